@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/MessageService.h"
+#include "engine/TData.h"
+
+namespace gaspipe {
+
+// A formula element: a formula text with arguments %1 ... %n, scanned and
+// evaluated afresh in one pass on every calculate request.
+class THIMathParse {
+public:
+  enum ErrorKind : int { NoError = -1, SyntaxError = 0, CalculationError = 1 };
+
+  using Source = std::function<TData()>;
+  // Answers %k(x): the parameter x as a real value.
+  using ParametrisedSource = std::function<TData(const TData& parameter)>;
+
+  // formula is Windows-1251.
+  THIMathParse(int argumentCount, std::string_view formula);
+
+  // Argument k (1-based) reads from source; an argument without a source takes
+  // the triggering value (once per request) or the null value.
+  void setSource(int k, Source source);
+  void setParametrisedSource(int k, ParametrisedSource source);
+
+  // Fired with the result as a real value after a successful evaluation.
+  std::function<void(const TData&)> onResult;
+  // Fired with the error kind after a failed evaluation. When empty, the
+  // failure is shown in a "String-Debug" box through the message service.
+  std::function<void(int errorKind)> onError;
+  void setMessageService(MessageService* service) { m_messages = service; }
+
+  void calculate(const TData& trigger = TData());
+  // A text value becomes the formula; any other kind is ignored.
+  void setFormula(const TData& formula);
+  // The result as a real, or the error value while the last evaluation failed.
+  TData readResult() const;
+
+  double result() const { return m_result; }
+  int errorKind() const { return m_errorKind; }
+  // -1 after success (and at creation), the reported position after a failure.
+  int position() const { return m_position; }
+  int argumentCount() const { return m_argumentCount; }
+  std::string_view formula() const;  // without the end marker
+
+private:
+  class Evaluator;
+  friend class Evaluator;
+
+  struct Argument {
+    Source source;
+    ParametrisedSource parametrised;
+    double cached = 0.0;
+    bool isCached = false;
+  };
+
+  int m_argumentCount;
+  Text m_formula;  // with the end marker (code 1) appended
+  std::vector<Argument> m_arguments;
+  TData m_trigger;
+  double m_result = 0.0;
+  double m_defaultResult = 0.0;
+  std::int16_t m_errorKind = NoError;
+  std::int16_t m_position = -1;
+  MessageService* m_messages = nullptr;
+};
+
+}  // namespace gaspipe

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/TData.h"
+#include "ui/Colours.h"
+
+namespace gaspipe {
+
+// A read-only multi-line result field of which only the first line is in
+// view. Starts with the text "0".
+class ColouredTextField {
+public:
+  struct Line {
+    Text text;
+    ColourValue colour = kBlack;
+  };
+
+  ColouredTextField();
+
+  // Replaces the text by the value's text T and inserts T and a line break at
+  // the start in the given colour; returns T.
+  Text highlightedDisplay(const TData& value, ColourValue colour);
+  // Inserts the value's text at the start in black, followed by a line break
+  // unless the field is empty.
+  void pushValue(const TData& value);
+
+  const std::vector<Line>& lines() const { return m_lines; }
+  const Text& firstLine() const;
+  ColourValue firstLineColour() const;
+  // The whole plain text, lines separated by CR LF.
+  Text plainText() const;
+
+  bool isEnabled() const { return m_enabled; }
+  void setEnabled(bool enabled);
+
+  std::function<void()> onDisplayChanged;
+
+private:
+  std::vector<Line> m_lines;
+  bool m_enabled = true;
+};
+
+}  // namespace gaspipe

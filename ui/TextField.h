@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/TData.h"
+
+namespace gaspipe {
+
+// An input or result field that takes its text unchanged.
+class TextField {
+public:
+  explicit TextField(Text initialText = Text());
+
+  const Text& text() const { return m_text; }
+  // Setting the text counts as a change even when it is equal.
+  void setText(const Text& text);
+  // Shows a value by its text reading (reals by real formatting).
+  void setValue(const TData& value) { setText(value.toText()); }
+  TData value() const { return TData::text(m_text); }
+
+  bool isEnabled() const { return m_enabled; }
+  void setEnabled(bool enabled);
+  bool isReadOnly() const { return m_readOnly; }
+  void setReadOnly(bool readOnly);
+
+  std::function<void(const Text& text)> onChange;
+  std::function<void()> onDisplayChanged;
+
+private:
+  Text m_text;
+  bool m_enabled = true;
+  bool m_readOnly = false;
+};
+
+}  // namespace gaspipe
