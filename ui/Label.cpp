@@ -1,0 +1,12 @@
+#include "ui/Label.h"
+
+namespace gaspipe {
+
+Label::Label(Text caption, bool sizesToText) : m_caption(std::move(caption)), m_sizesToText(sizesToText) {}
+
+void Label::setCaption(const Text& caption) {
+  m_caption = caption;
+  if (onDisplayChanged) onDisplayChanged();
+}
+
+}  // namespace gaspipe

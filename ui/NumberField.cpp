@@ -1,0 +1,62 @@
+#include "ui/NumberField.h"
+
+#include "engine/NumberText.h"
+
+namespace gaspipe {
+
+NumberField::NumberField(Text initialText)
+    : m_text(std::move(initialText)),
+      m_caret(static_cast<int>(m_text.size())),
+      m_lastValidText(m_text),
+      m_lastValidCaret(m_caret) {}
+
+// Setting the text of an edit control puts its caret at the start.
+void NumberField::setText(const Text& text) { applyChange(text, 0); }
+
+void NumberField::edit(const Text& text, int caret) {
+  // A user cannot type into a field that is disabled or read-only.
+  if (!m_enabled || m_readOnly) return;
+  applyChange(text, caret);
+}
+
+void NumberField::applyChange(const Text& text, int caret) {
+  const std::optional<double> number = numberFieldValue(text);
+  if (number) {
+    m_text = text;
+    m_caret = caret;
+    m_lastValidText = text;
+    m_lastValidCaret = caret;
+  } else if (becomesNumberText(text)) {
+    m_text = text;
+    m_caret = caret;
+  } else {
+    m_text = m_lastValidText;
+    m_caret = m_lastValidCaret;
+  }
+  // The widget shows the outcome before the page reacts to it, so a box the
+  // page opens already sees the new text.
+  if (onDisplayChanged) onDisplayChanged();
+  if (number && onChange) onChange(*number);
+}
+
+TData NumberField::value() {
+  const std::optional<double> number = numberFieldValue(m_text);
+  if (!number) return TData();
+  m_lastValidText = m_text;
+  m_lastValidCaret = m_caret;
+  return TData::real(*number);
+}
+
+void NumberField::setEnabled(bool enabled) {
+  if (m_enabled == enabled) return;
+  m_enabled = enabled;
+  if (onDisplayChanged) onDisplayChanged();
+}
+
+void NumberField::setReadOnly(bool readOnly) {
+  if (m_readOnly == readOnly) return;
+  m_readOnly = readOnly;
+  if (onDisplayChanged) onDisplayChanged();
+}
+
+}  // namespace gaspipe

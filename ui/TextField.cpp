@@ -1,0 +1,25 @@
+#include "ui/TextField.h"
+
+namespace gaspipe {
+
+TextField::TextField(Text initialText) : m_text(std::move(initialText)) {}
+
+void TextField::setText(const Text& text) {
+  m_text = text;
+  if (onDisplayChanged) onDisplayChanged();
+  if (onChange) onChange(m_text);
+}
+
+void TextField::setEnabled(bool enabled) {
+  if (m_enabled == enabled) return;
+  m_enabled = enabled;
+  if (onDisplayChanged) onDisplayChanged();
+}
+
+void TextField::setReadOnly(bool readOnly) {
+  if (m_readOnly == readOnly) return;
+  m_readOnly = readOnly;
+  if (onDisplayChanged) onDisplayChanged();
+}
+
+}  // namespace gaspipe
