@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace gaspipe::cli {
+
+// What one `calc` run (or one batch row) asks for. Texts are UTF-8 as given.
+struct CalcOptions {
+  std::optional<int> category;
+  std::optional<int> material;
+  std::optional<std::string> loss;
+  std::optional<std::string> pressure;
+  std::optional<std::string> flow;
+  std::optional<std::string> density;
+  std::optional<std::string> length;
+  bool velocity = false;
+  std::optional<std::string> diameter;
+  std::optional<std::string> velocityPressure;
+  bool report = false;
+  bool open = false;
+  bool json = false;
+
+  bool velocityPageCalculates() const { return velocity || diameter.has_value(); }
+};
+
+// Parses `calc` arguments; a usage problem comes back as its message.
+std::variant<CalcOptions, std::string> parseCalcOptions(const std::vector<std::string>& args);
+
+// Reads a category (0-3) or material (0-1) number; none unless the whole text
+// is such a number.
+std::optional<int> parseChoice(const std::string& text, int last);
+
+}  // namespace gaspipe::cli

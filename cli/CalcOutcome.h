@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gaspipe::cli {
+
+// What a `calc` run shows, as UTF-8 texts: each value is the visible first
+// line of its field.
+struct ShownValue {
+  std::string text;
+  bool red = false;
+};
+
+struct ShownMessage {
+  std::string caption;
+  std::string text;
+  bool question = false;
+};
+
+struct HydraulicResults {
+  std::string designDiameter;
+  std::string standardDiameter;
+  std::string specificLoss;
+  ShownValue velocity;
+  ShownValue reynolds;
+  std::string pressureDrop;
+  std::string specificLossCaption;
+  std::string pressureDropCaption;
+};
+
+struct VelocityResults {
+  ShownValue velocity;
+  ShownValue reynolds;
+  std::string pressureDrop;
+  std::string specificLoss;
+  std::string pressureDropCaption;
+};
+
+struct CalcOutcome {
+  HydraulicResults hydraulic;
+  std::optional<VelocityResults> velocity;  // only when the velocity page calculated
+  std::vector<ShownMessage> messages;
+  bool reportRequested = false;
+  std::optional<std::string> reportPath;  // none when the report could not be written
+};
+
+}  // namespace gaspipe::cli

@@ -1,0 +1,145 @@
+#include "cli/CalcOutput.h"
+
+#include <sstream>
+
+#include "cli/JsonWriter.h"
+
+namespace gaspipe::cli {
+
+namespace {
+
+const char* colourName(const ShownValue& value) { return value.red ? "red" : "black"; }
+
+std::string colourWord(const ShownValue& value) { return value.red ? "  (red)" : ""; }
+
+std::string joinedMessages(const CalcOutcome& outcome) {
+  std::string joined;
+  for (const auto& message : outcome.messages) {
+    if (!joined.empty()) joined += " | ";
+    joined += message.caption + ": " + message.text;
+  }
+  return joined;
+}
+
+}  // namespace
+
+std::string toJson(const CalcOutcome& outcome, std::optional<int> row) {
+  std::ostringstream out;
+  out << '{';
+  if (row) out << "\"row\": " << *row << ", ";
+  const HydraulicResults& h = outcome.hydraulic;
+  out << "\"hydraulic\": {"
+      << "\"design_diameter\": " << jsonString(h.designDiameter)
+      << ", \"standard_diameter\": " << jsonString(h.standardDiameter)
+      << ", \"specific_loss\": " << jsonString(h.specificLoss)
+      << ", \"velocity\": " << jsonString(h.velocity.text)
+      << ", \"velocity_colour\": \"" << colourName(h.velocity) << '"'
+      << ", \"reynolds\": " << jsonString(h.reynolds.text)
+      << ", \"reynolds_colour\": \"" << colourName(h.reynolds) << '"'
+      << ", \"pressure_drop\": " << jsonString(h.pressureDrop) << '}';
+  if (outcome.velocity) {
+    const VelocityResults& v = *outcome.velocity;
+    out << ", \"velocity\": {"
+        << "\"velocity\": " << jsonString(v.velocity.text)
+        << ", \"velocity_colour\": \"" << colourName(v.velocity) << '"'
+        << ", \"reynolds\": " << jsonString(v.reynolds.text)
+        << ", \"reynolds_colour\": \"" << colourName(v.reynolds) << '"'
+        << ", \"pressure_drop\": " << jsonString(v.pressureDrop)
+        << ", \"specific_loss\": " << jsonString(v.specificLoss) << '}';
+  }
+  out << ", \"messages\": [";
+  for (std::size_t i = 0; i < outcome.messages.size(); ++i) {
+    const ShownMessage& message = outcome.messages[i];
+    if (i > 0) out << ", ";
+    out << "{\"caption\": " << jsonString(message.caption) << ", \"text\": " << jsonString(message.text);
+    if (message.question) out << ", \"icon\": \"question\"";
+    out << '}';
+  }
+  out << ']';
+  if (outcome.reportRequested) {
+    out << ", \"report\": " << (outcome.reportPath ? jsonString(*outcome.reportPath) : std::string("null"));
+  }
+  out << '}';
+  return out.str();
+}
+
+std::string toReadable(const CalcOutcome& outcome) {
+  std::ostringstream out;
+  const HydraulicResults& h = outcome.hydraulic;
+  out << "Гидравлический расчет\n"
+      << "  Расчетный диаметр (мм): " << h.designDiameter << '\n'
+      << "  Стандарт. диаметр (мм): " << h.standardDiameter << '\n'
+      << "  " << h.specificLossCaption << ": " << h.specificLoss << '\n'
+      << "  Скорость газа (м/сек): " << h.velocity.text << colourWord(h.velocity) << '\n'
+      << "  Число Рейнольдса: " << h.reynolds.text << colourWord(h.reynolds) << '\n'
+      << "  " << h.pressureDropCaption << ": " << h.pressureDrop << '\n';
+  if (outcome.velocity) {
+    const VelocityResults& v = *outcome.velocity;
+    out << "Расчет скорости газа\n"
+        << "  Скорость газа (м/сек): " << v.velocity.text << colourWord(v.velocity) << '\n'
+        << "  Число Рейнольдса: " << v.reynolds.text << colourWord(v.reynolds) << '\n'
+        << "  " << v.pressureDropCaption << ": " << v.pressureDrop << '\n'
+        << "  Удельные потери (Па/м): " << v.specificLoss << '\n';
+  }
+  if (!outcome.messages.empty()) {
+    out << "Сообщения\n";
+    for (const auto& message : outcome.messages) {
+      out << "  [" << message.caption << "] " << message.text << (message.question ? "  (?)" : "") << '\n';
+    }
+  }
+  if (outcome.reportRequested) {
+    out << "Отчет: " << (outcome.reportPath ? *outcome.reportPath : std::string("не записан")) << '\n';
+  }
+  return out.str();
+}
+
+std::string csvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  quoted += '"';
+  return quoted;
+}
+
+std::string csvHeader() {
+  return "row,design_diameter,standard_diameter,specific_loss,velocity,velocity_colour,reynolds,"
+         "reynolds_colour,pressure_drop,v_velocity,v_velocity_colour,v_reynolds,v_reynolds_colour,"
+         "v_pressure_drop,v_specific_loss,messages,error\n";
+}
+
+std::string toCsvLine(int row, const CalcOutcome& outcome) {
+  const HydraulicResults& h = outcome.hydraulic;
+  std::string line = std::to_string(row);
+  auto add = [&line](const std::string& text) { line += ',' + csvField(text); };
+  add(h.designDiameter);
+  add(h.standardDiameter);
+  add(h.specificLoss);
+  add(h.velocity.text);
+  add(colourName(h.velocity));
+  add(h.reynolds.text);
+  add(colourName(h.reynolds));
+  add(h.pressureDrop);
+  if (outcome.velocity) {
+    const VelocityResults& v = *outcome.velocity;
+    add(v.velocity.text);
+    add(colourName(v.velocity));
+    add(v.reynolds.text);
+    add(colourName(v.reynolds));
+    add(v.pressureDrop);
+    add(v.specificLoss);
+  } else {
+    line += ",,,,,,";
+  }
+  add(joinedMessages(outcome));
+  line += ",\n";
+  return line;
+}
+
+std::string toCsvErrorLine(int row, const std::string& error) {
+  return std::to_string(row) + std::string(15, ',') + ',' + csvField(error) + '\n';
+}
+
+}  // namespace gaspipe::cli

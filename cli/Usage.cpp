@@ -1,0 +1,85 @@
+#include "cli/Usage.h"
+
+namespace gaspipe::cli {
+
+namespace {
+
+constexpr std::string_view kOverview =
+    "gaspipe - gas pipeline diameter calculator\n"
+    "\n"
+    "Usage:\n"
+    "  gaspipe                          start the window\n"
+    "  gaspipe /ih                      the information box only\n"
+    "  gaspipe eval [--exact] FORMULA [ARG...]\n"
+    "  gaspipe calc [OPTIONS]\n"
+    "  gaspipe batch [--csv] FILE       FILE may be - for standard input\n"
+    "  gaspipe --help                   this overview; `gaspipe help SUBCOMMAND` for one\n"
+    "\n"
+    "Arguments and output are UTF-8; the program works in Windows-1251 texts and\n"
+    "writes \"?\" for a character that has no Windows-1251 byte.\n";
+
+constexpr std::string_view kEval =
+    "Usage: gaspipe eval [--exact] FORMULA [ARG...]\n"
+    "\n"
+    "Evaluates FORMULA once with one argument per ARG: %1 is the first ARG, read as\n"
+    "a text by the program's decimal conversion (\"1,5\" reads as 15).\n"
+    "\n"
+    "  --exact   print the result with 17 significant digits (%.17g)\n"
+    "\n"
+    "Prints the result as the program shows reals and exits 0, or prints\n"
+    "\"syntax error at P\" / \"calculation error at P\" and exits 1.\n";
+
+constexpr std::string_view kCalc =
+    "Usage: gaspipe calc [OPTIONS]\n"
+    "\n"
+    "Runs one calculation as a user would in the window, in this order:\n"
+    "  --category N           network category, 0 to 3\n"
+    "  --material N           pipe material, 0 (steel) or 1 (polyethylene)\n"
+    "  --loss T               permissible pressure loss field\n"
+    "  --pressure T           average pressure field\n"
+    "  --flow T               gas flow field\n"
+    "  --density T            gas density field\n"
+    "  --length T             design length field\n"
+    "then \"Рассчитать\" on the hydraulic page. With --velocity or --diameter T the\n"
+    "velocity page calculates too:\n"
+    "  --velocity             calculate on the velocity page\n"
+    "  --diameter T           velocity page diameter field (implies --velocity)\n"
+    "  --velocity-pressure T  velocity page pressure field\n"
+    "  --report               press \"Вывод на печать\" and write \"Отчет.doc\" here\n"
+    "  --open                 open the report with the desktop's handler\n"
+    "  --json                 print one JSON object instead of the readable block\n"
+    "\n"
+    "Exit status 0 when the run completed (whatever messages it produced), 2 for a\n"
+    "usage error.\n";
+
+constexpr std::string_view kBatch =
+    "Usage: gaspipe batch [--csv] FILE\n"
+    "\n"
+    "FILE is CSV (UTF-8, RFC 4180 quotes) whose first line names its columns, any of:\n"
+    "category, material, loss, pressure, flow, density, length, velocity (0 or 1),\n"
+    "diameter, velocity_pressure. Each further line is one section, run as `calc`\n"
+    "would run it with those options (an empty cell gives no option), each from a\n"
+    "freshly started program. FILE may be - for standard input.\n"
+    "\n"
+    "Prints JSON Lines, one object per row as `calc --json` gives it with \"row\"\n"
+    "added, or with --csv one CSV line per row. A row that cannot be read gives\n"
+    "{\"row\": n, \"error\": \"...\"} and the batch goes on; the exit status is then 1.\n";
+
+}  // namespace
+
+std::string_view overviewHelp() { return kOverview; }
+
+std::string_view commandHelp(std::string_view command) {
+  if (command == "eval") return kEval;
+  if (command == "calc") return kCalc;
+  if (command == "batch") return kBatch;
+  return {};
+}
+
+int usageError(std::ostream& err, std::string_view command, std::string_view message) {
+  err << "gaspipe " << command << ": " << message << "\n"
+      << "Try 'gaspipe help " << command << "' for more information.\n";
+  return kUsageStatus;
+}
+
+}  // namespace gaspipe::cli

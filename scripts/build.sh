@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Configures and builds gaspipe into build/ (or $GASPIPE_BUILD_DIR).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${GASPIPE_BUILD_DIR:-$root/build}
+type=${GASPIPE_BUILD_TYPE:-RelWithDebInfo}
+
+if [[ ! -f "$build/CMakeCache.txt" ]]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+elif (($# > 0)); then
+  cmake "$build" "$@" >/dev/null
+fi
+cmake --build "$build"
