@@ -3,7 +3,10 @@
 #include "engine/Cp1251.h"
 #include "hydraulic/TClassChildPanel_2F514A4.h"
 #include "shell/Program.h"
-#include "ui/ServiceRecorders.h"
+#include "ui/FileSystemWriter.h"
+#include "ui/MemorySettingValue.h"
+#include "ui/RecordingMessageService.h"
+#include "ui/SystemClock.h"
 #include "velocity/VelocityPage.h"
 
 namespace gaspipe::cli {
