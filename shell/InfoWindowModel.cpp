@@ -1,0 +1,21 @@
+#include "shell/InfoWindowModel.h"
+
+#include <utility>
+
+namespace gaspipe {
+
+InfoWindowModel::InfoWindowModel(Text caption, Text text)
+    : m_caption(std::move(caption)), m_text(std::move(text)) {}
+
+void InfoWindowModel::input(int index, const TData&) {
+  if (index == 0) show();
+}
+
+void InfoWindowModel::show() {
+  m_visible = true;
+  if (onShow) onShow();
+}
+
+void InfoWindowModel::hide() { m_visible = false; }
+
+}  // namespace gaspipe

@@ -1,0 +1,114 @@
+#include "shell/MainWindowModel.h"
+
+namespace gaspipe {
+
+namespace {
+
+constexpr Node kPageNodes[] = {Node::Hydraulic, Node::Velocity, Node::Settings,
+                               Node::Splash,    Node::Help,     Node::Licence};
+
+}  // namespace
+
+MainWindowModel::MainWindowModel(ShellOpener* shell) : m_shell(shell) {}
+
+void MainWindowModel::attach(const Parts& parts) {
+  m_hydraulic = &parts.hydraulic;
+  m_velocity = &parts.velocity;
+  m_settings = &parts.settings;
+  m_splash = &parts.splash;
+  m_help = &parts.help;
+  m_licence = &parts.licence;
+}
+
+Page* MainWindowModel::page(Node node) const {
+  switch (node) {
+    case Node::Hydraulic: return m_hydraulic;
+    case Node::Velocity: return m_velocity;
+    case Node::Settings: return m_settings;
+    case Node::Splash: return m_splash;
+    case Node::Help: return m_help;
+    case Node::Licence: return m_licence;
+    case Node::Menu:
+    case Node::MainWindow: break;
+  }
+  return nullptr;
+}
+
+void MainWindowModel::start() {
+  m_running = true;
+  for (Node node : kPageNodes) {
+    page(node)->onOutput = [this, node](int index, const TData& value) {
+      deliver(node, index, value);
+    };
+  }
+  bringButtonsToFront();
+  m_settings->input(0, TData());
+}
+
+void MainWindowModel::close() {
+  m_running = false;
+  for (Node node : kPageNodes) page(node)->onOutput = nullptr;
+}
+
+void MainWindowModel::deliver(Node from, int output, const TData& value) {
+  if (!m_running) return;
+  // The source may change its value while the first target runs; every
+  // target gets a copy of what was raised.
+  const TData raised = value;
+  for (const Route& route : kRoutes) {
+    if (route.from != from || route.output != output) continue;
+    if (Page* target = page(route.to)) {
+      TData copy = raised;
+      target->input(route.input, copy);
+    } else if (route.to == Node::MainWindow) {
+      runOwn(route.input);
+    }
+  }
+}
+
+void MainWindowModel::runOwn(int operation) {
+  if (operation == kMakeOpaque) setOpacity(kOpaque);
+}
+
+void MainWindowModel::bringButtonsToFront() {
+  if (!onBringToFront) return;
+  onBringToFront(ShellButton::Calculate);
+  onBringToFront(ShellButton::Site);
+}
+
+void MainWindowModel::selectTab(int index) {
+  if (index == m_selectedTab) return;
+  m_selectedTab = index;
+  if (index == 0) {
+    m_hydraulic->input(0, TData());
+  } else if (index == 1) {
+    m_velocity->input(0, TData());
+  } else {
+    return;
+  }
+  bringButtonsToFront();
+}
+
+void MainWindowModel::clickCalculate() {
+  // The tab is read at the moment of the click.
+  if (m_selectedTab == 0) {
+    m_hydraulic->input(3, TData());
+    m_velocity->input(1, TData());
+  } else {
+    m_velocity->input(9, TData());
+  }
+}
+
+void MainWindowModel::clickSite() {
+  // A failure to open the address is not reported.
+  if (m_shell) m_shell->open(kSiteAddress);
+}
+
+void MainWindowModel::chooseMenu(int index) { deliver(Node::Menu, index, TData()); }
+
+void MainWindowModel::setOpacity(int opacity) {
+  m_opacity = opacity;
+  if (onOpacityChanged) onOpacityChanged(opacity);
+}
+
+}  // namespace gaspipe

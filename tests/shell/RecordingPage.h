@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/TData.h"
+#include "ui/Page.h"
+
+namespace gaspipe {
+
+// A page that writes each input it receives into a shared log as
+// "<name> <index>" (plus "=<text>" when the value is a text), and can be told
+// to raise outputs when a given input arrives, to follow a chain.
+class RecordingPage : public Page {
+public:
+  RecordingPage(std::string name, std::vector<std::string>& log)
+      : m_name(std::move(name)), m_log(log) {}
+
+  void input(int index, const TData& value) override {
+    std::string entry = m_name + " " + std::to_string(index);
+    if (value.isText()) entry += "=" + value.textPayload();
+    m_log.push_back(entry);
+    auto reaction = m_reactions.find(index);
+    if (reaction == m_reactions.end()) return;
+    for (int output : reaction->second) raise(output, TData());
+  }
+
+  // On input `index`, raise each of `outputs` in turn.
+  void reactTo(int index, std::vector<int> outputs) { m_reactions[index] = std::move(outputs); }
+  void emit(int output, const TData& value) const { raise(output, value); }
+
+private:
+  std::string m_name;
+  std::vector<std::string>& m_log;
+  std::map<int, std::vector<int>> m_reactions;
+};
+
+}  // namespace gaspipe
