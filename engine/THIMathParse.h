@@ -66,8 +66,13 @@ private:
   double m_result = 0.0;
   double m_defaultResult = 0.0;
   std::int16_t m_errorKind = NoError;
-  std::int16_t m_position = -1;
+  // An int rather than a 16-bit counter, so that texts longer than 32766
+  // bytes still report true positions.
+  int m_position = -1;
+  bool m_triggerUsed = false;  // the triggering value goes to one argument per request
   MessageService* m_messages = nullptr;
+
+  void report(int errorKind, int position);
 };
 
 }  // namespace gaspipe

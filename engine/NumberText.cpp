@@ -1,0 +1,204 @@
+#include "engine/NumberText.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/DecimalAccumulator.h"
+
+namespace gaspipe {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+char lowered(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+constexpr long double kTwoPow63 = 9223372036854775808.0L;
+
+// Walks a number-field text, optionally followed by one appended "0", so the
+// "becomes a number" check needs no copy of the text.
+class FieldCursor {
+public:
+  FieldCursor(std::string_view text, bool appendZero) : m_text(text), m_appendZero(appendZero) {}
+  char peek() const {
+    if (m_index < m_text.size()) return lowered(m_text[m_index]);
+    return (m_appendZero && m_index == m_text.size()) ? '0' : '\0';
+  }
+  bool atEnd() const { return m_index >= m_text.size() + (m_appendZero ? 1 : 0); }
+  void advance() { ++m_index; }
+  void skipBlanks() {
+    while (!atEnd() && isBlank(peek())) advance();
+  }
+
+private:
+  std::string_view m_text;
+  bool m_appendZero;
+  std::size_t m_index = 0;
+};
+
+bool hasNumberSyntax(std::string_view text, bool appendZero) {
+  FieldCursor c(text, appendZero);
+  if (!c.atEnd() && (c.peek() == '+' || c.peek() == '-')) c.advance();
+  bool digits = false;
+  while (!c.atEnd() && isDigit(c.peek())) {
+    digits = true;
+    c.advance();
+  }
+  if (!c.atEnd() && c.peek() == '.') {
+    c.advance();
+    while (!c.atEnd() && isDigit(c.peek())) {
+      digits = true;
+      c.advance();
+    }
+  }
+  if (!digits) return false;
+  c.skipBlanks();
+  if (c.atEnd()) return true;
+  if (c.peek() != 'e') return false;
+  c.advance();
+  c.skipBlanks();
+  if (!c.atEnd() && (c.peek() == '+' || c.peek() == '-')) c.advance();
+  c.skipBlanks();
+  bool exponentDigits = false;
+  while (!c.atEnd() && isDigit(c.peek())) {
+    exponentDigits = true;
+    c.advance();
+  }
+  return exponentDigits && c.atEnd();
+}
+
+}  // namespace
+
+std::int32_t integerFromText(std::string_view text) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  std::uint32_t value = 0;  // unsigned, so that overflow wraps without UB
+  for (; i < text.size() && isDigit(text[i]); ++i) value = value * 10u + static_cast<std::uint32_t>(text[i] - '0');
+  if (negative) value = 0u - value;
+  return static_cast<std::int32_t>(value);
+}
+
+double decimalFromText(std::string_view text) {
+  if (text.empty()) return 0.0;
+  std::size_t i = 0;
+  const bool negative = text[0] == '-';
+  if (negative) i = 1;
+  DecimalAccumulator number;
+  double value = 0.0;
+  bool scaled = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (isDigit(c)) {
+      number.addDigit(c - '0');
+    } else if (c == '.') {
+      if (number.inFraction()) break;
+      number.startFraction();
+    } else if (c == 'e' || c == 'E') {
+      value = number.scaled(integerFromText(text.substr(i + 1)));
+      scaled = true;
+      break;
+    }
+  }
+  if (!scaled) value = number.value();
+  return negative ? -value : value;
+}
+
+Text formatInteger(std::int32_t value) { return std::to_string(value); }
+
+Text formatReal(double value) {
+  if (value == 0.0) return "0";
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+
+  // printf rounds the exact binary value to nearest, ties to even.
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+  char digits[15];
+  digits[0] = buffer[0];
+  for (int k = 1; k < 15; ++k) digits[k] = buffer[k + 1];
+  const int exponent = std::atoi(buffer + 17);  // after "d.dddddddddddddde"
+  const int before = exponent + 1;              // digits before the point
+
+  Text out;
+  out.reserve(static_cast<std::size_t>(40 + (before < 0 ? -before : before)));
+  if (value < 0) out += '-';
+  if (before >= 15) {
+    out.append(digits, 15);
+    out.append(static_cast<std::size_t>(before - 15), '0');
+    return out;
+  }
+  int last = 14;
+  while (last > 0 && digits[last] == '0') --last;
+  if (before > 0) {
+    out.append(digits, static_cast<std::size_t>(before));
+    if (last >= before) {
+      out += '.';
+      out.append(digits + before, static_cast<std::size_t>(last - before + 1));
+    }
+  } else {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-before), '0');
+    out.append(digits, static_cast<std::size_t>(last + 1));
+  }
+  return out;
+}
+
+std::optional<double> roundToMultiple(double value, double step) {
+  if (step == 0.0 || !std::isfinite(value) || !std::isfinite(step)) return std::nullopt;
+#if LDBL_MANT_DIG >= 64
+  // The quotient keeps the 64-bit significand of x87 extended precision: 2.675
+  // (just below 2.675) over 0.01 stays below 267.5 and rounds to 267.
+  const long double n = std::nearbyint(static_cast<long double>(value) / step);
+  if (!(n >= -kTwoPow63 && n < kTwoPow63)) return std::nullopt;
+  return static_cast<double>(static_cast<long double>(step) * n);
+#else
+  // Without an extended type, a double quotient that lands exactly halfway is
+  // decided by the sign of the exact remainder, as the extended quotient is.
+  const double q = value / step;
+  double n = std::nearbyint(q);
+  if (std::fabs(q - std::trunc(q)) == 0.5) {
+    const double above = std::fma(-q, step, value) / step;
+    if (above > 0) n = std::ceil(q);
+    if (above < 0) n = std::floor(q);
+  }
+  if (!(n >= -static_cast<double>(kTwoPow63) && n < static_cast<double>(kTwoPow63))) return std::nullopt;
+  return step * n;
+#endif
+}
+
+TData roundToStep(const TData& value, double step) {
+  const double x = value.toReal();
+  const std::optional<double> rounded = roundToMultiple(x, step);
+  return TData::real(rounded ? *rounded : x);
+}
+
+bool isNumberText(std::string_view text) { return hasNumberSyntax(text, false); }
+
+bool becomesNumberText(std::string_view text) {
+  return !hasNumberSyntax(text, false) && hasNumberSyntax(text, true);
+}
+
+std::optional<double> numberFieldValue(std::string_view text) {
+  if (!isNumberText(text)) return std::nullopt;
+  // The decimal conversion reads the exponent from the characters right after
+  // the letter, so "1e -5" would give 1; the field drops the blanks inside the
+  // exponent first and reads 1e-5, the value the user sees.
+  Text compact;
+  compact.reserve(text.size());
+  bool inExponent = false;
+  for (const char c : text) {
+    const char l = lowered(c);
+    if (inExponent && isBlank(l)) continue;
+    if (l == 'e') inExponent = true;
+    compact += l;
+  }
+  return decimalFromText(compact);
+}
+
+}  // namespace gaspipe
