@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/Cp1251.h"
+#include "report/ReportFile.h"
+#include "report/ReportRun.h"
+#include "ui/FileSystemWriter.h"
+#include "ui/ProgressBar.h"
+#include "ui/RecordingMessageService.h"
+#include "ui/RecordingShellOpener.h"
+
+namespace gaspipe::report {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Keeps the files in memory and notes each write in the shared event log.
+class MemoryFileWriter : public FileWriter {
+public:
+  explicit MemoryFileWriter(std::vector<std::string>& log) : m_log(log) {}
+  bool write(const std::string& path, std::string_view bytes) override {
+    m_log.push_back("write " + path);
+    paths.push_back(path);
+    contents.emplace_back(bytes);
+    return succeeds;
+  }
+  bool succeeds = true;
+  std::vector<std::string> paths;
+  std::vector<std::string> contents;
+
+private:
+  std::vector<std::string>& m_log;
+};
+
+class LoggingShellOpener : public ShellOpener {
+public:
+  explicit LoggingShellOpener(std::vector<std::string>& log) : m_log(log) {}
+  bool open(const std::string& target) override {
+    m_log.push_back("open " + target);
+    return true;
+  }
+
+private:
+  std::vector<std::string>& m_log;
+};
+
+// A fresh directory that is the current directory for the life of the object.
+class CurrentDirectory {
+public:
+  CurrentDirectory() {
+    std::string pattern = (fs::temp_directory_path() / "gaspipe-report-XXXXXX").string();
+    m_path = ::mkdtemp(pattern.data());
+    m_previous = fs::current_path();
+    fs::current_path(m_path);
+  }
+  ~CurrentDirectory() {
+    fs::current_path(m_previous);
+    fs::permissions(m_path, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(m_path);
+  }
+  const fs::path& path() const { return m_path; }
+
+private:
+  fs::path m_path;
+  fs::path m_previous;
+};
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ReportRunTest : public ::testing::Test {
+protected:
+  ReportRunTest() {
+    services.messages = &messages;
+    services.shell = &shell;
+    services.files = &files;
+  }
+
+  std::unique_ptr<ReportRun> makeRun(std::string_view templateText) {
+    auto run = std::make_unique<ReportRun>(services, templateText);
+    run->onProgress = [this](const TData& position) { progress.push_back(position.toInt()); };
+    return run;
+  }
+  static void tick(ReportRun& run, int count) {
+    for (int i = 0; i < count; ++i) run.timer().tick();
+  }
+
+  std::vector<std::string> log;
+  RecordingMessageService messages;
+  LoggingShellOpener shell{log};
+  MemoryFileWriter files{log};
+  PlatformServices services;
+  std::vector<int> progress;
+};
+
+TEST_F(ReportRunTest, titleOfTheTemplateCarriesSourcesZeroToTwelve) {
+  auto run = makeRun(resources::reportTemplate());
+  const char* const texts[] = {"1144", nullptr, nullptr, "cat", "180", "", "41",
+                               "150",  "Сталь", "Vornex", "", "05.06.2024"};
+  for (int i = 0; i < 12; ++i)
+    if (texts[i]) run->setSource(i, [text = toCp1251(texts[i])] { return TData::text(text); });
+  run->setSource(12, [] { return TData::unconnected(); });
+  ASSERT_TRUE(run->start());
+  run->runToEnd();
+
+  ASSERT_EQ(files.contents.size(), 1u);
+  const std::string& report = files.contents[0];
+  EXPECT_NE(report.find(toCp1251("<title>1144 1 2 cat 180  41 150 Сталь Vornex  05.06.2024 12</title>")),
+            std::string::npos);
+  // Every placeholder, from the title and the body, has been replaced.
+  for (int n = 1; n <= 30; ++n)
+    EXPECT_EQ(report.find("[" + std::to_string(n) + "]"), std::string::npos) << n;
+  // The body: the material in its quotes, the empty pressure drop, the red signature.
+  EXPECT_NE(report.find(toCp1251("normal'>Сталь</b>»")), std::string::npos);
+  EXPECT_NE(report.find(toCp1251("normal'></b> Па/м")), std::string::npos);
+  EXPECT_NE(report.find("<span style='color:red'>Vornex <o:p>"), std::string::npos);
+}
+
+TEST_F(ReportRunTest, reportFileIsTheFilledTemplateWithAFinalBlankLine) {
+  const std::string templateText = "<p>[1]</p>\r\n\r\n<i>[2]</i>\r\n</html>";
+  auto run = makeRun(templateText);
+  run->setSource(0, [] { return TData::real(17.98); });
+  run->start();
+  run->runToEnd();
+
+  ASSERT_EQ(files.contents.size(), 1u);
+  EXPECT_EQ(files.paths[0], ReportFile::fileName());
+  EXPECT_EQ(files.contents[0], "<p>17.98</p>\r\n\r\n<i>1</i>\r\n</html>\r\n\r\n");
+  EXPECT_EQ(run->outputList(), std::vector<std::string>{"<p>17.98</p>\r\n\r\n<i>1</i>\r\n</html>\r\n"});
+  EXPECT_TRUE(run->reportWritten());
+}
+
+TEST_F(ReportRunTest, aLaterKeyInsideASourceTextIsReplacedAnEarlierOneStays) {
+  auto run = makeRun("[4]");
+  run->setSource(0, [] { return TData::text("ONE"); });
+  run->setSource(3, [] { return TData::text("[5] [1] [4]"); });
+  run->setSource(4, [] { return TData::text("FIVE"); });
+  run->start();
+  run->runToEnd();
+  ASSERT_EQ(run->documentLines(), std::vector<std::string>{"FIVE [1] [4]"});
+}
+
+TEST_F(ReportRunTest, sourceTextsAreReadAtTheirTicksOfPhaseZero) {
+  auto run = makeRun("[1] [6] [30]");
+  TData flow = TData::text("1144");
+  run->setSource(0, [&flow] { return flow; });
+  run->setSource(5, [&flow] { return flow; });
+  run->setSource(29, [] { return TData(); });
+  run->start();
+  tick(*run, 3);
+  flow = TData::real(2000);  // after source 0 was read, before source 5
+  run->runToEnd();
+  EXPECT_EQ(run->values()[0], "1144");
+  EXPECT_EQ(run->values()[5], "2000");
+  EXPECT_EQ(run->values()[29], "");
+  EXPECT_EQ(run->documentLines(), std::vector<std::string>{"1144 2000 "});
+}
+
+TEST_F(ReportRunTest, runLastsFourPhasesAndWritesBeforeOpeningAtTheNinetiethTick) {
+  auto run = makeRun("[1]");
+  ASSERT_TRUE(run->start());
+  EXPECT_TRUE(run->timer().isRunning());
+
+  tick(*run, 60);
+  EXPECT_EQ(run->phase(), 2);
+  EXPECT_TRUE(progress.empty());
+  ASSERT_EQ(run->keys().size(), 30u);
+  EXPECT_EQ(run->keys().front(), "[1]");
+  EXPECT_EQ(run->keys().back(), "[30]");
+
+  tick(*run, 29);
+  EXPECT_TRUE(log.empty());
+  tick(*run, 1);
+  const std::string path = ReportFile::fullPath();
+  EXPECT_EQ(log, (std::vector<std::string>{"write " + ReportFile::fileName(), "open " + path}));
+  EXPECT_EQ(run->reportPath(), path);
+
+  tick(*run, 29);
+  EXPECT_TRUE(run->isRunning());
+  tick(*run, 1);
+  EXPECT_FALSE(run->isRunning());
+  EXPECT_FALSE(run->timer().isRunning());
+  EXPECT_EQ(run->phase(), 0);
+  tick(*run, 30);  // a stopped timer does nothing
+  EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(ReportRunTest, progressMovesOnlyDuringPhaseTwoAndStandsFullFrom28) {
+  ProgressBar bar(28);
+  auto run = makeRun("[1]");
+  run->onProgress = [&](const TData& position) {
+    progress.push_back(position.toInt());
+    bar.setProgress(position);
+  };
+  run->start();
+  tick(*run, 60 + 28);
+  EXPECT_EQ(bar.position(), 27);
+  tick(*run, 1);
+  EXPECT_EQ(bar.position(), 28);
+  run->runToEnd();
+  EXPECT_EQ(bar.position(), 28);
+  std::vector<int> expected(30);
+  for (int k = 0; k < 30; ++k) expected[static_cast<std::size_t>(k)] = k;
+  EXPECT_EQ(progress, expected);
+}
+
+TEST_F(ReportRunTest, aStartDuringARunIsIgnored) {
+  auto run = makeRun("[1]|[2]");
+  int reads = 0;
+  run->setSource(0, [&reads] { return TData::integer(++reads); });
+  run->start();
+  tick(*run, 70);  // inside phase 2
+  EXPECT_FALSE(run->start());
+  EXPECT_EQ(run->phase(), 2);
+  run->runToEnd();
+
+  EXPECT_EQ(files.contents, std::vector<std::string>{"1|1\r\n\r\n"});
+  EXPECT_EQ(log.size(), 2u);
+  EXPECT_EQ(reads, 1);
+
+  // Once over, the next request starts a fresh run with fresh values.
+  ASSERT_TRUE(run->start());
+  run->runToEnd();
+  EXPECT_EQ(files.contents.back(), "2|1\r\n\r\n");
+}
+
+TEST_F(ReportRunTest, aFailedWriteIsReportedAndNothingIsOpened) {
+  files.succeeds = false;
+  auto run = makeRun("[1]");
+  run->start();
+  run->runToEnd();
+
+  EXPECT_FALSE(run->reportWritten());
+  EXPECT_EQ(log, std::vector<std::string>{"write " + ReportFile::fileName()});
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_EQ(messages.messages()[0].caption, toCp1251("ОШИБКА!"));
+  EXPECT_EQ(messages.messages()[0].text,
+            toCp1251("Не удалось сохранить отчет в файл " + ReportFile::fullPath()));
+}
+
+// Runs against the real file system in a fresh current directory.
+class ReportFileOnDiskTest : public ::testing::Test {
+protected:
+  ReportFileOnDiskTest() {
+    services.messages = &messages;
+    services.shell = &shell;
+    services.files = &writer;
+  }
+  void runReport(std::string_view templateText) {
+    ReportRun run(services, templateText);
+    run.setSource(0, [] { return TData::text(toCp1251("Ворнекс")); });
+    run.start();
+    run.runToEnd();
+  }
+
+  CurrentDirectory directory;
+  RecordingMessageService messages;
+  RecordingShellOpener shell;
+  FileSystemWriter writer;
+  PlatformServices services;
+};
+
+TEST_F(ReportFileOnDiskTest, writesWindows1251BytesAndCutsALongerEarlierReport) {
+  const fs::path file = directory.path() / "Отчет.doc";
+  runReport("<title>[1] [2]</title>\r\n" + std::string(3000, 'x') + "\r\n</html>");
+  // "<title>Ворнекс 1</title>", the x line and "</html>", each with CR LF, and one more CR LF.
+  ASSERT_EQ(fs::file_size(file), (24u + 2u) + (3000u + 2u) + (7u + 2u) + 2u);
+
+  runReport("<b>[1]</b>\r\n</html>");
+  const std::string bytes = readFile(file);
+  EXPECT_EQ(bytes, "<b>\xC2\xEE\xF0\xED\xE5\xEA\xF1</b>\r\n</html>\r\n\r\n");
+  EXPECT_EQ(shell.opened(),
+            (std::vector<std::string>{file.string(), file.string()}));
+  EXPECT_TRUE(messages.messages().empty());
+}
+
+TEST_F(ReportFileOnDiskTest, aReadOnlyDirectoryGivesTheMessageAndOpensNothing) {
+  fs::permissions(directory.path(), fs::perms::owner_read | fs::perms::owner_exec,
+                  fs::perm_options::replace);
+  if (::access(directory.path().c_str(), W_OK) == 0)
+    GTEST_SKIP() << "this user may write into read-only directories";
+  runReport("[1]");
+  EXPECT_FALSE(fs::exists(directory.path() / "Отчет.doc"));
+  EXPECT_TRUE(shell.opened().empty());
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_EQ(messages.messages()[0].caption, toCp1251("ОШИБКА!"));
+}
+
+TEST_F(ReportFileOnDiskTest, aDirectoryInThePlaceOfTheFileGivesTheMessageAndOpensNothing) {
+  fs::create_directory(directory.path() / "Отчет.doc");
+  runReport("[1]");
+  EXPECT_TRUE(fs::is_directory(directory.path() / "Отчет.doc"));
+  EXPECT_TRUE(shell.opened().empty());
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_EQ(messages.messages()[0].text,
+            toCp1251("Не удалось сохранить отчет в файл " +
+                     (directory.path() / "Отчет.doc").string()));
+}
+
+}  // namespace
+}  // namespace gaspipe::report

@@ -1,0 +1,403 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/Cp1251.h"
+#include "engine/THIGlobalVar.h"
+#include "ui/FixedClock.h"
+#include "ui/RecordingMessageService.h"
+#include "ui/RecordingShellOpener.h"
+#include "velocity/VelocityCalculation.h"
+#include "velocity/VelocityPage.h"
+
+namespace gaspipe {
+namespace {
+
+const std::string kMediumHighDropFormula =
+    "%6 * %1 * %2^2 * %3 * %4*1.1 / 81 /pi/pi/((%5*0.1)^5)";
+
+class MemoryFileWriter : public FileWriter {
+public:
+  bool write(const std::string& path, std::string_view bytes) override {
+    paths.push_back(path);
+    contents.emplace_back(bytes);
+    return true;
+  }
+  std::vector<std::string> paths;
+  std::vector<std::string> contents;
+};
+
+struct Output {
+  int index;
+  TData value;
+};
+
+// A velocity page on a fresh table of shared values, with every message box,
+// output, file and open request recorded.
+class VelocityPageTest : public ::testing::Test {
+protected:
+  VelocityPageTest() {
+    page.onOutput = [this](int index, const TData& value) { outputs.push_back({index, value}); };
+  }
+
+  TData shared(const char* name) { return globals.bind(toCp1251(name)).value; }
+  void setShared(const char* name, const TData& value) {
+    globals.bind(toCp1251(name)).value = value;
+  }
+  // The hydraulic page's results, taken over as its "Рассчитать" does.
+  void importFlowAndDiameter(const char* flow, const char* diameter) {
+    setShared("Стандартный расход 1", TData::text(flow));
+    setShared("стандартный диаметр 1", TData::text(diameter));
+    page.input(1, TData());
+  }
+  void typeDiameter(const std::string& text) {
+    page.diameterField().edit(text, static_cast<int>(text.size()));
+  }
+  void switchToMediumHigh() {
+    page.input(5, TData());
+    page.input(8, TData::text(kMediumHighDropFormula));
+    page.input(10, TData::text(toCp1251("Падение давления на расч. длине газ-да (МПа2)")));
+  }
+  void calculate() { page.input(9, TData()); }
+  std::string first(ColouredTextField& field) { return field.firstLine(); }
+
+  GlobalVarTable globals;
+  RecordingMessageService messages;
+  RecordingShellOpener shell;
+  FixedClock clock{{5, 6, 2024}};
+  MemoryFileWriter files;
+  PlatformServices services{
+      .messages = &messages, .shell = &shell, .clock = &clock, .files = &files};
+  VelocityPage page{globals, services};
+  std::vector<Output> outputs;
+};
+
+const RecordingMessageService::Message kInputError{
+    toCp1251("Проверьте правильность исходных данных!"), toCp1251("ОШИБКА!"), MessageIcon::None};
+
+TEST_F(VelocityPageTest, startsWithItsDefaultTextsInLowPressureMode) {
+  EXPECT_EQ(page.pressureField().text(), "0.325");
+  EXPECT_FALSE(page.pressureField().isEnabled());
+  EXPECT_EQ(page.diameterField().text(), "0");
+  EXPECT_EQ(page.flowField().text(), "1144");
+  EXPECT_TRUE(page.flowField().isReadOnly());
+  EXPECT_EQ(page.velocityLimit(), "7");
+  EXPECT_EQ(page.velocityFormula(), VelocityCalculation::kLowPressureVelocityFormula);
+  EXPECT_EQ(shared("Стандартный расход").toText(), "1144");
+  EXPECT_EQ(shared("Диаметр газопровода").toText(), "0");
+  EXPECT_EQ(shared("Давление газа").toText(), "0.325");
+  EXPECT_TRUE(shared("стандартный диаметр 1").isNull());
+  EXPECT_TRUE(shared("скорость газа").isNull());
+  EXPECT_EQ(page.pressureDropCaption().caption(),
+            toCp1251("Падение давления на расч. длине газ-да (Па)"));
+  EXPECT_EQ(page.helpText().size(), 490u);
+}
+
+TEST_F(VelocityPageTest, zeroDiameterFailsThreeStepsAndStillShowsTheSpecificLoss) {
+  calculate();
+
+  // Velocity, Reynolds and friction fail; the pressure drop is not reached.
+  EXPECT_EQ(messages.messages(),
+            (std::vector<RecordingMessageService::Message>{kInputError, kInputError, kInputError}));
+  EXPECT_EQ(first(page.velocityField()), "0");
+  EXPECT_EQ(first(page.reynoldsField()), "0");
+  EXPECT_EQ(page.pressureDropField().lines().size(), 1u);
+  EXPECT_EQ(first(page.specificLossField()), "3.991131");  // 180 / (1.1 * 41)
+  EXPECT_TRUE(shared("скорость газа").isNull());
+  EXPECT_TRUE(shared("Удельные потери").isNull());
+}
+
+struct ModeCase {
+  const char* name;
+  friend void PrintTo(const ModeCase& row, std::ostream* out) { *out << row.name; }
+  bool mediumHigh;
+  const char* velocity;
+  ColourValue velocityColour;
+  const char* pressureDrop;
+};
+
+class VelocityModeTest : public VelocityPageTest,
+                         public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(VelocityModeTest, diameter150GivesTheResultsOfItsMode) {
+  const ModeCase& row = GetParam();
+  if (row.mediumHigh) switchToMediumHigh();
+  importFlowAndDiameter("1144", "150");
+  calculate();
+
+  EXPECT_TRUE(messages.messages().empty());
+  ASSERT_EQ(page.velocityField().lines().size(), 2u);
+  EXPECT_EQ(page.velocityField().lines()[0].text, row.velocity);
+  EXPECT_EQ(page.velocityField().lines()[1].text, row.velocity);
+  EXPECT_EQ(page.velocityField().firstLineColour(), row.velocityColour);
+  EXPECT_EQ(page.velocityField().lines()[1].colour, kBlack);
+  EXPECT_EQ(shared("скорость газа").kind(), DataKind::Text);
+  EXPECT_EQ(shared("скорость газа").toText(), row.velocity);
+
+  EXPECT_EQ(first(page.reynoldsField()), "186195.86");
+  EXPECT_EQ(page.reynoldsField().firstLineColour(), kRed);
+  EXPECT_EQ(page.frictionFormula(), VelocityCalculation::kTurbulentFrictionFormula);
+
+  EXPECT_EQ(first(page.pressureDropField()), row.pressureDrop);
+  EXPECT_EQ(shared("Удельные потери").kind(), DataKind::Real);
+  EXPECT_EQ(shared("Удельные потери").toText(), row.pressureDrop);
+  EXPECT_EQ(first(page.specificLossField()), "3.991131");
+}
+
+// The friction factor comes from the unrounded Reynolds number: from the
+// rounded 186195.86 the low-pressure drop would be 503.819031.
+INSTANTIATE_TEST_SUITE_P(
+    Modes, VelocityModeTest,
+    ::testing::Values(ModeCase{"lowPressure", false, "17.98", kRed, "503.81903"},
+                      ModeCase{"mediumHighPressure", true, "5.53", kBlack, "0.000168"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RegimeCase {
+  const char* name;
+  friend void PrintTo(const RegimeCase& row, std::ostream* out) { *out << row.name; }
+  const char* flow;
+  const char* reynolds;
+  ColourValue colour;
+  std::string_view friction;
+};
+
+class ReynoldsRegimeTest : public VelocityPageTest,
+                           public ::testing::WithParamInterface<RegimeCase> {};
+
+TEST_P(ReynoldsRegimeTest, roundedReynoldsNumberChoosesColourAndFriction) {
+  const RegimeCase& row = GetParam();
+  importFlowAndDiameter(row.flow, "100");
+  calculate();
+  EXPECT_EQ(first(page.reynoldsField()), row.reynolds);
+  EXPECT_EQ(page.reynoldsField().firstLineColour(), row.colour);
+  EXPECT_EQ(page.frictionFormula(), row.friction);
+  EXPECT_TRUE(messages.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Threshold, ReynoldsRegimeTest,
+    ::testing::Values(
+        // 99999.99998 rounds to exactly 100000, which is not above the threshold.
+        RegimeCase{"roundsToThreshold", "409.6045197", "100000", kBlack,
+                   VelocityCalculation::kLaminarFrictionFormula},
+        RegimeCase{"nextHundredthAbove", "409.60456", "100000.01", kRed,
+                   VelocityCalculation::kTurbulentFrictionFormula},
+        RegimeCase{"wellBelow", "200", "48827.59", kBlack,
+                   VelocityCalculation::kLaminarFrictionFormula}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LimitCase {
+  const char* name;
+  friend void PrintTo(const LimitCase& row, std::ostream* out) { *out << row.name; }
+  bool mediumHigh;
+  const char* flow;
+  const char* diameter;
+  const char* shown;
+  ColourValue colour;
+};
+
+class VelocityLimitTest : public VelocityPageTest,
+                          public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(VelocityLimitTest, roundedVelocityAboveTheLimitIsRed) {
+  const LimitCase& row = GetParam();
+  if (row.mediumHigh) switchToMediumHigh();
+  importFlowAndDiameter(row.flow, row.diameter);
+  calculate();
+  EXPECT_EQ(first(page.velocityField()), row.shown);
+  EXPECT_EQ(page.velocityField().firstLineColour(), row.colour);
+  EXPECT_EQ(shared("скорость газа").toText(), row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, VelocityLimitTest,
+    ::testing::Values(
+        LimitCase{"v7004IsBlack", false, "198.04", "100", "7", kBlack},    // 7.00423
+        LimitCase{"v7006IsRed", false, "198.09", "100", "7.01", kRed},     // 7.00600
+        LimitCase{"v10RedAtLowPressure", false, "282.7433388", "100", "10", kRed},
+        // 15 / (10 * 0.325) times the low-pressure velocity: exactly 15 is not above.
+        LimitCase{"v15BlackAtMediumHigh", true, "1378.374", "100", "15", kBlack},
+        LimitCase{"v1501RedAtMediumHigh", true, "1379.29", "100", "15.01", kRed}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(VelocityPageTest, frictionFormulaStaysWhenTheReynoldsStepFails) {
+  importFlowAndDiameter("200", "100");
+  calculate();
+  ASSERT_EQ(page.frictionFormula(), VelocityCalculation::kLaminarFrictionFormula);
+  const std::string reynolds = first(page.reynoldsField());
+
+  typeDiameter("0");
+  calculate();
+  EXPECT_EQ(page.frictionFormula(), VelocityCalculation::kLaminarFrictionFormula);
+  EXPECT_EQ(first(page.reynoldsField()), reynolds);
+  EXPECT_EQ(messages.messages().size(), 3u);
+}
+
+TEST_F(VelocityPageTest, pushedFieldsKeepEveryResultNewestOnTop) {
+  importFlowAndDiameter("1144", "150");
+  calculate();
+  typeDiameter("200");
+  calculate();
+
+  const auto& drops = page.pressureDropField().lines();
+  ASSERT_EQ(drops.size(), 3u);
+  EXPECT_EQ(drops[0].text, "126.701699");
+  EXPECT_EQ(drops[1].text, "503.81903");
+  EXPECT_EQ(drops[2].text, "0");
+  EXPECT_EQ(page.pressureDropField().plainText(), "126.701699\r\n503.81903\r\n0");
+  EXPECT_EQ(page.specificLossField().lines().size(), 3u);
+  // The highlighted fields are replaced, not stacked.
+  EXPECT_EQ(page.velocityField().lines().size(), 2u);
+  EXPECT_EQ(first(page.velocityField()), "10.12");
+  EXPECT_EQ(shared("Удельные потери").toText(), "126.701699");
+}
+
+TEST_F(VelocityPageTest, importOfANullDiameterEmptiesTheFieldAndKeepsTheSharedValue) {
+  typeDiameter("150");
+  ASSERT_EQ(shared("Диаметр газопровода").toReal(), 150.0);
+
+  page.input(1, TData());
+  EXPECT_EQ(page.diameterField().text(), "");
+  EXPECT_EQ(shared("Диаметр газопровода").toReal(), 150.0);
+  // The flow is taken over all the same.
+  ASSERT_EQ(outputs.size(), 1u);
+  EXPECT_EQ(outputs[0].index, 1);
+  EXPECT_EQ(outputs[0].value.toReal(), 1144.0);
+}
+
+TEST_F(VelocityPageTest, importRaisesTheFlowBeforeWritingIt) {
+  setShared("Стандартный расход 1", TData::real(2500.5));
+  setShared("стандартный диаметр 1", TData::text("300"));
+  std::string flowSeenByOutput;
+  page.onOutput = [&](int index, const TData& value) {
+    outputs.push_back({index, value});
+    flowSeenByOutput = shared("Стандартный расход").toText();
+  };
+  page.input(1, TData());
+
+  EXPECT_EQ(page.diameterField().text(), "300");
+  EXPECT_EQ(shared("Диаметр газопровода").toReal(), 300.0);
+  EXPECT_EQ(page.flowField().text(), "2500.5");
+  ASSERT_EQ(outputs.size(), 1u);
+  EXPECT_EQ(outputs[0].value.toReal(), 2500.5);
+  EXPECT_EQ(flowSeenByOutput, "1144");
+  EXPECT_EQ(shared("Стандартный расход").toReal(), 2500.5);
+}
+
+TEST_F(VelocityPageTest, modeSwitchesTogglePressureFieldFormulaAndLimit) {
+  page.input(5, TData());
+  EXPECT_TRUE(page.pressureField().isEnabled());
+  EXPECT_EQ(page.velocityFormula(), VelocityCalculation::kMediumHighVelocityFormula);
+  EXPECT_EQ(page.velocityLimit(), "15");
+  EXPECT_EQ(page.pressureField().text(), "0.325");
+
+  page.input(4, TData());
+  EXPECT_FALSE(page.pressureField().isEnabled());
+  EXPECT_EQ(page.velocityFormula(), VelocityCalculation::kLowPressureVelocityFormula);
+  EXPECT_EQ(page.velocityLimit(), "7");
+  EXPECT_EQ(page.pressureField().text(), "0.325");
+}
+
+TEST_F(VelocityPageTest, hydraulicPressureReachesTheDisabledFieldAndTheSharedValue) {
+  page.input(6, TData::real(0.6));
+  EXPECT_FALSE(page.pressureField().isEnabled());
+  EXPECT_EQ(page.pressureField().text(), "0.6");
+  EXPECT_EQ(shared("Давление газа").toText(), "0.6");
+
+  page.input(6, TData());
+  EXPECT_EQ(page.pressureField().text(), "");
+  EXPECT_EQ(shared("Давление газа").toText(), "0.6");
+}
+
+TEST_F(VelocityPageTest, zeroPressureFailsOnlyTheMediumHighVelocity) {
+  importFlowAndDiameter("1144", "150");
+  page.input(6, TData::real(0));
+  calculate();
+  EXPECT_TRUE(messages.messages().empty());
+  EXPECT_EQ(first(page.velocityField()), "17.98");
+
+  switchToMediumHigh();
+  calculate();
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_EQ(messages.messages()[0], kInputError);
+  EXPECT_EQ(first(page.velocityField()), "17.98");  // left as it was
+  EXPECT_EQ(first(page.reynoldsField()), "186195.86");
+}
+
+TEST_F(VelocityPageTest, pressureDropFormulaAndCaptionFollowTheHydraulicPage) {
+  page.input(8, TData::integer(3));  // not a text: ignored
+  EXPECT_EQ(page.pressureDropFormula(), VelocityCalculation::kLowPressureDropFormula);
+  page.input(8, TData::text(kMediumHighDropFormula));
+  EXPECT_EQ(page.pressureDropFormula(), kMediumHighDropFormula);
+  page.input(10, TData::text(toCp1251("Падение давления на расч. длине газ-да (МПа2)")));
+  EXPECT_EQ(page.pressureDropCaption().caption(),
+            toCp1251("Падение давления на расч. длине газ-да (МПа2)"));
+}
+
+TEST_F(VelocityPageTest, inputZeroBringsThePageToFrontAndNothingElse) {
+  int brought = 0;
+  page.onBringToFront = [&] { ++brought; };
+  for (int index : {0, 3, 7}) page.input(index, TData::text("x"));
+  EXPECT_EQ(brought, 1);
+  EXPECT_TRUE(outputs.empty());
+  EXPECT_TRUE(messages.messages().empty());
+  EXPECT_EQ(page.diameterField().text(), "0");
+}
+
+TEST_F(VelocityPageTest, printRaisesOutputZeroWithNull) {
+  page.print();
+  ASSERT_EQ(outputs.size(), 1u);
+  EXPECT_EQ(outputs[0].index, 0);
+  EXPECT_TRUE(outputs[0].value.isNull());
+  EXPECT_FALSE(page.reportRun().isRunning());
+}
+
+// The report's title line holds the texts of sources 0 to 12.
+std::string titleOf(const std::string& document) {
+  const auto open = document.find("<title>");
+  const auto close = document.find("</title>");
+  if (open == std::string::npos || close == std::string::npos) return {};
+  return document.substr(open + 7, close - open - 7);
+}
+
+TEST_F(VelocityPageTest, reportRightAfterStartCarriesTheStartValues) {
+  setShared("категория сети", TData::text(toCp1251("Сеть низкого давления")));
+  page.input(2, TData());
+  page.reportRun().runToEnd();
+
+  ASSERT_EQ(files.contents.size(), 1u);
+  EXPECT_EQ(titleOf(files.contents[0]),
+            toCp1251("1144 1 2 Сеть низкого давления 180  41 0 Сталь Vornex  05.06.2024 12"));
+  EXPECT_EQ(page.progressBar().position(), 28);
+  ASSERT_EQ(shell.opened().size(), 1u);
+}
+
+TEST_F(VelocityPageTest, reportCarriesTheShownVelocityAndRoundedPressureDrop) {
+  importFlowAndDiameter("1144", "150");
+  calculate();
+  page.input(2, TData());
+  page.reportRun().runToEnd();
+  ASSERT_EQ(files.contents.size(), 1u);
+  EXPECT_EQ(titleOf(files.contents[0]),
+            toCp1251("1144 1 2  180 503.81903 41 150 Сталь Vornex 17.98 05.06.2024 12"));
+}
+
+TEST_F(VelocityPageTest, aSecondPrintDuringARunIsIgnored) {
+  page.input(2, TData());
+  for (int tick = 0; tick < 45; ++tick) page.reportRun().timer().tick();
+  typeDiameter("200");
+  page.input(2, TData());  // ignored: the run goes on in phase 1
+  EXPECT_EQ(page.reportRun().phase(), 1);
+  page.reportRun().runToEnd();
+
+  ASSERT_EQ(files.contents.size(), 1u);
+  EXPECT_EQ(shell.opened().size(), 1u);
+  // The diameter was read in phase 0, before the change.
+  EXPECT_NE(titleOf(files.contents[0]).find(" 0 "), std::string::npos);
+  EXPECT_EQ(titleOf(files.contents[0]).find("200"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gaspipe

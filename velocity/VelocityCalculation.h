@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/MessageService.h"
+#include "engine/THIGlobalVar.h"
+#include "engine/THIMathParse.h"
+#include "ui/ColouredTextField.h"
+#include "velocity/VelocityLimit.h"
+
+namespace gaspipe {
+
+// The five formula steps of the velocity page for a given diameter: velocity,
+// Reynolds number, friction factor, pressure drop over the design length and
+// specific losses. Inputs are read from the named shared values at the moment
+// each step runs; a failing step shows "ОШИБКА!" and the chain goes on.
+class VelocityCalculation {
+public:
+  static constexpr std::string_view kLowPressureVelocityFormula =
+      "%1 / ((pi / 4) * (%2 * 0.001) ^ 2 * 3600)";
+  static constexpr std::string_view kMediumHighVelocityFormula =
+      "(%1 / ((pi / 4) * (%2 * 0.001) ^ 2 * 3600)) / 10 / %3";
+  static constexpr std::string_view kReynoldsFormula = "(0.0354 * %1) / (%2/10) / %3";
+  static constexpr std::string_view kTurbulentFrictionFormula = "1/((1.82*lg(%1)-1.64)^2)";
+  static constexpr std::string_view kLaminarFrictionFormula = "0.3164/%1^0.25";
+  static constexpr std::string_view kLowPressureDropFormula =
+      "626.1 * %1 * (%2^2) * %3 * %4 / ((%5/10)^5)";
+  static constexpr std::string_view kSpecificLossFormula = "%1 / (1.1 * %2)";
+
+  struct ResultFields {
+    ColouredTextField& velocity;
+    ColouredTextField& reynolds;
+    ColouredTextField& pressureDrop;
+    ColouredTextField& specificLoss;
+  };
+
+  VelocityCalculation(GlobalVarTable& globals, MessageService* messages, ResultFields fields);
+
+  // Velocity first, then the Reynolds, friction (with the pressure drop behind
+  // it) and specific-loss steps, whether or not the velocity step succeeded.
+  void calculate();
+
+  // A text value replaces the formula; any other value is ignored.
+  void setVelocityFormula(const TData& formula) { m_velocity.setFormula(formula); }
+  void setPressureDropFormula(const TData& formula) { m_pressureDrop.setFormula(formula); }
+
+  VelocityLimit& limit() { return m_limit; }
+  const VelocityLimit& limit() const { return m_limit; }
+  std::string_view velocityFormula() const { return m_velocity.formula(); }
+  std::string_view frictionFormula() const { return m_friction.formula(); }
+  std::string_view pressureDropFormula() const { return m_pressureDrop.formula(); }
+
+private:
+  void showInputError() const;
+  void showReynolds(const TData& reynolds);
+  void pushPressureDrop(const TData& pressureDrop);
+
+  MessageService* m_messages;
+  ResultFields m_fields;
+
+  THIGlobalVar m_flow;
+  THIGlobalVar m_diameter;
+  THIGlobalVar m_pressure;
+  THIGlobalVar m_density;
+  THIGlobalVar m_length;
+  THIGlobalVar m_permissibleLoss;
+  THIGlobalVar m_pressureDropValue;
+
+  VelocityLimit m_limit;
+  THIMathParse m_velocity{3, kLowPressureVelocityFormula};
+  THIMathParse m_reynolds{3, kReynoldsFormula};
+  THIMathParse m_friction{1, kTurbulentFrictionFormula};
+  THIMathParse m_pressureDrop{6, kLowPressureDropFormula};
+  THIMathParse m_specificLoss{2, kSpecificLossFormula};
+};
+
+}  // namespace gaspipe

@@ -1,0 +1,19 @@
+#include "velocity/VelocityLimit.h"
+
+#include "engine/Cp1251.h"
+#include "engine/NumberText.h"
+
+namespace gaspipe {
+
+VelocityLimit::VelocityLimit(GlobalVarTable& globals, ColouredTextField& velocityField)
+    : m_field(velocityField), m_shownVelocity(globals, toCp1251("скорость газа")) {}
+
+void VelocityLimit::checkAndShow(const TData& velocity) {
+  const TData rounded = roundToStep(velocity, 0.01);
+  m_colour = compareData(rounded, TData::text(m_limit), Relation::Greater) ? kRed : kBlack;
+  const Text shown = m_field.highlightedDisplay(rounded, m_colour);
+  // The text, not the number, so the report prints exactly what the field shows.
+  m_shownVelocity.write(TData::text(shown));
+}
+
+}  // namespace gaspipe

@@ -1,0 +1,129 @@
+#include "velocity/VelocityPage.h"
+
+#include "engine/Cp1251.h"
+#include "report/ReportDate.h"
+#include "resources/Resources.h"
+
+namespace gaspipe {
+namespace {
+
+const char* const kLowPressureLimit = "7";
+const char* const kMediumHighLimit = "15";
+
+}  // namespace
+
+VelocityPage::VelocityPage(GlobalVarTable& globals, const PlatformServices& services)
+    : m_services(services),
+      m_flow(globals, toCp1251("Стандартный расход"), TData::text("1144")),
+      m_diameter(globals, toCp1251("Диаметр газопровода"), TData::text("0")),
+      m_pressure(globals, toCp1251("Давление газа"), TData::text("0.325")),
+      m_importedFlow(globals, toCp1251("Стандартный расход 1"), TData::text("1144")),
+      m_importedDiameter(globals, toCp1251("стандартный диаметр 1")),
+      m_designDiameter(globals, toCp1251("расчетный диаметр"), TData::text("0")),
+      m_pressureLabel(toCp1251("Усредненное давление газа, абсолютное в сети (МПа)")),
+      m_diameterLabel(toCp1251("Диаметр газопровода (мм)"), true),
+      m_flowLabel(toCp1251("Расход газа при нормальных условиях (нм3/час)")),
+      m_velocityLabel(toCp1251("Скорость газа (м/сек)"), true),
+      m_reynoldsLabel(toCp1251("Число Рейнольдса"), true),
+      m_pressureDropCaption(toCp1251("Падение давления на расч. длине газ-да (Па)")),
+      m_specificLossLabel(toCp1251("Удельные потери (Па/м)")),
+      m_calculation(globals, services.messages,
+                    {m_velocityField, m_reynoldsField, m_pressureDropField, m_specificLossField}),
+      m_category(globals, toCp1251("категория сети")),
+      m_material(globals, toCp1251("Материал газопровода"), TData::text(toCp1251("Сталь"))),
+      m_permissibleLoss(globals, toCp1251("Допустимые потери"), TData::text("180")),
+      m_pressureDropValue(globals, toCp1251("Удельные потери")),
+      m_length(globals, toCp1251("Длина газопровода"), TData::text("41")),
+      m_shownVelocity(globals, toCp1251("скорость газа")),
+      m_report(services) {
+  m_pressureField.setEnabled(false);
+  m_flowField.setReadOnly(true);
+
+  m_flowField.onChange = [this](double q) {
+    raise(1, TData::real(q));
+    m_flow.write(TData::real(q));
+  };
+  m_diameterField.onChange = [this](double d) { m_diameter.write(TData::real(d)); };
+  m_pressureField.onChange = [this](double p) { m_pressure.write(TData::real(p)); };
+
+  m_report.onProgress = [this](const TData& position) { m_progressBar.setProgress(position); };
+  connectReportSources();
+}
+
+void VelocityPage::connectReportSources() {
+  const auto named = [](const THIGlobalVar& value) {
+    return [&value] { return value.read(); };
+  };
+  m_report.setSource(0, named(m_flow));
+  m_report.setSource(3, named(m_category));
+  m_report.setSource(4, named(m_permissibleLoss));
+  m_report.setSource(5, named(m_pressureDropValue));
+  m_report.setSource(6, named(m_length));
+  m_report.setSource(7, named(m_diameter));
+  m_report.setSource(8, named(m_material));
+  m_report.setSource(9, [] { return TData::text("Vornex"); });
+  m_report.setSource(10, named(m_shownVelocity));
+  m_report.setSource(11, [this] {
+    if (!m_services.clock) return TData::unconnected();
+    return TData::text(report::formatDate("D.M.Y", m_services.clock->today()));
+  });
+}
+
+void VelocityPage::input(int index, const TData& value) {
+  switch (index) {
+    case 0:
+      if (onBringToFront) onBringToFront();
+      break;
+    case 1:
+      importFromHydraulicPage();
+      break;
+    case 2:
+      // A print request during a run is ignored; the run in progress finishes
+      // its report.
+      m_report.start();
+      break;
+    case 4:
+      setLowPressureMode();
+      break;
+    case 5:
+      setMediumHighPressureMode();
+      break;
+    case 6:
+      m_pressureField.setText(value.toText());
+      break;
+    case 8:
+      m_calculation.setPressureDropFormula(value);
+      break;
+    case 9:
+      m_calculation.calculate();
+      break;
+    case 10:
+      m_pressureDropCaption.setCaption(value.toText());
+      break;
+    default:
+      break;
+  }
+}
+
+Text VelocityPage::helpText() const { return Text(resources::velocityHelp()); }
+
+void VelocityPage::importFromHydraulicPage() {
+  m_diameterField.setText(m_importedDiameter.read().toText());
+  m_flowField.setText(m_importedFlow.read().toText());
+}
+
+void VelocityPage::setLowPressureMode() {
+  m_pressureField.setEnabled(false);
+  m_calculation.setVelocityFormula(
+      TData::text(Text(VelocityCalculation::kLowPressureVelocityFormula)));
+  m_calculation.limit().setLimit(kLowPressureLimit);
+}
+
+void VelocityPage::setMediumHighPressureMode() {
+  m_pressureField.setEnabled(true);
+  m_calculation.setVelocityFormula(
+      TData::text(Text(VelocityCalculation::kMediumHighVelocityFormula)));
+  m_calculation.limit().setLimit(kMediumHighLimit);
+}
+
+}  // namespace gaspipe

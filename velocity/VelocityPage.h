@@ -1,0 +1,110 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/THIGlobalVar.h"
+#include "report/ReportRun.h"
+#include "ui/ColouredTextField.h"
+#include "ui/Label.h"
+#include "ui/NumberField.h"
+#include "ui/Page.h"
+#include "ui/PlatformServices.h"
+#include "ui/ProgressBar.h"
+#include "velocity/VelocityCalculation.h"
+
+namespace gaspipe {
+
+// The page "Расчет скорости газа": checks a pipeline of a given inner
+// diameter against the velocity limit of its network category and writes the
+// calculation report.
+//
+// Inputs: 0 bring to front, 1 import the diameter and flow just found by the
+// hydraulic page, 2 start a report run, 4 / 5 low / medium-high pressure mode,
+// 6 the hydraulic page's pressure, 8 the pressure-drop formula, 9 calculate,
+// 10 the pressure-drop caption; 3 and 7 do nothing.
+// Outputs: 0 print request (null), 1 the flow changed (real).
+class VelocityPage : public Page {
+public:
+  static constexpr int kProgressMaximum = 28;
+
+  VelocityPage(GlobalVarTable& globals, const PlatformServices& services);
+
+  void input(int index, const TData& value) override;
+
+  std::function<void()> onBringToFront;
+
+  // The print button "Вывод на печать" was clicked.
+  void print() { raise(0, TData()); }
+
+  NumberField& pressureField() { return m_pressureField; }
+  NumberField& diameterField() { return m_diameterField; }
+  NumberField& flowField() { return m_flowField; }
+  ColouredTextField& velocityField() { return m_velocityField; }
+  ColouredTextField& reynoldsField() { return m_reynoldsField; }
+  ColouredTextField& pressureDropField() { return m_pressureDropField; }
+  ColouredTextField& specificLossField() { return m_specificLossField; }
+
+  Label& pressureLabel() { return m_pressureLabel; }
+  Label& diameterLabel() { return m_diameterLabel; }
+  Label& flowLabel() { return m_flowLabel; }
+  Label& velocityLabel() { return m_velocityLabel; }
+  Label& reynoldsLabel() { return m_reynoldsLabel; }
+  Label& pressureDropCaption() { return m_pressureDropCaption; }
+  Label& specificLossLabel() { return m_specificLossLabel; }
+
+  ProgressBar& progressBar() { return m_progressBar; }
+  report::ReportRun& reportRun() { return m_report; }
+  // The help box text, Windows-1251 with CR LF line breaks.
+  Text helpText() const;
+
+  const Text& velocityLimit() const { return m_calculation.limit().limit(); }
+  std::string_view velocityFormula() const { return m_calculation.velocityFormula(); }
+  std::string_view frictionFormula() const { return m_calculation.frictionFormula(); }
+  std::string_view pressureDropFormula() const { return m_calculation.pressureDropFormula(); }
+
+private:
+  void importFromHydraulicPage();
+  void setLowPressureMode();
+  void setMediumHighPressureMode();
+  void connectReportSources();
+
+  PlatformServices m_services;
+
+  THIGlobalVar m_flow;
+  THIGlobalVar m_diameter;
+  THIGlobalVar m_pressure;
+  THIGlobalVar m_importedFlow;
+  THIGlobalVar m_importedDiameter;
+  THIGlobalVar m_designDiameter;
+
+  Label m_pressureLabel;
+  NumberField m_pressureField{"0.325"};
+  Label m_diameterLabel;
+  NumberField m_diameterField{"0"};
+  Label m_flowLabel;
+  NumberField m_flowField{"1144"};
+
+  Label m_velocityLabel;
+  ColouredTextField m_velocityField;
+  Label m_reynoldsLabel;
+  ColouredTextField m_reynoldsField;
+  Label m_pressureDropCaption;
+  ColouredTextField m_pressureDropField;
+  Label m_specificLossLabel;
+  ColouredTextField m_specificLossField;
+  ProgressBar m_progressBar{kProgressMaximum};
+
+  VelocityCalculation m_calculation;
+
+  // Further readers of the shared values, for the report.
+  THIGlobalVar m_category;
+  THIGlobalVar m_material;
+  THIGlobalVar m_permissibleLoss;
+  THIGlobalVar m_pressureDropValue;
+  THIGlobalVar m_length;
+  THIGlobalVar m_shownVelocity;
+  report::ReportRun m_report;
+};
+
+}  // namespace gaspipe
