@@ -18,7 +18,7 @@ public:
   // "Arial" 18 pt, navy, transparent background.
   virtual void drawLine(const Text& line, int left, int top) = 0;
   // Copies the picture to the screen.
-  virtual void repaint() = 0;
+  virtual void copyToScreen() = 0;
 };
 
 }  // namespace gaspipe

@@ -49,7 +49,7 @@ void SplashModel::tick() {
   if (m_canvas) {
     m_canvas->drawLetter(m_letter, m_letterSize, m_letterLeft, kTextTop);
     m_canvas->drawLine(m_line, kTextLeft, kTextTop);
-    m_canvas->repaint();
+    m_canvas->copyToScreen();
   }
   if (++m_ticksInRun == kTicksPerLetter) {
     m_timer.stop();
@@ -62,7 +62,7 @@ void SplashModel::land() {
   if (m_canvas) {
     // Over the last picture, not cleared: the letter's final size stays under it.
     m_canvas->drawLine(m_line, kTextLeft, kTextTop);
-    m_canvas->repaint();
+    m_canvas->copyToScreen();
   }
   // The next letter's first tick wraps this to the largest size.
   m_letterSize = kSmallestSize;

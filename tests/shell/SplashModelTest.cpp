@@ -34,7 +34,7 @@ public:
     EXPECT_EQ(left, 50);
     EXPECT_EQ(top, 50);
   }
-  void repaint() override { ops.push_back("repaint"); }
+  void copyToScreen() override { ops.push_back("repaint"); }
 
   std::vector<Text> measured;
   std::vector<std::string> ops;

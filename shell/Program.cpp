@@ -1,0 +1,29 @@
+#include "shell/Program.h"
+
+#include "engine/Cp1251.h"
+#include "resources/Resources.h"
+
+namespace gaspipe {
+
+Program::Program(const PlatformServices& services)
+    : m_services(services),
+      m_mainWindow(m_services.shell),
+      m_velocityPage(m_globals, m_services),
+      m_help(toCp1251("Помощь"), Text(resources::helpText())),
+      m_licence(toCp1251("Лицензионное соглашение"), Text(resources::licenceText())),
+      m_hydraulicPage(m_globals, m_services),
+      m_settings(m_services.splashSwitch, m_services.messages) {
+  m_mainWindow.attach({m_hydraulicPage, m_velocityPage, m_settings, m_splash, m_help, m_licence});
+}
+
+void Program::start() { m_mainWindow.start(); }
+
+void Program::close() {
+  m_help.hide();
+  m_licence.hide();
+  m_settings.hide();
+  m_splash.timer().stop();
+  m_mainWindow.close();
+}
+
+}  // namespace gaspipe

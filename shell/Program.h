@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/THIGlobalVar.h"
+#include "hydraulic/TClassChildPanel_2F514A4.h"
+#include "shell/InfoWindowModel.h"
+#include "shell/MainWindowModel.h"
+#include "shell/SettingsModel.h"
+#include "shell/SplashModel.h"
+#include "ui/PlatformServices.h"
+#include "velocity/VelocityPage.h"
+
+namespace gaspipe {
+
+// One program instance without a screen: the shared-value table, both pages
+// and the models of every window, built in the program's order. The window
+// binds its widgets to it; the command line and the tests drive it directly,
+// clicking through mainWindow() as a user would.
+class Program {
+public:
+  explicit Program(const PlatformServices& services);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  // Switches event delivery on and runs the start events: the buttons come to
+  // the front and the splash switch decides between the splash and an opaque
+  // main window at once.
+  void start();
+  // Closing the main window: the child windows hide and nothing raised during
+  // the teardown is delivered any more.
+  void close();
+
+  GlobalVarTable& globals() { return m_globals; }
+  MainWindowModel& mainWindow() { return m_mainWindow; }
+  VelocityPage& velocityPage() { return m_velocityPage; }
+  InfoWindowModel& help() { return m_help; }
+  SplashModel& splash() { return m_splash; }
+  InfoWindowModel& licence() { return m_licence; }
+  TClassChildPanel_2F514A4& hydraulicPage() { return m_hydraulicPage; }
+  SettingsModel& settings() { return m_settings; }
+
+private:
+  // Members are built in this order, which is the program's order of building;
+  // notifications raised meanwhile find no handler and are dropped.
+  PlatformServices m_services;
+  GlobalVarTable m_globals;
+  MainWindowModel m_mainWindow;
+  VelocityPage m_velocityPage;
+  InfoWindowModel m_help;
+  SplashModel m_splash;
+  InfoWindowModel m_licence;
+  TClassChildPanel_2F514A4 m_hydraulicPage;
+  SettingsModel m_settings;
+};
+
+}  // namespace gaspipe
