@@ -1,0 +1,19 @@
+#include "hydraulic/CoefficientTable.h"
+
+#include <utility>
+
+namespace gaspipe {
+
+CoefficientTable::CoefficientTable(Text caption, std::vector<Text> entries)
+    : m_caption(std::move(caption)), m_entries(std::move(entries)) {}
+
+void CoefficientTable::select(int index) {
+  m_selected = index >= 0 && index < static_cast<int>(m_entries.size()) ? index : -1;
+}
+
+TData CoefficientTable::read() const {
+  if (m_selected < 0) return TData();
+  return TData::text(m_entries[static_cast<std::size_t>(m_selected)]);
+}
+
+}  // namespace gaspipe

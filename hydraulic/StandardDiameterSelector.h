@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/MessageService.h"
+#include "engine/TData.h"
+
+namespace gaspipe {
+
+// Brings the design diameter to a standard inner diameter: the rows are
+// tried in order, and the first whose threshold the design diameter does not
+// exceed gives its standard diameter.
+class StandardDiameterSelector {
+public:
+  struct Row {
+    Text threshold;
+    Text diameter;
+  };
+
+  // Which design diameters that fit no row bring the overflow box.
+  enum class OverflowReport {
+    // every one, also the error value of a failed diameter step
+    Always,
+    // only a computed diameter; a failed diameter step has had its own box
+    ComputedDiameterOnly,
+  };
+
+  StandardDiameterSelector(std::vector<Row> rows, OverflowReport overflowReport);
+  virtual ~StandardDiameterSelector() = default;
+
+  // Reads the design diameter afresh for every row, so a step that changes it
+  // meanwhile is seen at once.
+  void setDiameterSource(std::function<TData()> designDiameter) { m_designDiameter = std::move(designDiameter); }
+  void setMessageService(MessageService* messages) { m_messages = messages; }
+
+  void select();
+
+  const std::vector<Row>& rows() const { return m_rows; }
+
+  // The chosen standard diameter, as its text value.
+  std::function<void(const TData& standardDiameter)> onSelected;
+
+private:
+  std::vector<Row> m_rows;
+  OverflowReport m_overflowReport;
+  std::function<TData()> m_designDiameter;
+  MessageService* m_messages = nullptr;
+};
+
+}  // namespace gaspipe

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/MessageService.h"
+#include "engine/THIGlobalVar.h"
+#include "engine/THIMathParse.h"
+#include "hydraulic/PressureMode.h"
+#include "hydraulic/TClassMultiElementEx_2FB47F0.h"
+#include "hydraulic/TClassMultiElementEx_2FBDBF8.h"
+#include "hydraulic/TClassMultiElementEx_2FC5048.h"
+#include "ui/ColouredTextField.h"
+#include "ui/Label.h"
+#include "ui/NumberField.h"
+#include "ui/TextField.h"
+
+namespace gaspipe {
+
+// The result group "Результат расчета": shows the results of a calculation,
+// checks the chosen standard diameter (velocity, Reynolds number, friction,
+// pressure drop) and publishes the design and standard diameters.
+class TClassChildGroupBox_2F57310 {
+public:
+  using Source = std::function<TData()>;
+
+  // flow and pressure: the input group's flow and average-pressure fields.
+  TClassChildGroupBox_2F57310(GlobalVarTable& globals, MessageService* messages, Source flow, Source pressure);
+  TClassChildGroupBox_2F57310(const TClassChildGroupBox_2F57310&) = delete;
+  TClassChildGroupBox_2F57310& operator=(const TClassChildGroupBox_2F57310&) = delete;
+
+  void showDesignDiameter(const TData& diameter);
+  void showSpecificLoss(const TData& specificLoss);
+  // A selected standard diameter: stored, then shown, which runs the velocity
+  // step (every setting of the field counts as a change).
+  void setStandardDiameter(const TData& standardDiameter);
+  void velocityRequest(PressureMode mode);
+  void lossesRequest(PressureMode mode);
+  // Reynolds number, friction factor and pressure drop on the stored diameter.
+  void calculateReynolds();
+  void highlight() { m_blink.highlight(); }
+
+  Label& designDiameterLabel() { return m_designDiameterLabel; }
+  Label& standardDiameterLabel() { return m_standardDiameterLabel; }
+  Label& specificLossCaption() { return m_specificLossCaption; }
+  Label& velocityLabel() { return m_velocityLabel; }
+  Label& reynoldsLabel() { return m_reynoldsLabel; }
+  Label& pressureDropCaption() { return m_pressureDropCaption; }
+
+  NumberField& designDiameterField() { return m_designDiameterField; }
+  TextField& standardDiameterField() { return m_standardDiameterField; }
+  TextField& specificLossField() { return m_specificLossField; }
+  ColouredTextField& velocityField() { return m_velocityField; }
+  ColouredTextField& reynoldsField() { return m_reynoldsField; }
+  ColouredTextField& pressureDropField() { return m_pressureDropField; }
+
+  const TData& standardDiameterStore() const { return m_standardDiameterStore; }
+  std::string_view velocityFormula() const { return m_velocity.formula(); }
+  std::string_view pressureDropFormula() const { return m_pressureDrop.formula(); }
+  const Text& velocityLimit() const { return m_limit.limit(); }
+  TClassMultiElementEx_2FC5048& reynoldsUnit() { return m_reynoldsUnit; }
+  TClassMultiElementEx_2FBDBF8& blink() { return m_blink; }
+
+  std::function<void(const TData& reynolds)> onReynoldsNumber;
+  std::function<void(const Text& formula)> onPressureDropFormula;
+  std::function<void(const Text& caption)> onPressureDropCaption;
+
+private:
+  void velocityStep();
+
+  MessageService* m_messages;
+
+  Label m_designDiameterLabel;
+  Label m_standardDiameterLabel;
+  Label m_specificLossCaption;
+  Label m_velocityLabel;
+  Label m_reynoldsLabel;
+  Label m_pressureDropCaption;
+
+  NumberField m_designDiameterField{"0"};
+  TextField m_standardDiameterField{"0"};
+  TextField m_specificLossField{"0"};
+  ColouredTextField m_velocityField;
+  ColouredTextField m_reynoldsField;
+  ColouredTextField m_pressureDropField;
+
+  THIGlobalVar m_designDiameterVar;
+  THIGlobalVar m_standardDiameterVar;
+  THIGlobalVar m_specificLossVar;
+  THIGlobalVar m_densityVar;
+  THIGlobalVar m_lengthVar;
+
+  TData m_standardDiameterStore;
+  THIMathParse m_velocity;
+  THIMathParse m_pressureDrop;
+  TClassMultiElementEx_2FB47F0 m_limit;
+  TClassMultiElementEx_2FC5048 m_reynoldsUnit;
+  TClassMultiElementEx_2FBDBF8 m_blink;
+};
+
+}  // namespace gaspipe

@@ -1,0 +1,107 @@
+#include "hydraulic/TClassChildGroupBox_3F6FDB4.h"
+
+#include "engine/Cp1251.h"
+#include "hydraulic/HydraulicMessages.h"
+
+namespace gaspipe {
+
+namespace {
+
+constexpr const char* kLowPressureA = "626";
+
+std::vector<Text> categoryItems() {
+  return {toCp1251("Сеть низкого давления"), toCp1251("Распределительные газопроводы Н.Д."),
+          toCp1251("Газопроводы-вводы, внутренние газопроводы Н.Д."), toCp1251("Сеть среднего и высокого давления")};
+}
+
+Text lossCaption(PressureMode mode) {
+  Text caption = toCp1251("Допустимые потери давления в сети %1");
+  caption.replace(caption.find("%1"), 2, toCp1251(mode == PressureMode::Low ? "(даПа)" : "(МПа)"));
+  return caption;
+}
+
+}  // namespace
+
+TClassChildGroupBox_3F6FDB4::TClassChildGroupBox_3F6FDB4(GlobalVarTable& globals, MessageService* messages)
+    : m_messages(messages),
+      m_categoryLabel(toCp1251("Категория сети"), true),
+      m_lossLabel(toCp1251("Допустимые потери давления в сети (даПа)")),
+      m_pressureLabel(toCp1251("Усредненное давление газа, абсолютное в сети (МПа)")),
+      m_pressureUnitLabel(toCp1251("(МПа)"), true),
+      m_flowLabel(toCp1251("Расход газа при нормальных условиях (нм3/час)")),
+      m_materialLabel(toCp1251("Материал газопровода"), true),
+      m_densityLabel(toCp1251("Плотность газа в стандартных условиях (кг/м3)")),
+      m_lengthLabel(toCp1251("Длина газопровода (м)"), true),
+      m_categoryList(categoryItems()),
+      m_materialList({toCp1251("Сталь"), toCp1251("Полиэтилен")}),
+      m_aField(kLowPressureA),
+      m_bTable(toCp1251("материал (B)"), {"0.022", "0.0446"}),
+      m_mTable("m", {"2", "1.75"}),
+      m_m1Table("m1", {"5", "4.75"}),
+      m_lossTable(toCp1251("допустимый перепад давления"), {"180", "120", "60", "0.18"}),
+      m_aFormula(1, "(0.101325/(%1*162*pi^2))*10^0"),
+      m_categoryVar(globals, toCp1251("категория сети"), TData::text(toCp1251("Сеть низкого давления"))),
+      m_materialVar(globals, toCp1251("Материал газопровода"), TData::text(toCp1251("Сталь"))),
+      m_lossVar(globals, toCp1251("Допустимые потери"), TData::text("180")),
+      m_flowVar(globals, toCp1251("Стандартный расход 1"), TData::text("1144")),
+      m_densityVar(globals, toCp1251("Плотность газа"), TData::text("0.72")),
+      m_lengthVar(globals, toCp1251("Длина газопровода"), TData::text("41")) {
+  m_pressureField.setEnabled(false);
+
+  m_aFormula.setSource(1, [this] { return m_pressureField.value(); });
+  m_aFormula.onError = [this](int) { showDataError(m_messages, ErrorCaption::Single); };
+
+  m_categoryList.onChange = [this](int index) { categoryChosen(index); };
+  m_materialList.onChange = [this](int index) { materialChosen(index); };
+
+  m_lossField.onChange = [this](double value) { m_lossVar.write(TData::real(value)); };
+  m_flowField.onChange = [this](double value) { m_flowVar.write(TData::real(value)); };
+  m_densityField.onChange = [this](double value) { m_densityVar.write(TData::real(value)); };
+  m_lengthField.onChange = [this](double value) { m_lengthVar.write(TData::real(value)); };
+  m_pressureField.onChange = [this](double value) {
+    if (onPressureChanged) onPressureChanged(value);
+  };
+}
+
+void TClassChildGroupBox_3F6FDB4::refreshCoefficients() {
+  const int category = m_categoryList.index();
+  // The pressure formula runs for every category, so a pressure of 0 left in
+  // the disabled field is reported for the low-pressure categories too.
+  m_aFormula.calculate();
+  if (category >= 0 && category < kMediumHighCategory) {
+    m_aField.setText(kLowPressureA);
+  } else if (category == kMediumHighCategory) {
+    m_aField.setText(m_aFormula.errorKind() == THIMathParse::NoError ? m_aFormula.readResult().toText() : Text());
+  } else {
+    m_aField.setText(Text());
+  }
+  m_lossTable.select(category);
+  selectMaterialCoefficients(m_materialList.index());
+  if (onCoefficientsRefreshed) onCoefficientsRefreshed();
+}
+
+void TClassChildGroupBox_3F6FDB4::setFlow(const TData& flow) { m_flowField.setText(flow.toText()); }
+
+void TClassChildGroupBox_3F6FDB4::categoryChosen(int index) {
+  m_categoryVar.write(TData::text(m_categoryList.selectedText()));
+  refreshCoefficients();
+  m_lossField.setText(m_lossTable.read().toText());
+  if (index < 0 || index > kMediumHighCategory) return;
+  const PressureMode mode = index == kMediumHighCategory ? PressureMode::MediumHigh : PressureMode::Low;
+  m_lossLabel.setCaption(lossCaption(mode));
+  m_pressureField.setEnabled(mode == PressureMode::MediumHigh);
+  if (onPressureModeChosen) onPressureModeChosen(mode);
+}
+
+void TClassChildGroupBox_3F6FDB4::materialChosen(int index) {
+  selectMaterialCoefficients(index);
+  m_materialVar.write(TData::text(m_materialList.selectedText()));
+}
+
+void TClassChildGroupBox_3F6FDB4::selectMaterialCoefficients(int index) {
+  m_bTable.select(index);
+  m_mTable.select(index);
+  m_m1Table.select(index);
+}
+
+}  // namespace gaspipe

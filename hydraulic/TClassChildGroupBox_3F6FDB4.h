@@ -1,0 +1,104 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/MessageService.h"
+#include "engine/THIGlobalVar.h"
+#include "engine/THIMathParse.h"
+#include "hydraulic/CoefficientTable.h"
+#include "hydraulic/PressureMode.h"
+#include "ui/DropDownList.h"
+#include "ui/Label.h"
+#include "ui/NumberField.h"
+#include "ui/TextField.h"
+
+namespace gaspipe {
+
+// The input group "Исходные данные": network category, pipe material, the
+// five number fields, and the coefficient tables that the category and the
+// material select for the diameter formula.
+class TClassChildGroupBox_3F6FDB4 {
+public:
+  static constexpr int kMediumHighCategory = 3;
+
+  TClassChildGroupBox_3F6FDB4(GlobalVarTable& globals, MessageService* messages);
+  TClassChildGroupBox_3F6FDB4(const TClassChildGroupBox_3F6FDB4&) = delete;
+  TClassChildGroupBox_3F6FDB4& operator=(const TClassChildGroupBox_3F6FDB4&) = delete;
+
+  // Brings A and the selected table entries up to date with the current
+  // category, material and average pressure.
+  void refreshCoefficients();
+  // The flow sent by the velocity page.
+  void setFlow(const TData& flow);
+
+  DropDownList& categoryList() { return m_categoryList; }
+  DropDownList& materialList() { return m_materialList; }
+  NumberField& lossField() { return m_lossField; }
+  NumberField& pressureField() { return m_pressureField; }
+  NumberField& flowField() { return m_flowField; }
+  NumberField& densityField() { return m_densityField; }
+  NumberField& lengthField() { return m_lengthField; }
+  TextField& aField() { return m_aField; }
+
+  Label& categoryLabel() { return m_categoryLabel; }
+  Label& lossLabel() { return m_lossLabel; }
+  Label& pressureLabel() { return m_pressureLabel; }
+  Label& pressureUnitLabel() { return m_pressureUnitLabel; }
+  Label& flowLabel() { return m_flowLabel; }
+  Label& materialLabel() { return m_materialLabel; }
+  Label& densityLabel() { return m_densityLabel; }
+  Label& lengthLabel() { return m_lengthLabel; }
+
+  const CoefficientTable& bTable() const { return m_bTable; }
+  const CoefficientTable& mTable() const { return m_mTable; }
+  const CoefficientTable& m1Table() const { return m_m1Table; }
+  const CoefficientTable& lossTable() const { return m_lossTable; }
+
+  // A coefficient refresh has ended.
+  std::function<void()> onCoefficientsRefreshed;
+  // A category has been chosen: the result group switches its velocity and
+  // losses settings to the category's pressure mode.
+  std::function<void(PressureMode mode)> onPressureModeChosen;
+  // The average-pressure field changed to a number.
+  std::function<void(double pressure)> onPressureChanged;
+
+private:
+  void categoryChosen(int index);
+  void materialChosen(int index);
+  void selectMaterialCoefficients(int index);
+
+  MessageService* m_messages;
+
+  Label m_categoryLabel;
+  Label m_lossLabel;
+  Label m_pressureLabel;
+  Label m_pressureUnitLabel;
+  Label m_flowLabel;
+  Label m_materialLabel;
+  Label m_densityLabel;
+  Label m_lengthLabel;
+
+  DropDownList m_categoryList;
+  DropDownList m_materialList;
+  NumberField m_lossField{"180"};
+  NumberField m_pressureField{"0.325"};
+  NumberField m_flowField{"1144"};
+  NumberField m_densityField{"0.72"};
+  NumberField m_lengthField{"41"};
+
+  TextField m_aField;
+  CoefficientTable m_bTable;
+  CoefficientTable m_mTable;
+  CoefficientTable m_m1Table;
+  CoefficientTable m_lossTable;
+  THIMathParse m_aFormula;
+
+  THIGlobalVar m_categoryVar;
+  THIGlobalVar m_materialVar;
+  THIGlobalVar m_lossVar;
+  THIGlobalVar m_flowVar;
+  THIGlobalVar m_densityVar;
+  THIGlobalVar m_lengthVar;
+};
+
+}  // namespace gaspipe

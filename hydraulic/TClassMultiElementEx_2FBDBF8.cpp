@@ -1,0 +1,28 @@
+#include "hydraulic/TClassMultiElementEx_2FBDBF8.h"
+
+namespace gaspipe {
+
+TClassMultiElementEx_2FBDBF8::TClassMultiElementEx_2FBDBF8(TextField& field) : m_field(field) {
+  m_timer.onTick = [this] { tick(); };
+}
+
+void TClassMultiElementEx_2FBDBF8::highlight() {
+  m_budget = kTicksPerBlink;
+  if (m_counter != 0 || !m_field.isEnabled()) {
+    m_counter = 0;
+    m_field.setEnabled(true);
+  }
+  if (!m_timer.isRunning()) m_timer.start();
+}
+
+void TClassMultiElementEx_2FBDBF8::tick() {
+  --m_budget;
+  m_counter = 1 - m_counter;
+  m_field.setEnabled(m_counter == 1);
+  if (m_budget <= 0) {
+    m_timer.stop();
+    m_counter = 0;
+  }
+}
+
+}  // namespace gaspipe

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/TextField.h"
+#include "ui/TickTimer.h"
+
+namespace gaspipe {
+
+// The blink of the standard-diameter field after a calculation: eleven ticks
+// of 250 ms that enable and disable the field in turn, ending enabled.
+class TClassMultiElementEx_2FBDBF8 {
+public:
+  static constexpr int kIntervalMs = 250;
+  static constexpr int kTicksPerBlink = 11;
+
+  explicit TClassMultiElementEx_2FBDBF8(TextField& field);
+  TClassMultiElementEx_2FBDBF8(const TClassMultiElementEx_2FBDBF8&) = delete;
+  TClassMultiElementEx_2FBDBF8& operator=(const TClassMultiElementEx_2FBDBF8&) = delete;
+
+  // Starts a blink. One that arrives while a blink runs starts the count
+  // again from the field's resting state, so every blink ends enabled.
+  void highlight();
+
+  TickTimer& timer() { return m_timer; }
+  int budget() const { return m_budget; }
+  int counter() const { return m_counter; }
+
+private:
+  void tick();
+
+  TextField& m_field;
+  TickTimer m_timer{kIntervalMs};
+  int m_budget = 0;
+  int m_counter = 0;
+};
+
+}  // namespace gaspipe

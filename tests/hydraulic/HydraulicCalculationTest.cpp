@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "HydraulicPageHarness.h"
+
+namespace gaspipe::test {
+namespace {
+
+// Field texts a row types after choosing category and material; empty means
+// the field keeps its initial text.
+struct TypedInputs {
+  std::string loss;
+  std::string pressure;
+  std::string flow;
+  std::string length;
+};
+
+void type(TClassChildPanel_2F514A4& page, const TypedInputs& inputs) {
+  if (!inputs.loss.empty()) page.lossField().setText(inputs.loss);
+  if (!inputs.pressure.empty()) page.pressureField().setText(inputs.pressure);
+  if (!inputs.flow.empty()) page.flowField().setText(inputs.flow);
+  if (!inputs.length.empty()) page.lengthField().setText(inputs.length);
+}
+
+struct ResultRow {
+  const char* name;
+  int category;
+  int material;
+  TypedInputs inputs;
+  const char* specificLoss;
+  const char* designDiameter;
+  const char* standardDiameter;
+  const char* velocity;
+  ColourValue velocityColour;
+  const char* reynolds;
+  ColourValue reynoldsColour;
+  const char* pressureDrop;
+};
+
+class HydraulicResults : public ::testing::TestWithParam<ResultRow> {};
+
+TEST_P(HydraulicResults, oneCalculationShowsEveryResult) {
+  const ResultRow& row = GetParam();
+  HydraulicPageHarness h;
+  h.choose(row.category, row.material);
+  type(h.page, row.inputs);
+  h.messages.clear();
+
+  h.page.input(TClassChildPanel_2F514A4::Calculate, TData());
+
+  EXPECT_TRUE(h.messages.messages().empty());
+  EXPECT_EQ(h.page.specificLossField().text(), row.specificLoss);
+  EXPECT_EQ(h.page.designDiameterField().text(), row.designDiameter);
+  EXPECT_EQ(h.page.standardDiameterField().text(), row.standardDiameter);
+  EXPECT_EQ(h.page.velocityField().firstLine(), row.velocity);
+  EXPECT_EQ(h.page.velocityField().firstLineColour(), row.velocityColour);
+  EXPECT_EQ(h.page.reynoldsField().firstLine(), row.reynolds);
+  EXPECT_EQ(h.page.reynoldsField().firstLineColour(), row.reynoldsColour);
+  EXPECT_EQ(h.page.pressureDropField().firstLine(), row.pressureDrop);
+  EXPECT_EQ(h.page.pressureDropField().firstLineColour(), kBlack);
+
+  // The shown design diameter, not the unrounded one, is published.
+  const TData design = h.shared("расчетный диаметр");
+  ASSERT_TRUE(design.isReal());
+  EXPECT_EQ(design.toText(), row.designDiameter);
+  const TData standard = h.shared("стандартный диаметр 1");
+  ASSERT_TRUE(standard.isText());
+  EXPECT_EQ(standard.toText(), row.standardDiameter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hydraulic, HydraulicResults,
+    ::testing::Values(
+        ResultRow{"LowPressureSteel", 0, 0, {}, "39.911308", "126.6", "150", "17.98", kRed, "186195.86", kRed,
+                  "503.819031"},
+        ResultRow{"LowPressurePolyethylene", 0, 1, {}, "39.911308", "115.9", "110", "33.44", kRed, "253903.45", kRed,
+                  "2235.589838"},
+        ResultRow{"DistributionSteel", 1, 0, {}, "26.607539", "137.29", "150", "17.98", kRed, "186195.86", kRed,
+                  "503.819031"},
+        ResultRow{"DistributionPolyethylene", 1, 1, {}, "26.607539", "126.23", "125", "25.89", kRed, "223435.03",
+                  kRed, "1209.426507"},
+        ResultRow{"ServiceLinesSteel", 2, 0, {}, "13.303769", "157.7", "200", "10.12", kRed, "139646.9", kRed,
+                  "126.701698"},
+        ResultRow{"ServiceLinesPolyethylene", 2, 1, {}, "13.303769", "146.06", "125", "25.89", kRed, "223435.03",
+                  kRed, "1209.426507"},
+        ResultRow{"MediumHighSteel", 3, 0, {}, "0.039911", "25.18", "32", "121.58", kRed, "872793.1", kRed,
+                  "0.284948"},
+        ResultRow{"MediumHighPolyethylene", 3, 1, {}, "0.039911", "21.18", "20", "311.24", kRed, "1396468.97", kRed,
+                  "2.759816"},
+        ResultRow{"SmallFlowIsLaminar", 0, 0, {"", "", "100", ""}, "39.911308", "47.76", "50", "14.15", kRed,
+                  "48827.59", kBlack, "1258.867982"},
+        ResultRow{"ThinPolyethyleneIsLaminar", 2, 1, {"", "", "30", ""}, "13.303769", "38.19", "32", "10.36", kRed,
+                  "22887.93", kBlack, "1275.227062"},
+        ResultRow{"SmallLossIsSlow", 0, 0, {"10", "", "100", ""}, "2.217295", "85.13", "100", "3.54", kBlack,
+                  "24413.79", kBlack, "46.782964"},
+        ResultRow{"LongPolyethyleneIsSlow", 0, 1, {"5", "", "50", "300"}, "0.151515", "118.26", "110", "1.46",
+                  kBlack, "11097.18", kBlack, "64.715358"},
+        ResultRow{"MediumHighLimitIsFifteen", 3, 0, {"0.0005", "0.6", "", ""}, "0.000111", "72.3", "80", "10.54",
+                  kBlack, "349117.24", kRed, "0.00344"},
+        ResultRow{"MediumHighHigherPressure", 3, 0, {"", "0.6", "100", ""}, "0.039911", "8.4", "16", "23.03", kRed,
+                  "152586.21", kRed, "0.096497"}),
+    [](const ::testing::TestParamInfo<ResultRow>& info) { return std::string(info.param.name); });
+
+enum class Box { Data, Result, NoSuchDiameter };
+
+struct FailureRow {
+  const char* name;
+  int category;
+  int material;
+  TypedInputs inputs;
+  std::vector<Box> boxes;
+  const char* specificLoss;
+  const char* designDiameter;
+  const char* standardDiameter;
+};
+
+class HydraulicFailures : public ::testing::TestWithParam<FailureRow> {};
+
+TEST_P(HydraulicFailures, boxesInOrderAndFieldsKept) {
+  const FailureRow& row = GetParam();
+  HydraulicPageHarness h;
+  h.choose(row.category, row.material);
+  type(h.page, row.inputs);
+  h.messages.clear();
+
+  h.page.calculate();
+
+  std::vector<Message> expected;
+  for (Box box : row.boxes) {
+    expected.push_back(box == Box::Data ? dataError() : box == Box::Result ? resultError() : noSuchDiameter());
+  }
+  EXPECT_EQ(h.messages.messages(), expected);
+  EXPECT_EQ(h.page.specificLossField().text(), row.specificLoss);
+  EXPECT_EQ(h.page.designDiameterField().text(), row.designDiameter);
+  EXPECT_EQ(h.page.standardDiameterField().text(), row.standardDiameter);
+  // The cycle runs to its end whatever failed.
+  ASSERT_FALSE(h.outputs.empty());
+  EXPECT_EQ(h.outputs.back().index, TClassChildPanel_2F514A4::CalculationEnded);
+  EXPECT_TRUE(h.page.blinkTimer().isRunning());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hydraulic, HydraulicFailures,
+    ::testing::Values(
+        // m1 reads 0: the root divides by zero; the empty store fails the Reynolds step.
+        FailureRow{"NothingChosen", -1, -1, {}, {Box::Data, Box::Data}, "39.911308", "0", "0"},
+        // Without a category A is empty, so d is 0 and no box is shown.
+        FailureRow{"MaterialWithoutCategory", -1, 0, {}, {}, "39.911308", "0", "16"},
+        FailureRow{"ZeroLengthSteel", 0, 0, {"", "", "", "0"}, {Box::Data, Box::Data, Box::Data}, "0", "0", "0"},
+        FailureRow{"ZeroLengthPolyethylene",
+                   0,
+                   1,
+                   {"", "", "", "0"},
+                   {Box::Data, Box::Data, Box::NoSuchDiameter, Box::Data},
+                   "0",
+                   "0",
+                   "0"},
+        FailureRow{"NegativeLoss", 0, 0, {"-180", "", "", ""}, {Box::Data, Box::Data}, "-39.911308", "0", "0"},
+        // The pressure formula runs for the low-pressure categories as well.
+        FailureRow{"ZeroPressureLowPressure", 0, 0, {"", "0", "", ""}, {Box::Data}, "39.911308", "126.6", "150"},
+        FailureRow{"ZeroPressureMediumHigh", 3, 0, {"", "0", "", ""}, {Box::Data, Box::Result}, "0.039911", "0",
+                   "16"},
+        FailureRow{"PolyethyleneOverflow", 0, 1, {"", "", "100000", ""}, {Box::NoSuchDiameter, Box::Data},
+                   "39.911308", "601.73", "0"},
+        FailureRow{"SteelOverflow", 0, 0, {"", "", "400000", ""}, {Box::NoSuchDiameter, Box::Data}, "39.911308",
+                   "1317.86", "0"}),
+    [](const ::testing::TestParamInfo<FailureRow>& info) { return std::string(info.param.name); });
+
+class HydraulicCalculation : public ::testing::Test {
+protected:
+  HydraulicCalculation() {
+    h.choose(0, 0);
+    h.messages.clear();
+  }
+  HydraulicPageHarness h;
+};
+
+TEST_F(HydraulicCalculation, outputsOfOneCycle) {
+  h.outputs.clear();
+  h.page.input(TClassChildPanel_2F514A4::CalculateForReport, TData());
+  ASSERT_EQ(h.outputIndexes(), (std::vector<int>{7, 1, 8}));
+  EXPECT_TRUE(h.outputs[1].value.isReal());
+  EXPECT_EQ(h.outputs[1].value.toText(), "186195.86");
+}
+
+TEST_F(HydraulicCalculation, pressureDropsAccumulateNewestOnTop) {
+  h.page.calculate();
+  h.page.flowField().setText("100");
+  h.page.calculate();
+  EXPECT_EQ(h.page.pressureDropField().plainText(), "1258.867982\r\n503.819031\r\n0");
+  EXPECT_EQ(h.page.pressureDropField().firstLine(), "1258.867982");
+}
+
+TEST_F(HydraulicCalculation, sameStandardDiameterStillRunsTheVelocityStep) {
+  h.page.calculate();
+  h.writeShared("стандартный диаметр 1", TData());
+  h.page.flowField().setText("1160");
+  h.page.calculate();
+  EXPECT_EQ(h.page.designDiameterField().text(), "127.3");
+  EXPECT_EQ(h.page.standardDiameterField().text(), "150");
+  EXPECT_EQ(h.page.velocityField().firstLine(), "18.23");
+  EXPECT_EQ(h.shared("стандартный диаметр 1").toText(), "150");
+}
+
+TEST_F(HydraulicCalculation, steelOverflowKeepsTheStandardDiameterButRecomputesTheLosses) {
+  h.page.calculate();
+  h.page.flowField().setText("400000");
+  h.messages.clear();
+  h.page.calculate();
+
+  EXPECT_EQ(h.messages.messages(), std::vector<Message>{noSuchDiameter()});
+  EXPECT_EQ(h.page.designDiameterField().text(), "1317.86");
+  EXPECT_EQ(h.page.standardDiameterField().text(), "150");
+  EXPECT_EQ(h.page.standardDiameterStore().toText(), "150");
+  EXPECT_EQ(h.page.velocityField().firstLine(), "17.98");
+  EXPECT_EQ(h.page.reynoldsField().firstLine(), "65103448.28");
+  EXPECT_EQ(h.page.pressureDropField().firstLine(), "24604244.835307");
+}
+
+TEST_F(HydraulicCalculation, switchingMaterialSwitchesTheSeriesAtTheNextCalculation) {
+  h.page.calculate();
+  h.page.materialList().choose(1);
+  EXPECT_EQ(h.page.standardDiameterStore().toText(), "150");
+  h.page.calculate();
+  EXPECT_EQ(h.page.standardDiameterField().text(), "110");
+}
+
+// The pressure drop reads the density from the shared value, which another
+// page may have written, while the diameter reads the density field.
+TEST_F(HydraulicCalculation, pressureDropTakesDensityFromTheSharedValue) {
+  h.writeShared("Плотность газа", TData::real(1.44));
+  h.page.calculate();
+  EXPECT_EQ(h.page.designDiameterField().text(), "126.6");
+  EXPECT_EQ(h.page.pressureDropField().firstLine(), "1007.638061");
+}
+
+TEST_F(HydraulicCalculation, typedLossSurvivesTheCycleButNotACategoryChange) {
+  h.page.lossField().setText("10");
+  h.page.calculate();
+  EXPECT_EQ(h.page.lossField().text(), "10");
+  EXPECT_EQ(h.page.specificLossField().text(), "2.217295");
+  h.page.categoryList().choose(1);
+  EXPECT_EQ(h.page.lossField().text(), "120");
+}
+
+TEST_F(HydraulicCalculation, aFieldFollowsTheCategoryAtEveryCycle) {
+  HydraulicPageHarness fresh;
+  EXPECT_EQ(fresh.page.aField().text(), "626");
+  fresh.page.calculate();
+  EXPECT_EQ(fresh.page.aField().text(), "");
+  fresh.page.categoryList().choose(3);
+  // The field reads "0.325" digit by digit, a little above the nearest double,
+  // so A ends in ...849 rather than ...85.
+  EXPECT_EQ(fresh.page.aField().text(), "0.000194992762251849");
+  fresh.page.pressureField().setText("0");
+  fresh.messages.clear();
+  fresh.page.calculate();
+  EXPECT_EQ(fresh.page.aField().text(), "");
+  EXPECT_EQ(fresh.messages.messages().front(), dataError());
+}
+
+}  // namespace
+}  // namespace gaspipe::test

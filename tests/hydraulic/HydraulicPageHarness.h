@@ -1,0 +1,74 @@
+#pragma once
+
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+#include "engine/Cp1251.h"
+#include "engine/THIGlobalVar.h"
+#include "hydraulic/TClassChildPanel_2F514A4.h"
+#include "ui/RecordingMessageService.h"
+
+namespace gaspipe {
+
+// Readable failure output for recorded boxes.
+inline void PrintTo(const RecordingMessageService::Message& message, std::ostream* out) {
+  *out << "{" << fromCp1251(message.caption) << ": " << fromCp1251(message.text)
+       << (message.icon == MessageIcon::Question ? " (question)" : "") << "}";
+}
+
+}  // namespace gaspipe
+
+namespace gaspipe::test {
+
+using Message = RecordingMessageService::Message;
+
+inline Message dataError() {
+  return {toCp1251("Проверьте правильность исходных данных!"), toCp1251("ОШИБКА!"), MessageIcon::None};
+}
+inline Message resultError() {
+  return {toCp1251("Проверьте правильность исходных данных!"), toCp1251("ОШИБКА!!!"), MessageIcon::None};
+}
+inline Message noSuchDiameter() {
+  return {toCp1251("Таких диаметров не существует! Может стоит проложить две параллельные ветки?"), Text(),
+          MessageIcon::Question};
+}
+
+// One freshly started hydraulic page with recorded message boxes and outputs.
+struct HydraulicPageHarness {
+  struct Output {
+    int index;
+    TData value;
+  };
+
+  GlobalVarTable globals;
+  RecordingMessageService messages;
+  PlatformServices services{&messages};
+  TClassChildPanel_2F514A4 page{globals, services};
+  std::vector<Output> outputs;
+
+  HydraulicPageHarness() {
+    page.onOutput = [this](int index, const TData& value) { outputs.push_back({index, value}); };
+  }
+
+  // The value of a named shared value; name is UTF-8.
+  TData shared(std::string_view name) const {
+    const GlobalVarTable::Entry* entry = globals.find(toCp1251(name));
+    return entry != nullptr ? entry->value : TData::unconnected();
+  }
+  void writeShared(std::string_view name, const TData& value) { THIGlobalVar(globals, toCp1251(name)).write(value); }
+
+  std::vector<int> outputIndexes() const {
+    std::vector<int> indexes;
+    for (const Output& output : outputs) indexes.push_back(output.index);
+    return indexes;
+  }
+
+  // Acts as a user would: category, material, then the typed fields.
+  void choose(int category, int material) {
+    if (category >= 0) page.categoryList().choose(category);
+    if (material >= 0) page.materialList().choose(material);
+  }
+};
+
+}  // namespace gaspipe::test
