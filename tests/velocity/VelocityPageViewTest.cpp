@@ -1,0 +1,225 @@
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+
+#include <string>
+#include <vector>
+
+#include "engine/Cp1251.h"
+#include "ui/FixedClock.h"
+#include "ui/RecordingMessageService.h"
+#include "ui/RecordingShellOpener.h"
+#include "ui/qt/ColouredTextWidget.h"
+#include "ui/qt/LabelWidget.h"
+#include "ui/qt/NumberFieldWidget.h"
+#include "ui/qt/ProgressBarWidget.h"
+#include "velocity/VelocityPageView.h"
+
+using namespace gaspipe;
+
+namespace {
+
+class MemoryFileWriter : public FileWriter {
+public:
+  bool write(const std::string&, std::string_view bytes) override {
+    contents.emplace_back(bytes);
+    return true;
+  }
+  std::vector<std::string> contents;
+};
+
+QColor firstLineColour(const ColouredTextWidget& field) {
+  return field.document()->firstBlock().begin().fragment().charFormat().foreground().color();
+}
+
+// One page and its view on a fresh table of shared values.
+struct World {
+  World() {
+    page.onOutput = [this](int index, const TData&) { outputs.push_back(index); };
+    view.show();
+  }
+  template <typename W>
+  W* find(const char* name) {
+    return view.findChild<W*>(QString::fromLatin1(name));
+  }
+  void importDiameter(const char* diameter) {
+    globals.bind(toCp1251("стандартный диаметр 1")).value = TData::text(diameter);
+    page.input(1, TData());
+  }
+
+  GlobalVarTable globals;
+  RecordingMessageService messages;
+  RecordingShellOpener shell;
+  FixedClock clock{{5, 6, 2024}};
+  MemoryFileWriter files;
+  PlatformServices services{
+      .messages = &messages, .shell = &shell, .clock = &clock, .files = &files};
+  VelocityPage page{globals, services};
+  VelocityPageView view{page};
+  std::vector<int> outputs;
+};
+
+}  // namespace
+
+class VelocityPageViewTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void shouldPlaceEveryElement_data();
+  void shouldPlaceEveryElement();
+  void shouldShowInputFieldsAsTheModelHasThem();
+  void shouldShowResultsWithTheirFirstLineColours();
+  void shouldSwitchThePressureDropCaption();
+  void shouldShowTheHelpTextInAnEditableWrappedBox();
+  void shouldRequestPrintingFromTheButton();
+  void shouldRunTheReportOnTheWindowTimerAndFillTheBar();
+};
+
+void VelocityPageViewTest::shouldPlaceEveryElement_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("geometry");
+  QTest::addColumn<bool>("sizesToText");
+  const struct {
+    const char* name;
+    QRect geometry;
+    bool sizesToText;
+  } rows[] = {
+      {"velocityInputGroup", {5, 5, 404, 101}, false},
+      {"velocityHelpBox", {5, 125, 404, 100}, false},
+      {"velocityResultGroup", {5, 300, 404, 152}, false},
+      {"velocityPressureLabel", {27, 12, 153, 27}, false},
+      {"velocityPressureField", {27, 38, 140, 20}, false},
+      {"velocityDiameterLabel", {27, 62, 143, 15}, true},
+      {"velocityDiameterField", {27, 76, 140, 20}, false},
+      {"velocityFlowLabel", {212, 34, 118, 42}, false},
+      {"velocityFlowField", {212, 76, 110, 20}, false},
+      {"velocityVelocityLabel", {27, 13, 118, 17}, true},
+      {"velocityVelocityField", {27, 27, 125, 20}, false},
+      {"velocityReynoldsLabel", {212, 13, 100, 17}, true},
+      {"velocityReynoldsField", {212, 27, 140, 20}, false},
+      {"velocityPressureDropCaption", {212, 44, 139, 27}, false},
+      {"velocityPressureDropField", {212, 72, 140, 20}, false},
+      {"velocitySpecificLossLabel", {27, 55, 136, 12}, false},
+      {"velocitySpecificLossField", {27, 71, 125, 20}, false},
+      {"velocityPrintButton", {3, 95, 392, 22}, false},
+      {"velocityReportProgress", {5, 122, 390, 20}, false},
+  };
+  for (const auto& row : rows)
+    QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.geometry << row.sizesToText;
+}
+
+void VelocityPageViewTest::shouldPlaceEveryElement() {
+  QFETCH(QString, name);
+  QFETCH(QRect, geometry);
+  QFETCH(bool, sizesToText);
+  World world;
+  QCOMPARE(world.view.geometry(), QRect(11, 30, 420, 464));
+  auto* widget = world.view.findChild<QWidget*>(name);
+  QVERIFY(widget);
+  if (sizesToText)
+    QCOMPARE(widget->pos(), geometry.topLeft());  // the label measures its own size
+  else
+    QCOMPARE(widget->geometry(), geometry);
+}
+
+void VelocityPageViewTest::shouldShowInputFieldsAsTheModelHasThem() {
+  World world;
+  auto* pressure = world.find<NumberFieldWidget>("velocityPressureField");
+  auto* diameter = world.find<NumberFieldWidget>("velocityDiameterField");
+  auto* flow = world.find<NumberFieldWidget>("velocityFlowField");
+  QVERIFY(pressure && diameter && flow);
+  QCOMPARE(pressure->text(), QString("0.325"));
+  QVERIFY(!pressure->isEnabled());
+  QCOMPARE(flow->text(), QString("1144"));
+  QVERIFY(flow->isReadOnly());
+  QCOMPARE(diameter->palette().color(QPalette::Base), QColor(192, 220, 192));
+
+  world.page.input(5, TData());
+  QVERIFY(pressure->isEnabled());
+
+  // Typing goes through the number rule into the shared value.
+  diameter->setFocus();
+  diameter->selectAll();
+  QTest::keyClicks(diameter, "15x0");
+  QCOMPARE(diameter->text(), QString("150"));
+  QCOMPARE(world.globals.bind(toCp1251("Диаметр газопровода")).value.toText(), std::string("150"));
+}
+
+void VelocityPageViewTest::shouldShowResultsWithTheirFirstLineColours() {
+  World world;
+  auto* velocity = world.find<ColouredTextWidget>("velocityVelocityField");
+  auto* reynolds = world.find<ColouredTextWidget>("velocityReynoldsField");
+  auto* drop = world.find<ColouredTextWidget>("velocityPressureDropField");
+  QVERIFY(velocity && reynolds && drop);
+  QCOMPARE(velocity->toPlainText(), QString("0"));
+  QCOMPARE(velocity->palette().color(QPalette::Base), QColor(166, 202, 240));
+
+  world.importDiameter("200");
+  world.page.input(5, TData());  // limit 15: 3.11 m/s stays black
+  world.page.input(9, TData());
+  QCOMPARE(velocity->document()->firstBlock().text(), QString("3.11"));
+  QCOMPARE(firstLineColour(*velocity), QColor(Qt::black));
+
+  world.page.input(4, TData());  // limit 7: 10.12 m/s is red
+  world.page.input(9, TData());
+  QCOMPARE(velocity->document()->firstBlock().text(), QString("10.12"));
+  QCOMPARE(firstLineColour(*velocity), QColor(Qt::red));
+  QCOMPARE(reynolds->document()->firstBlock().text(), QString("139646.9"));
+  QCOMPARE(firstLineColour(*reynolds), QColor(Qt::red));
+  QCOMPARE(drop->document()->blockCount(), 3);
+  QCOMPARE(drop->document()->firstBlock().text(), QString("126.701699"));
+}
+
+void VelocityPageViewTest::shouldSwitchThePressureDropCaption() {
+  World world;
+  auto* caption = world.find<LabelWidget>("velocityPressureDropCaption");
+  QVERIFY(caption);
+  QCOMPARE(caption->text(), QString::fromUtf8("Падение давления на расч. длине газ-да (Па)"));
+  world.page.input(10, TData::text(toCp1251("Падение давления на расч. длине газ-да (МПа2)")));
+  QCOMPARE(caption->text(), QString::fromUtf8("Падение давления на расч. длине газ-да (МПа2)"));
+  QCOMPARE(caption->size(), QSize(139, 27));
+}
+
+void VelocityPageViewTest::shouldShowTheHelpTextInAnEditableWrappedBox() {
+  World world;
+  auto* help = world.find<QPlainTextEdit>("velocityHelpBox");
+  QVERIFY(help);
+  const QString text = help->toPlainText();
+  QVERIFY(text.startsWith(QString::fromUtf8("На данной вкладке Вы можете подобрать диаметр")));
+  QVERIFY(text.endsWith(QString::fromUtf8("для ламинарного режима движения газа.")));
+  QCOMPARE(help->document()->blockCount(), 5);
+  QVERIFY(!help->isReadOnly());
+  QCOMPARE(help->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  QCOMPARE(help->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+void VelocityPageViewTest::shouldRequestPrintingFromTheButton() {
+  World world;
+  auto* print = world.find<QPushButton>("velocityPrintButton");
+  QVERIFY(print);
+  QCOMPARE(print->text(), QString::fromUtf8("Вывод на печать"));
+  QCOMPARE(print->toolTip(), QString::fromUtf8("Вывести результаты расчета на печать"));
+  QCOMPARE(print->font().pointSizeF(), 10.0);
+  QTest::mouseClick(print, Qt::LeftButton);
+  QCOMPARE(world.outputs, std::vector<int>{0});
+}
+
+void VelocityPageViewTest::shouldRunTheReportOnTheWindowTimerAndFillTheBar() {
+  World world;
+  auto* bar = world.find<ProgressBarWidget>("velocityReportProgress");
+  QVERIFY(bar);
+  QCOMPARE(bar->filledWidth(), 0);
+
+  world.page.input(2, TData());
+  QVERIFY(world.page.reportRun().isRunning());
+  QTRY_VERIFY_WITH_TIMEOUT(!world.page.reportRun().isRunning(), 10000);
+  QCOMPARE(world.files.contents.size(), std::size_t{1});
+  QCOMPARE(world.shell.opened().size(), std::size_t{1});
+  QCOMPARE(bar->model().position(), 28);
+  QCOMPARE(bar->filledWidth(), 390);
+}
+
+QTEST_MAIN(VelocityPageViewTest)
+#include "VelocityPageViewTest.moc"
