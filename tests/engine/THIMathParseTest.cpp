@@ -1,0 +1,496 @@
+#include "engine/THIMathParse.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Cp1251.h"
+#include "engine/NumberText.h"
+
+namespace gaspipe {
+namespace {
+
+// Like the eval command: n arguments whose sources give texts, the error event
+// connected, one calculate request with the null value.
+struct Evaluation {
+  int errorKind;
+  int position;
+  double result;
+};
+
+Evaluation evaluate(const std::string& utf8Formula, const std::vector<std::string>& arguments = {}) {
+  THIMathParse element(static_cast<int>(arguments.size()), toCp1251(utf8Formula));
+  for (std::size_t k = 0; k < arguments.size(); ++k) {
+    const Text text = toCp1251(arguments[k]);
+    element.setSource(static_cast<int>(k) + 1, [text] { return TData::text(text); });
+  }
+  element.onError = [](int) {};
+  element.calculate();
+  return {element.errorKind(), element.position(), element.result()};
+}
+
+struct ValueCase {
+  const char* name;
+  std::string formula;
+  std::vector<std::string> arguments;
+  const char* shown;  // the result by the program's real formatting
+};
+
+class FormulaValue : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(FormulaValue, evaluatesToExpectedValue) {
+  const ValueCase& c = GetParam();
+  const Evaluation e = evaluate(c.formula, c.arguments);
+  ASSERT_EQ(e.errorKind, THIMathParse::NoError) << c.formula << " failed at " << e.position;
+  EXPECT_EQ(e.position, -1);
+  EXPECT_EQ(formatReal(e.result), c.shown) << c.formula << " gave " << e.result;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Language, FormulaValue,
+    testing::Values(
+        ValueCase{"FrictionOfTurbulentFlow", "1/((1.82*lg(%1)-1.64)^2)", {"100000"}, "0.0179689353046453"},
+        ValueCase{"PowerIsLeftAssociative", "2^3^2", {}, "64"},
+        ValueCase{"SignBindsTighterThanPower", "-2^2", {}, "4"},
+        ValueCase{"SignInsideBrackets", "2*(-3)", {}, "-6"},
+        ValueCase{"SignedOperandOfPower", "2^(-1)", {}, "0.5"},
+        ValueCase{"ProductBeforeSum", "1+2*3-4/8", {}, "6.5"},
+        ValueCase{"SubtractionIsLeftAssociative", "10-4-3", {}, "3"},
+        ValueCase{"DivisionIsLeftAssociative", "64/4/2", {}, "8"},
+        ValueCase{"DivTruncates", "7 div 2", {}, "3"},
+        ValueCase{"DivOfNegativeTruncatesTowardZero", "-7 div 2", {}, "-3"},
+        ValueCase{"ModHasSignOfDividend", "-7 mod 2", {}, "-1"},
+        ValueCase{"DivRoundsOperandsTiesToEven", "2.5 div 1", {}, "2"},
+        ValueCase{"DivRoundsHalfUpToEven", "3.5 div 1", {}, "4"},
+        ValueCase{"OperatorNamesInAnyCase", "7 DIV 2 + 7 Mod 4", {}, "6"},
+        ValueCase{"RoundTiesToEvenDown", "round(2.5)", {}, "2"},
+        ValueCase{"RoundTiesToEvenUp", "round(3.5)", {}, "4"},
+        ValueCase{"RoundNegativeTie", "round(-2.5)", {}, "-2"},
+        ValueCase{"RoundToPrecision", "round(1.234, 0.01)", {}, "1.23"},
+        ValueCase{"RoundToHundredths", "round(1234.5678, 0.01)", {}, "1234.57"},
+        ValueCase{"RoundUsesExtendedQuotient", "round(2.675, 0.01)", {}, "2.67"},
+        ValueCase{"TruncTowardZero", "trunc(-2.7)", {}, "-2"},
+        ValueCase{"TruncToPrecision", "trunc(2.75, 0.5)", {}, "2.5"},
+        ValueCase{"FracKeepsSign", "frac(-2.7)", {}, "-0.7"},
+        ValueCase{"FracToPrecision", "frac(2.75, 0.5)", {}, "0.25"},
+        ValueCase{"ZeroPowerOfZeroWithFraction", "0^0.5", {}, "0"},
+        ValueCase{"NegativeBaseIntegralExponent", "(-2)^3", {}, "-8"},
+        ValueCase{"NegativeExponentFormsReciprocal", "(-2)^(-3)", {}, "-0.125"},
+        ValueCase{"ZeroExponent", "5^0", {}, "1"},
+        ValueCase{"FractionalExponent", "0.3164/%1^0.25", {"10000"}, "0.03164"},
+        ValueCase{"ExponentRoundedWhenIntegral", "2^3.0", {}, "8"},
+        ValueCase{"PowerUnderflowIsNoError", "10^(0-400)", {}, "0"},
+        ValueCase{"PiInAnyCase", "PI", {}, "3.14159265358979"},
+        ValueCase{"ConstantE", "e", {}, "2.71828182845905"},
+        ValueCase{"FunctionNameInAnyCase", "Sin(0)", {}, "0"},
+        ValueCase{"UpperCaseLogarithm", "LG(100)", {}, "2"},
+        ValueCase{"Cos", "cos(1)", {}, "0.54030230586814"},
+        ValueCase{"Sin", "sin(1)", {}, "0.841470984807897"},
+        ValueCase{"Tg", "tg(1)", {}, "1.5574077246549"},
+        ValueCase{"Ctg", "ctg(1)", {}, "0.642092615934331"},
+        ValueCase{"Arccos", "arccos(0.5)", {}, "1.0471975511966"},
+        ValueCase{"ArccosOfMinusOne", "arccos(-1)", {}, "3.14159265358979"},
+        ValueCase{"Arcsin", "arcsin(0.5)", {}, "0.523598775598299"},
+        ValueCase{"Arctg", "arctg(1)", {}, "0.785398163397448"},
+        ValueCase{"ArcctgOfNegative", "arcctg(-1)", {}, "2.35619449019234"},
+        ValueCase{"AtanTakesYFirst", "atan(1, 0)", {}, "1.5707963267949"},
+        ValueCase{"AtanThirdQuadrant", "atan(-1, -1)", {}, "-2.35619449019234"},
+        ValueCase{"Ch", "ch(1)", {}, "1.54308063481524"},
+        ValueCase{"ChOfLargeNegative", "ch(-710)", {}, "111699738308086000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"},
+        ValueCase{"Sh", "sh(1)", {}, "1.1752011936438"},
+        ValueCase{"Th", "th(0.5)", {}, "0.46211715726001"},
+        ValueCase{"Cth", "cth(1)", {}, "1.31303528549933"},
+        ValueCase{"Arcch", "arcch(2)", {}, "1.31695789692482"},
+        ValueCase{"Arcsh", "arcsh(1)", {}, "0.881373587019543"},
+        ValueCase{"Arcth", "arcth(0.5)", {}, "0.549306144334055"},
+        ValueCase{"Arccth", "arccth(2)", {}, "0.549306144334055"},
+        ValueCase{"LogBaseFirst", "log(2, 8)", {}, "3"},
+        ValueCase{"LogOfOtherBase", "log(3, 10)", {}, "2.09590327428938"},
+        ValueCase{"Lg", "lg(2)", {}, "0.301029995663981"},
+        ValueCase{"LgOfPowerOfTenIsExact", "lg(100000) = 5", {}, "1"},
+        ValueCase{"Ln", "ln(10)", {}, "2.30258509299405"},
+        ValueCase{"LnOfE", "ln(e)", {}, "1"},
+        ValueCase{"Exp", "exp(1)", {}, "2.71828182845905"},
+        ValueCase{"Sqr", "sqr(-3)", {}, "9"},
+        ValueCase{"Sqrt", "sqrt(2)", {}, "1.4142135623731"},
+        ValueCase{"Abs", "abs(-2.5)", {}, "2.5"},
+        ValueCase{"SignOfNegative", "sign(-3)", {}, "-1"},
+        ValueCase{"SignOfPositive", "sign(0.2)", {}, "1"},
+        ValueCase{"SignOfZero", "sign(0)", {}, "0"},
+        ValueCase{"MinOfThree", "min(3, 1, 2)", {}, "1"},
+        ValueCase{"MaxOfOne", "max(4)", {}, "4"},
+        ValueCase{"MaxOfThree", "max(1, 7, 3)", {}, "7"},
+        ValueCase{"ComparisonsChain", "1 < 2 = 1", {}, "1"},
+        ValueCase{"ComparisonLeftToRight", "3 > 2 > 1", {}, "0"},
+        ValueCase{"LessOrEqual", "1 <= 1", {}, "1"},
+        ValueCase{"GreaterOrEqual", "1 >= 2", {}, "0"},
+        ValueCase{"EqualIsExact", "1/3 = 0.333333333333333", {}, "0"},
+        ValueCase{"LogicalInsideSign", "-1 and 0", {}, "0"},
+        ValueCase{"LogicalBindsTighterThanSum", "1+2 and 3", {}, "2"},
+        ValueCase{"Or", "0 or 2", {}, "1"},
+        ValueCase{"Xor", "1 xor 2", {}, "0"},
+        ValueCase{"HexNumbers", "$1F + 0x10", {}, "47"},
+        ValueCase{"HexIsSigned32Bit", "$FFFFFFFF", {}, "-1"},
+        ValueCase{"HexHigherDigitsFallOff", "$1FFFFFFFF", {}, "-1"},
+        ValueCase{"BlankBeforeExponent", "2 e3", {}, "2000"},
+        ValueCase{"BlanksInsideExponent", "1e - 3", {}, "0.001"},
+        ValueCase{"PointWithoutFraction", "1.", {}, "1"},
+        ValueCase{"PointWithoutWhole", ".5", {}, "0.5"},
+        ValueCase{"TabsAreBlanks", "\t1\t+\t2\t", {}, "3"},
+        ValueCase{"ArgumentWithBlank", "% 1 * 2", {"3"}, "6"},
+        ValueCase{"ArgumentWithLeadingZero", "%01 * 2", {"3"}, "6"},
+        ValueCase{"TextArgumentSkipsComma", "%1", {"1,5"}, "15"},
+        ValueCase{"TextArgumentWithExponent", "%1 * 2", {"1.5e2"}, "300"},
+        ValueCase{"EmptyArgumentReadsZero", "%1 + 1", {""}, "1"},
+        ValueCase{"FirstResultArgumentIsZero", "%0 + 1", {}, "1"},
+        ValueCase{"UnderflowIsNoError", "1e-300 * 1e-300", {}, "0"},
+        ValueCase{"TinyLiteralIsZero", "1e-400", {}, "0"},
+        ValueCase{"DiameterFormula", "(((( %1 * %2 * %3) * ( %4 ^ %5 )) / ( %6))  ^ ( 1 / %7)) * 10",
+                  {"0.022", "1144", "0.72", "1", "1.75", "1", "4.75"}, "18.4026451964902"},
+        ValueCase{"VelocityFormula", "%1 / ((pi / 4) * (%2 * 0.001) ^ 2 * 3600)", {"100", "150"}, "1.57190067251255"}),
+    [](const testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
+
+struct ErrorCase {
+  const char* name;
+  std::string formula;
+  int errorKind;
+  int position;
+  int argumentCount = 0;
+};
+
+class FormulaError : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(FormulaError, failsWithKindAtPosition) {
+  const ErrorCase& c = GetParam();
+  const Evaluation e = evaluate(c.formula, std::vector<std::string>(static_cast<std::size_t>(c.argumentCount), "1"));
+  EXPECT_EQ(e.errorKind, c.errorKind) << c.formula;
+  EXPECT_EQ(e.position, c.position) << c.formula;
+  EXPECT_EQ(e.result, 0.0);
+}
+
+constexpr int S = THIMathParse::SyntaxError;
+constexpr int C = THIMathParse::CalculationError;
+
+INSTANTIATE_TEST_SUITE_P(
+    Language, FormulaError,
+    testing::Values(
+        ErrorCase{"EmptyText", "", S, 0},
+        ErrorCase{"OnlyBlanks", "   ", S, 3},
+        ErrorCase{"OperatorInOperandPlace", "2+*3", S, 3},
+        ErrorCase{"TwoNumbers", "1 2", S, 3},
+        ErrorCase{"SignAfterTimes", "2*-3", S, 2},
+        ErrorCase{"SignAfterPowerWithBlank", "2^ -1", S, 3},
+        ErrorCase{"DoubleMinus", "5--3", S, 2},
+        ErrorCase{"SignAfterSign", "(-+3)", S, 2},
+        ErrorCase{"MissingOperand", "1 +", S, 3},
+        ErrorCase{"MissingCloseBracket", "(1+2", S, 4},
+        ErrorCase{"UnknownCharacterIsNotConsumed", "2+{", S, 2},
+        ErrorCase{"UnknownCharacterFirst", "!", S, 0},
+        ErrorCase{"NotEqualIsTwoTokens", "1 <> 2", S, 4},
+        ErrorCase{"DoubledEquals", "1 = = 1", S, 5},
+        ErrorCase{"UpperCaseHexPrefix", "0X10", S, 4},
+        ErrorCase{"DollarWithoutDigits", "$", S, 1},
+        ErrorCase{"ZeroXWithoutDigits", "0xg", S, 2},
+        ErrorCase{"OnlyPoint", ".", S, 1},
+        ErrorCase{"SecondPoint", "1.2.3", S, 5},
+        ErrorCase{"ExponentWithoutDigits", "2e", S, 2},
+        ErrorCase{"NameStartingWithE", "2 exp(1)", S, 3},
+        ErrorCase{"NameAfterNumber", "2pi", S, 3},
+        ErrorCase{"UnknownName", "foo(1)", S, 3},
+        ErrorCase{"CyrillicName", "пи", S, 2},
+        ErrorCase{"OperatorNameAsOperand", "div 2", S, 3},
+        ErrorCase{"OperatorNameNeedsDelimiting", "7div2", S, 5},
+        ErrorCase{"FunctionWithoutBracket", "sin 1", S, 5},
+        ErrorCase{"ConstantCalledLikeFunction", "pi(1)", S, 3},
+        ErrorCase{"SecondArgumentOfUnary", "sin(1, 2)", S, 6},
+        ErrorCase{"MissingSecondArgument", "atan(1)", S, 7},
+        ErrorCase{"LogWithOneArgument", "log(8)", S, 6},
+        ErrorCase{"ThirdArgumentOfRound", "round(1, 2, 3)", S, 11},
+        ErrorCase{"EmptyCall", "sin()", S, 5},
+        ErrorCase{"UnclosedCall", "sin(1", S, 5},
+        ErrorCase{"ArgumentBeyondCount", "%3", S, 2, 2},
+        ErrorCase{"RealArgumentNumber", "%1.5", S, 4, 2},
+        ErrorCase{"HexArgumentNumber", "%$1", S, 3, 2},
+        ErrorCase{"PercentAlone", "%", S, 1, 2},
+        ErrorCase{"DivisionByZero", "1/0", C, 3},
+        ErrorCase{"DivisionByZeroFollowedByOperator", "1/0 + 5", C, 6},
+        ErrorCase{"ZeroByZero", "0/0", C, 3},
+        ErrorCase{"DivByZero", "7 div 0", C, 7},
+        ErrorCase{"ModByZero", "7 mod 0", C, 7},
+        ErrorCase{"DivOperandOutOfRange", "1e19 div 2", C, 10},
+        ErrorCase{"SqrtOfNegative", "sqrt(-1)", C, 8},
+        ErrorCase{"SqrtErrorBeforeNextToken", "sqrt(-1) + 1", C, 8},
+        ErrorCase{"ZeroPowerZero", "0^0", C, 3},
+        ErrorCase{"ZeroPowerNegative", "0^(-1)", C, 6},
+        ErrorCase{"ZeroPowerNegativeFraction", "0^(-0.5)", C, 8},
+        ErrorCase{"NegativeBaseFractionalExponent", "(-8)^(1/3)", C, 10},
+        ErrorCase{"ExponentBeyondInt64", "0.5^1e19", C, 8},
+        ErrorCase{"PowerOverflow", "10^400", C, 6},
+        ErrorCase{"ExpOverflow", "exp(1000)", C, 9},
+        ErrorCase{"ProductOverflow", "1e308*10", C, 8},
+        ErrorCase{"SumOverflow", "1e308 + 1e308 * 1", C, 17},
+        ErrorCase{"LiteralBeyondDoubleRange", "1e400", C, 5},
+        ErrorCase{"SqrOverflow", "sqr(1e200)", C, 10},
+        ErrorCase{"CtgOfZero", "ctg(0)", C, 6},
+        ErrorCase{"CthOfZero", "cth(0)", C, 6},
+        ErrorCase{"ArcthOfOne", "arcth(1)", C, 8},
+        ErrorCase{"ArcthOutside", "arcth(2)", C, 8},
+        ErrorCase{"ArccthInside", "arccth(0.5)", C, 11},
+        ErrorCase{"ArccthOfMinusOne", "arccth(-1)", C, 10},
+        ErrorCase{"ArcchBelowOne", "arcch(0.5)", C, 10},
+        ErrorCase{"ArccosOutside", "arccos(2)", C, 9},
+        ErrorCase{"ArcsinOutside", "arcsin(-1.5)", C, 12},
+        ErrorCase{"LnOfZero", "ln(0)", C, 5},
+        ErrorCase{"LgOfNegative", "lg(-1)", C, 6},
+        ErrorCase{"LogBaseOne", "log(1, 5)", C, 9},
+        ErrorCase{"LogOfZero", "log(2, 0)", C, 9},
+        ErrorCase{"RoundToZeroStep", "round(1, 0)", C, 11},
+        ErrorCase{"FracToZeroStep", "frac(1, 0)", C, 10},
+        ErrorCase{"TruncToZeroStep", "trunc(1, 0)", C, 11},
+        ErrorCase{"RoundBeyondInt64", "round(1e19)", C, 11},
+        ErrorCase{"TruncBeyondInt64", "trunc(-1e19)", C, 12}),
+    [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+
+TEST(FormulaPosition, countsBytesOfLongTexts) {
+  // Beyond the range of a 16-bit counter the position is still exact.
+  const std::string formula = std::string(40000, ' ') + "1/0";
+  const Evaluation e = evaluate(formula);
+  EXPECT_EQ(e.errorKind, C);
+  EXPECT_EQ(e.position, 40003);
+}
+
+TEST(FormulaPosition, countsCyrillicAsOneByte) {
+  const Evaluation e = evaluate("1 + пи");
+  EXPECT_EQ(e.errorKind, S);
+  EXPECT_EQ(e.position, 6);
+}
+
+TEST(FormulaValueBits, negativeZeroAndExtendedRoundingSurvive) {
+  EXPECT_TRUE(std::signbit(evaluate("-1 and 0").result));
+  EXPECT_EQ(evaluate("round(2.675, 0.01)").result, 2.67);
+  EXPECT_EQ(evaluate("round(1234.5678, 0.01)").result, 1234.57);
+}
+
+class RecordingMessages : public MessageService {
+public:
+  void show(const Text& text, const Text& caption, MessageIcon icon) override {
+    shown.push_back({text, caption, icon});
+  }
+  struct Message {
+    Text text;
+    Text caption;
+    MessageIcon icon;
+  };
+  std::vector<Message> shown;
+};
+
+// An element of two arguments whose sources count their reads.
+class FormulaElement : public testing::Test {
+protected:
+  THIMathParse element{2, "%1"};
+  RecordingMessages messages;
+  std::vector<double> results;
+  std::vector<int> errors;
+  std::vector<int> reads;  // argument numbers in the order their sources were read
+
+  void connectEvents() {
+    element.onResult = [this](const TData& value) {
+      ASSERT_TRUE(value.isReal());
+      results.push_back(value.realPayload());
+    };
+    element.onError = [this](int kind) { errors.push_back(kind); };
+  }
+  void connect(int k, TData value) {
+    element.setSource(k, [this, k, value] {
+      reads.push_back(k);
+      return value;
+    });
+  }
+  void run(const char* formula, const TData& trigger = TData()) {
+    element.setFormula(TData::text(formula));
+    element.calculate(trigger);
+  }
+};
+
+TEST_F(FormulaElement, announcesResultAsRealValue) {
+  connectEvents();
+  connect(1, TData::real(100000));
+  run("1/((1.82*lg(%1)-1.64)^2)");
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(formatReal(results[0]), "0.0179689353046453");
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(element.readResult().realPayload(), results[0]);
+}
+
+TEST_F(FormulaElement, triggeringValueGoesToFirstArgumentWithoutSource) {
+  connectEvents();
+  run("%1 + %2", TData::integer(5));
+  run("%2 * 10 + %1", TData::integer(5));
+  EXPECT_EQ(results, (std::vector<double>{5, 50}));
+}
+
+TEST_F(FormulaElement, unconnectedAnswerFallsBackToTriggeringValue) {
+  connectEvents();
+  connect(1, TData::unconnected());
+  connect(2, TData::real(2));
+  run("%1 * %2", TData::text("1,5"));
+  EXPECT_EQ(results, std::vector<double>{30});
+}
+
+TEST_F(FormulaElement, readsEachSourceOnceInOrderOfFirstUse) {
+  connectEvents();
+  connect(1, TData::real(3));
+  connect(2, TData::real(4));
+  run("%2 + %1 * %1 - %1 + %2");
+  EXPECT_EQ(results, std::vector<double>{14});
+  EXPECT_EQ(reads, (std::vector<int>{2, 1}));
+  run("%1 + 1");
+  EXPECT_EQ(reads, (std::vector<int>{2, 1, 1})) << "the cache lives for one evaluation only";
+}
+
+TEST_F(FormulaElement, unusedArgumentsAreNeverRead) {
+  connectEvents();
+  connect(1, TData::real(3));
+  connect(2, TData::real(4));
+  run("%2 * 2");
+  EXPECT_EQ(reads, std::vector<int>{2});
+}
+
+TEST_F(FormulaElement, previousResultIsArgumentZero) {
+  connectEvents();
+  run("%0 + 1");
+  run("%0 + 1");
+  run("1/0");
+  run("%0 + 1");
+  EXPECT_EQ(results, (std::vector<double>{1, 2, 1}));
+  EXPECT_EQ(errors, std::vector<int>{C});
+}
+
+TEST_F(FormulaElement, failureKeepsResultOfStepThree) {
+  connectEvents();
+  run("7");
+  run("%0 + sqrt(-1)");
+  EXPECT_EQ(element.result(), 7.0) << "a failure right after a success keeps the result";
+  run("%0 + sqrt(-1)");
+  EXPECT_EQ(element.result(), 0.0) << "a failure after a failure starts from the default result";
+}
+
+TEST_F(FormulaElement, argumentInErrorStateFailsWithSameKind) {
+  connectEvents();
+  THIMathParse failing(0, "1/0");
+  failing.onError = [](int) {};
+  failing.calculate();
+  element.setSource(1, [&failing] { return failing.readResult(); });
+  run("1 + %1 + 2");
+  EXPECT_EQ(element.errorKind(), C);
+  EXPECT_EQ(element.position(), 9);  // the pull comes once the "+" after %1 is read
+
+  failing.setFormula(TData::text("1 2"));
+  failing.calculate();
+  run("1 + %1 + 2");
+  EXPECT_EQ(element.errorKind(), S);
+  EXPECT_EQ(errors, (std::vector<int>{C, S}));
+}
+
+TEST_F(FormulaElement, errorValueCarriesKindAndText) {
+  connectEvents();
+  run("2+*3");
+  const TData value = element.readResult();
+  EXPECT_TRUE(value.isNull());
+  EXPECT_TRUE(value.isMathError());
+  EXPECT_EQ(value.mathErrorKind(), S);
+  EXPECT_EQ(value.textPayload(), "MathParse Exception");
+  run("2+3");
+  EXPECT_TRUE(element.readResult().isReal());
+}
+
+TEST_F(FormulaElement, failureWithoutErrorEventShowsBox) {
+  element.setMessageService(&messages);
+  bool announced = false;
+  element.onResult = [&announced](const TData&) { announced = true; };
+  run("1/0");
+  run("2+*3");
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_EQ(messages.shown[0].caption, "String-Debug");
+  EXPECT_EQ(messages.shown[0].text, toCp1251("Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 3"));
+  EXPECT_EQ(messages.shown[0].icon, MessageIcon::None);
+  EXPECT_EQ(messages.shown[1].text, toCp1251("Ошибка синтаксиса в элементе MathParser\r\nОбнаружена в позиции 3"));
+  EXPECT_FALSE(announced);
+}
+
+TEST_F(FormulaElement, errorEventReplacesBox) {
+  element.setMessageService(&messages);
+  connectEvents();
+  run("1/0");
+  EXPECT_EQ(errors, std::vector<int>{C});
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(results.empty());
+}
+
+TEST_F(FormulaElement, setFormulaTakesTextsOnly) {
+  connectEvents();
+  run("1/0");
+  element.setFormula(TData::integer(5));
+  element.setFormula(TData::real(5));
+  EXPECT_EQ(element.formula(), "1/0");
+  EXPECT_EQ(element.errorKind(), C) << "replacing the text changes no state";
+  element.setFormula(TData::text("6"));
+  EXPECT_EQ(element.formula(), "6");
+  EXPECT_EQ(element.errorKind(), C);
+  element.calculate();
+  EXPECT_EQ(results, std::vector<double>{6});
+}
+
+TEST_F(FormulaElement, initialState) {
+  EXPECT_EQ(element.result(), 0.0);
+  EXPECT_EQ(element.errorKind(), THIMathParse::NoError);
+  EXPECT_EQ(element.position(), -1);
+  EXPECT_EQ(element.argumentCount(), 2);
+}
+
+class TableCollection : public TCollection {
+public:
+  int count() const override { return 3; }
+  std::optional<TData> item(int index) const override {
+    if (index < 0 || index >= 3) return std::nullopt;
+    return TData::text(std::to_string(10 * (index + 1)));
+  }
+  std::optional<TData> item(int row, int column) const override {
+    if (row < 0 || column < 0) return std::nullopt;
+    return TData::real(row * 100 + column);
+  }
+  void setItem(int, const TData&) override {}
+  void add(const TData&) override {}
+};
+
+TEST_F(FormulaElement, parametrisedAndCollectionForms) {
+  connectEvents();
+  element.setParametrisedSource(1, [](const TData& x) { return TData::real(x.realPayload() * 2); });
+  connect(2, TData::collection(std::make_shared<TableCollection>()));
+  run("%1(3) + %1(1+1)");
+  run("%2[1] + %2[2.5]");  // the index rounds ties to even
+  run("%2[1.5, 3]");
+  EXPECT_EQ(results, (std::vector<double>{10, 50, 203}));
+  run("%2[5]");
+  EXPECT_EQ(element.errorKind(), C);
+  EXPECT_EQ(element.position(), 5);
+  run("%1[0]");  // %1 has a parametrised source only
+  EXPECT_EQ(element.errorKind(), C);
+}
+
+TEST_F(FormulaElement, parametrisedFormWithoutSourceOrWithNullAnswer) {
+  connectEvents();
+  run("%2(7) + 1");
+  EXPECT_EQ(results, std::vector<double>{1});
+  element.setParametrisedSource(1, [](const TData&) { return TData(); });
+  run("%1(7)");
+  EXPECT_EQ(element.errorKind(), C);
+  EXPECT_EQ(element.position(), 5);
+}
+
+}  // namespace
+}  // namespace gaspipe
