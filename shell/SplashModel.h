@@ -42,6 +42,8 @@ public:
   int letterLeft() const { return m_letterLeft; }
   bool isHidden() const { return m_hidden; }
   bool isFinished() const { return m_finished; }
+  // Started and not yet finished.
+  bool isPlaying() const { return m_index >= 0 && !m_finished; }
 
   // The window drives it with a 1 ms QTimer; tests step it.
   TickTimer& timer() { return m_timer; }

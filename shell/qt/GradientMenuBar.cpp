@@ -1,0 +1,165 @@
+#include "shell/qt/GradientMenuBar.h"
+
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "ui/qt/FieldColours.h"
+#include "ui/qt/ProgramFonts.h"
+
+namespace gaspipe {
+
+namespace {
+
+constexpr int kItemPadding = 8;  // each side of a caption
+constexpr int kBarHeight = 19;
+
+int lighten90(int channel) { return (90 * (255 - channel) + 100 * channel) / 100; }
+
+}  // namespace
+
+QColor GradientMenuBar::frameColour() {
+  const QColor sky = skyBlue();
+  return QColor(std::max(sky.red() - 150, 0), std::max(sky.green() - 150, 0), std::max(sky.blue() - 150, 0));
+}
+
+QColor GradientMenuBar::shadowColour() {
+  const QColor sky = skyBlue();
+  return QColor(lighten90(sky.red()), lighten90(sky.green()), lighten90(sky.blue()));
+}
+
+GradientMenuBar::GradientMenuBar(const QString& items, QWidget* parent) : QWidget(parent) {
+  for (const QString& line : items.split(QStringLiteral("\r\n"))) {
+    if (!line.isEmpty()) m_items.append(line);
+  }
+  // The captions' font is asked for at 4 pt; the face has nothing below 8 pt.
+  setFont(programFont(8, true));
+  for (const QString& item : m_items) {
+    m_widths.append(fontMetrics().horizontalAdvance(item) + 2 * kItemPadding);
+  }
+  setMouseTracking(true);
+  setFocusPolicy(Qt::TabFocus);
+  setAutoFillBackground(true);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, palette().color(QPalette::Button));
+  setPalette(colours);
+}
+
+QSize GradientMenuBar::sizeHint() const {
+  int width = 0;
+  for (int w : m_widths) width += w;
+  return {width, kBarHeight};
+}
+
+QRect GradientMenuBar::itemRect(int index) const {
+  if (index < 0 || index >= m_items.size()) return {};
+  int left = 0;
+  for (int i = 0; i < index; ++i) left += m_widths[i];
+  return QRect(left, 0, m_widths[index], height());
+}
+
+int GradientMenuBar::itemAt(const QPoint& point) const {
+  for (int i = 0; i < m_items.size(); ++i) {
+    if (itemRect(i).contains(point)) return i;
+  }
+  return -1;
+}
+
+void GradientMenuBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setFont(font());
+  for (int i = 0; i < m_items.size(); ++i) {
+    const QRect area = itemRect(i);
+    const bool chosen = i == m_chosen;
+    const bool highlighted = chosen || i == m_hovered;
+    if (highlighted) {
+      QLinearGradient gradient(area.topLeft(), area.bottomLeft());
+      const QColor top = chosen ? skyBlue() : inactiveCaptionTextColour();
+      const QColor bottom = chosen ? inactiveCaptionTextColour() : skyBlue();
+      gradient.setColorAt(0, top);
+      gradient.setColorAt(1, bottom);
+      painter.fillRect(area, gradient);
+      painter.setPen(frameColour());
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(area.adjusted(0, 0, -1, -1));
+    }
+    const QString caption =
+        fontMetrics().elidedText(m_items[i], Qt::ElideRight, area.width() - 2);
+    if (highlighted) {
+      painter.setPen(shadowColour());
+      painter.drawText(area.translated(1, 1), Qt::AlignCenter | Qt::TextSingleLine, caption);
+    }
+    painter.setPen(Qt::black);
+    painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, caption);
+  }
+}
+
+void GradientMenuBar::mouseMoveEvent(QMouseEvent* event) {
+  const int item = itemAt(event->position().toPoint());
+  if (item != m_hovered) {
+    m_hovered = item;
+    update();
+  }
+}
+
+void GradientMenuBar::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  m_chosen = itemAt(event->position().toPoint());
+  update();
+}
+
+void GradientMenuBar::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const int pressed = m_chosen;
+  m_chosen = -1;
+  update();
+  if (pressed >= 0 && pressed == itemAt(event->position().toPoint())) choose(pressed);
+}
+
+void GradientMenuBar::leaveEvent(QEvent*) {
+  m_hovered = -1;
+  update();
+}
+
+void GradientMenuBar::keyPressEvent(QKeyEvent* event) {
+  const int count = static_cast<int>(m_items.size());
+  switch (event->key()) {
+    case Qt::Key_Left:
+      m_chosen = (std::max(m_chosen, 0) + count - 1) % count;
+      break;
+    case Qt::Key_Right:
+      m_chosen = (m_chosen + 1) % count;
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (m_chosen >= 0) {
+        const int item = m_chosen;
+        m_chosen = -1;
+        update();
+        choose(item);
+      }
+      return;
+    case Qt::Key_Escape:
+      m_chosen = -1;
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  update();
+}
+
+void GradientMenuBar::focusOutEvent(QFocusEvent* event) {
+  m_chosen = -1;
+  update();
+  QWidget::focusOutEvent(event);
+}
+
+void GradientMenuBar::choose(int index) {
+  if (onChoose) onChoose(index);
+}
+
+}  // namespace gaspipe

@@ -1,0 +1,65 @@
+#include "shell/qt/InfoWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "shell/qt/OuterGeometry.h"
+#include "ui/qt/ProgramFonts.h"
+#include "ui/qt/TextEdge.h"
+
+namespace gaspipe {
+
+InfoWindow::InfoWindow(InfoWindowModel& model, const QRect& outer, const QString& objectName,
+                       QWidget* parent)
+    : QWidget(parent, Qt::Window), m_model(model), m_text(new QPlainTextEdit(this)) {
+  setObjectName(objectName);
+  setWindowTitle(fromText(model.caption()));
+  setFont(programFont());
+
+  m_text->setObjectName(QStringLiteral("text"));
+  m_text->setFont(programFont());
+  // Qt keeps paragraphs apart by "\n"; the texts come with CR LF.
+  QString text = fromText(model.text());
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  m_text->setPlainText(text);
+  m_text->setReadOnly(true);
+  m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QPalette colours = m_text->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    colours.setColor(group, QPalette::Base, QColor(255, 251, 240));
+    colours.setColor(group, QPalette::Text, QColor(0, 0, 128));
+  }
+  // The selection stays visible when the box loses the focus.
+  colours.setColor(QPalette::Inactive, QPalette::Highlight, colours.color(QPalette::Active, QPalette::Highlight));
+  colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                   colours.color(QPalette::Active, QPalette::HighlightedText));
+  m_text->setPalette(colours);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(m_text);
+
+  OuterGeometry::apply(*this, outer, OuterGeometry::Sizing::Free);
+  m_model.onShow = [this] { showInFront(); };
+}
+
+void InfoWindow::showInFront() {
+  QWidget* active = QApplication::activeWindow();
+  if (active != this) m_previous = active;
+  show();
+  raise();
+  activateWindow();
+}
+
+void InfoWindow::closeEvent(QCloseEvent* event) {
+  m_model.hide();
+  event->accept();
+  if (m_previous) m_previous->activateWindow();
+}
+
+}  // namespace gaspipe

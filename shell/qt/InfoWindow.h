@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QWidget>
+
+#include "shell/InfoWindowModel.h"
+
+namespace gaspipe {
+
+// The help or the licence window: a sizable window whose whole client area is
+// a read-only, selectable, wrapping text box with a vertical scroll bar, cream
+// with navy text. Closing it only hides it.
+class InfoWindow : public QWidget {
+  Q_OBJECT
+
+public:
+  InfoWindow(InfoWindowModel& model, const QRect& outer, const QString& objectName, QWidget* parent);
+
+  QPlainTextEdit& textBox() { return *m_text; }
+
+protected:
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  void showInFront();
+
+  InfoWindowModel& m_model;
+  QPlainTextEdit* m_text;
+  QPointer<QWidget> m_previous;  // active before it was shown
+};
+
+}  // namespace gaspipe

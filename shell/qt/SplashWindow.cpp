@@ -1,0 +1,73 @@
+#include "shell/qt/SplashWindow.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "shell/qt/OuterGeometry.h"
+#include "ui/qt/TextEdge.h"
+
+namespace gaspipe {
+
+namespace {
+
+QFont arial(int pointSize) {
+  QFont font;
+  // Liberation Sans and Arimo keep Arial's widths.
+  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                    QStringLiteral("DejaVu Sans")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSize(pointSize);
+  return font;
+}
+
+}  // namespace
+
+SplashWindow::SplashWindow(SplashModel& model, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool),
+      m_model(model),
+      m_driver(model.timer()),
+      m_lineFont(arial(18)),
+      m_picture(kPaintBox.size(), QImage::Format_ARGB32_Premultiplied) {
+  setObjectName(QStringLiteral("splashWindow"));
+  setAttribute(Qt::WA_TranslucentBackground);
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  m_picture.fill(Qt::transparent);
+  OuterGeometry::apply(*this, QRect(100, 300, 819, 362), OuterGeometry::Sizing::Fixed);
+  m_model.setCanvas(this);
+  m_model.onHide = [this] { hide(); };
+}
+
+int SplashWindow::lineWidth(const Text& line) {
+  return QFontMetrics(m_lineFont).horizontalAdvance(fromText(line));
+}
+
+void SplashWindow::clear() { m_picture.fill(Qt::transparent); }
+
+void SplashWindow::drawLetter(const Text& letter, int sizePt, int left, int top) {
+  drawText(fromText(letter), arial(sizePt), left, top);
+}
+
+void SplashWindow::drawLine(const Text& line, int left, int top) {
+  drawText(fromText(line), m_lineFont, left, top);
+}
+
+void SplashWindow::drawText(const QString& text, const QFont& font, int left, int top) {
+  if (text.isEmpty()) return;
+  QPainter painter(&m_picture);
+  painter.setFont(font);
+  painter.setPen(navy());
+  // Positions name the top of the text; Qt draws on the baseline.
+  painter.drawText(left, top + QFontMetrics(font).ascent(), text);
+}
+
+void SplashWindow::copyToScreen() { update(); }
+
+void SplashWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.fillRect(rect(), Qt::transparent);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter.drawImage(kPaintBox.topLeft(), m_picture);
+}
+
+}  // namespace gaspipe

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+#include "shell/SplashCanvas.h"
+#include "shell/SplashModel.h"
+#include "ui/qt/QtTimerDriver.h"
+
+namespace gaspipe {
+
+// The splash window: frameless, and see-through wherever its picture is black,
+// so only the navy title floats on the desktop. The picture keeps its black as
+// transparent pixels and the window is translucent. Where the desktop cannot
+// show translucent windows it shows the black around the text instead, for the
+// short run of the animation.
+class SplashWindow : public QWidget, public SplashCanvas {
+  Q_OBJECT
+
+public:
+  static constexpr QRect kPaintBox{15, 5, 705, 430};
+
+  SplashWindow(SplashModel& model, QWidget* parent);
+
+  const QImage& picture() const { return m_picture; }
+  const QtTimerDriver& timerDriver() const { return m_driver; }
+
+  int lineWidth(const Text& line) override;
+  void clear() override;
+  void drawLetter(const Text& letter, int sizePt, int left, int top) override;
+  void drawLine(const Text& line, int left, int top) override;
+  void copyToScreen() override;
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  static QColor navy() { return QColor(0, 0, 128); }
+  void drawText(const QString& text, const QFont& font, int left, int top);
+
+  SplashModel& m_model;
+  QtTimerDriver m_driver;
+  QFont m_lineFont;
+  QImage m_picture;
+};
+
+}  // namespace gaspipe
