@@ -1,0 +1,177 @@
+#include "ui/NumberField.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gaspipe {
+namespace {
+
+// Records what a number field tells its page and its widget.
+struct FieldProbe {
+  explicit FieldProbe(NumberField& field) {
+    field.onChange = [this](double value) { changes.push_back(value); };
+    field.onDisplayChanged = [this] { ++displayUpdates; };
+  }
+  std::vector<double> changes;
+  int displayUpdates = 0;
+};
+
+// Types each character at the caret, as keystrokes in the edit would.
+void type(NumberField& field, const std::string& keys) {
+  for (char key : keys) {
+    Text text = field.text();
+    const int caret = field.caret();
+    text.insert(static_cast<std::size_t>(caret), 1, key);
+    field.edit(text, caret + 1);
+  }
+}
+
+struct TypingCase {
+  std::string name;
+  Text initial;
+  std::string keys;
+  Text expectedText;
+  std::optional<double> expectedValue;  // none: reads as the null value
+  std::vector<double> expectedChanges;
+};
+
+class NumberFieldTyping : public testing::TestWithParam<TypingCase> {};
+
+TEST_P(NumberFieldTyping, shouldAcceptKeepOrPutBackEachKeystroke) {
+  const TypingCase& row = GetParam();
+  NumberField field(row.initial);
+  FieldProbe probe(field);
+
+  type(field, row.keys);
+
+  EXPECT_EQ(field.text(), row.expectedText);
+  EXPECT_EQ(probe.changes, row.expectedChanges);
+  const TData value = field.value();
+  if (row.expectedValue) {
+    ASSERT_TRUE(value.isReal());
+    EXPECT_DOUBLE_EQ(value.toReal(), *row.expectedValue);
+  } else {
+    EXPECT_TRUE(value.isNull());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keystrokes, NumberFieldTyping,
+    testing::Values(TypingCase{"CommaIsPutBack", "", "1,5", "15", 15.0, {1.0, 15.0}},
+                    TypingCase{"PointStartsFraction", "", "1.5", "1.5", 1.5, {1.0, 1.0, 1.5}},
+                    TypingCase{"SecondPointIsPutBack", "", "1.2.", "1.2", 1.2, {1.0, 1.0, 1.2}},
+                    TypingCase{"OpenExponentIsKeptButReadsNull", "", "1e", "1e", std::nullopt, {1.0}},
+                    TypingCase{"UpperCaseExponentIsAccepted", "", "1E5", "1E5", 100000.0, {1.0, 100000.0}},
+                    TypingCase{"LetterAfterNumberIsPutBack", "", "12x", "12", 12.0, {1.0, 12.0}},
+                    TypingCase{"BlankAfterMinusIsPutBack", "", "- 5", "5", 5.0, {5.0}},
+                    TypingCase{"LoneMinusIsKept", "", "-", "-", std::nullopt, {}},
+                    TypingCase{"NegativeExponent", "", "2e-3", "2e-3", 0.002, {2.0, 0.002}},
+                    TypingCase{"InitialTextSurvivesStrayLetter", "1144", "a", "1144", 1144.0, {}},
+                    TypingCase{"InitialTextExtendedByDigit", "1144", "5", "11445", 11445.0, {11445.0}}),
+    [](const testing::TestParamInfo<TypingCase>& info) { return info.param.name; });
+
+struct SetTextCase {
+  std::string name;
+  Text text;
+  Text expectedText;
+  std::vector<double> expectedChanges;
+};
+
+class NumberFieldSetText : public testing::TestWithParam<SetTextCase> {};
+
+TEST_P(NumberFieldSetText, shouldApplyTheRuleToProgramSetText) {
+  const SetTextCase& row = GetParam();
+  NumberField field("7");
+  FieldProbe probe(field);
+
+  field.setText(row.text);
+
+  EXPECT_EQ(field.text(), row.expectedText);
+  EXPECT_EQ(probe.changes, row.expectedChanges);
+  EXPECT_EQ(probe.displayUpdates, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramTexts, NumberFieldSetText,
+    testing::Values(SetTextCase{"NumberIsAccepted", "0.18", "0.18", {0.18}},
+                    SetTextCase{"EqualTextStillNotifies", "7", "7", {7.0}},
+                    SetTextCase{"TrailingBlankIsANumber", "5 ", "5 ", {5.0}},
+                    SetTextCase{"BlanksInsideExponentAreRead", "1e -5", "1e -5", {1e-5}},
+                    SetTextCase{"EmptyTextIsKeptSilently", "", "", {}},
+                    SetTextCase{"CommaTextIsPutBack", "1,5", "7", {}},
+                    SetTextCase{"MinusBlankFiveIsPutBack", "- 5", "7", {}},
+                    SetTextCase{"LeadingBlankIsPutBack", " 5", "7", {}}),
+    [](const testing::TestParamInfo<SetTextCase>& info) { return info.param.name; });
+
+TEST(NumberField, shouldPutTheCaretBackToWhereTheLastValidTextHadIt) {
+  NumberField field("");
+  type(field, "12");
+  ASSERT_EQ(field.caret(), 2);
+
+  field.edit("1x2", 2);  // a letter typed between the digits
+
+  EXPECT_EQ(field.text(), "12");
+  EXPECT_EQ(field.caret(), 2);
+}
+
+TEST(NumberField, shouldPutBackToTheTextBeforeAnOpenExponent) {
+  NumberField field("3");
+  type(field, "e");
+  ASSERT_EQ(field.text(), "3e");
+
+  type(field, "e");
+
+  EXPECT_EQ(field.text(), "3");
+}
+
+TEST(NumberField, shouldTakeProgramTextWhileDisabledButIgnoreUserEdits) {
+  NumberField field("0.325");
+  FieldProbe probe(field);
+  field.setEnabled(false);
+
+  field.setText("0.5");
+  field.edit("0.55", 4);
+
+  EXPECT_EQ(field.text(), "0.5");
+  EXPECT_EQ(probe.changes, std::vector<double>{0.5});
+  EXPECT_FALSE(field.isEnabled());
+}
+
+TEST(NumberField, shouldIgnoreUserEditsWhileReadOnly) {
+  NumberField field("126.6");
+  field.setReadOnly(true);
+
+  field.edit("126.66", 6);
+
+  EXPECT_EQ(field.text(), "126.6");
+}
+
+TEST(NumberField, shouldTellTheWidgetOnlyAboutRealStateChanges) {
+  NumberField field("1");
+  FieldProbe probe(field);
+
+  field.setEnabled(true);
+  field.setReadOnly(false);
+  EXPECT_EQ(probe.displayUpdates, 0);
+
+  field.setEnabled(false);
+  field.setReadOnly(true);
+  EXPECT_EQ(probe.displayUpdates, 2);
+}
+
+TEST(NumberField, shouldUpdateTheWidgetBeforeThePageHearsOfTheChange) {
+  NumberField field("1");
+  std::vector<std::string> events;
+  field.onDisplayChanged = [&] { events.push_back("display"); };
+  field.onChange = [&](double) { events.push_back("change"); };
+
+  field.setText("42");
+
+  EXPECT_EQ(events, (std::vector<std::string>{"display", "change"}));
+}
+
+}  // namespace
+}  // namespace gaspipe

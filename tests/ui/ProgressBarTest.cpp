@@ -1,0 +1,42 @@
+#include "ui/ProgressBar.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace gaspipe {
+namespace {
+
+struct ProgressCase {
+  std::string name;
+  TData value;
+  int expectedPosition;
+};
+
+class ProgressBarClamping : public testing::TestWithParam<ProgressCase> {};
+
+TEST_P(ProgressBarClamping, shouldTakeTheValueAsAnIntegerWithinZeroToMaximum) {
+  ProgressBar bar(28);
+  bar.setProgress(TData::integer(5));
+  int updates = 0;
+  bar.onDisplayChanged = [&] { ++updates; };
+
+  bar.setProgress(GetParam().value);
+
+  EXPECT_EQ(bar.position(), GetParam().expectedPosition);
+  EXPECT_EQ(updates, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ProgressBarClamping,
+    testing::Values(ProgressCase{"Inside", TData::integer(14), 14}, ProgressCase{"Maximum", TData::integer(28), 28},
+                    ProgressCase{"PastMaximumIsFull", TData::integer(29), 28},
+                    ProgressCase{"NegativeIsEmpty", TData::integer(-1), 0},
+                    ProgressCase{"RealTieRoundsToEven", TData::real(13.5), 14},
+                    ProgressCase{"RealTieRoundsDownToEven", TData::real(14.5), 14},
+                    ProgressCase{"TextIsReadAsInteger", TData::text("7"), 7},
+                    ProgressCase{"NullIsZero", TData(), 0}),
+    [](const testing::TestParamInfo<ProgressCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace gaspipe

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/MessageService.h"
+
+namespace gaspipe {
+
+// Shows a modal message box with an OK button over the active window and
+// waits until it is closed.
+class QtMessageService : public MessageService {
+public:
+  void show(const Text& text, const Text& caption, MessageIcon icon) override;
+};
+
+}  // namespace gaspipe

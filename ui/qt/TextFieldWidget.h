@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "ui/TextField.h"
+
+namespace gaspipe {
+
+// A line edit showing a text field; what the user types becomes the field's
+// text. The model must outlive the widget.
+class TextFieldWidget : public QLineEdit {
+  Q_OBJECT
+
+public:
+  explicit TextFieldWidget(TextField& model, QWidget* parent = nullptr);
+  ~TextFieldWidget() override;
+
+  TextField& model() const { return m_model; }
+
+private:
+  void showModel();
+
+  TextField& m_model;
+};
+
+}  // namespace gaspipe

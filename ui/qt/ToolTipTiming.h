@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QApplication>
+#include <QProxyStyle>
+
+namespace gaspipe {
+
+// Hints appear 500 ms after the mouse comes to rest and are hidden after
+// 5000 ms. Qt takes the first delay from the style and the second from the
+// call that shows the hint, so this is a style wrapper that also watches the
+// application's hint requests.
+class ToolTipTiming : public QProxyStyle {
+  Q_OBJECT
+
+public:
+  static constexpr int kShowDelayMs = 500;
+  static constexpr int kVisibleMs = 5000;
+
+  // baseStyleKey names the style to wrap, as QStyleFactory knows it.
+  explicit ToolTipTiming(const QString& baseStyleKey);
+
+  int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                QStyleHintReturn* returnData = nullptr) const override;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Called once by the program after its style is chosen: the hint font and the
+// hint timing for the whole application.
+void setUpToolTips(QApplication& application);
+
+}  // namespace gaspipe
