@@ -54,6 +54,11 @@ QGroupBox* VelocityPageView::makeGroup(const char* caption, const char* objectNa
   group->setObjectName(objectName);
   group->setGeometry(geometry);
   makeWhite(*group);
+  // The frame runs through the middle of the caption, as on the desktop the
+  // page was laid out for, so the first row of labels sits inside it.
+  group->setStyleSheet(QStringLiteral(
+      "QGroupBox { border: 1px solid #c0c0c0; border-radius: 2px; margin-top: 6px; }"
+      "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
   return group;
 }
 
