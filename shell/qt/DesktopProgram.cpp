@@ -1,0 +1,18 @@
+#include "shell/qt/DesktopProgram.h"
+
+namespace gaspipe {
+
+DesktopProgram::DesktopProgram()
+    : m_program(services()), m_window(std::make_unique<MainWindow>(m_program)) {}
+
+PlatformServices DesktopProgram::services() {
+  PlatformServices s;
+  s.messages = &m_messages;
+  s.splashSwitch = &m_splashSwitch;
+  s.shell = &m_shell;
+  s.clock = &m_clock;
+  s.files = &m_files;
+  return s;
+}
+
+}  // namespace gaspipe

@@ -1,0 +1,132 @@
+#include "shell/qt/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QPixmap>
+
+#include "engine/Cp1251.h"
+#include "hydraulic/HydraulicPageView.h"
+#include "resources/Resources.h"
+#include "shell/qt/FlatButton.h"
+#include "shell/qt/GradientMenuBar.h"
+#include "shell/qt/InfoWindow.h"
+#include "shell/qt/OuterGeometry.h"
+#include "shell/qt/SettingsWindow.h"
+#include "shell/qt/SplashWindow.h"
+#include "ui/qt/ProgramFonts.h"
+#include "ui/qt/TextEdge.h"
+#include "velocity/VelocityPageView.h"
+
+namespace gaspipe {
+
+namespace {
+
+QIcon iconFrom(std::string_view icoFile) {
+  QPixmap pixmap;
+  pixmap.loadFromData(reinterpret_cast<const uchar*>(icoFile.data()), static_cast<uint>(icoFile.size()), "ICO");
+  return QIcon(pixmap);
+}
+
+QString text(const char* utf8) { return fromText(toCp1251(utf8)); }
+
+}  // namespace
+
+MainWindow::MainWindow(Program& program, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      m_program(program) {
+  MainWindowModel& model = m_program.mainWindow();
+
+  // Built in the program's order; each widget lands on top of its siblings,
+  // so the hydraulic page ends on top until the start raises the buttons.
+  setObjectName(QStringLiteral("mainWindow"));
+  setWindowTitle(text("Расчет диаметра газопровода. Версия 4.62"));
+  setWindowIcon(iconFrom(resources::mainIcon()));
+  setFont(programFont());
+  setWindowOpacity(model.opacity() / 255.0);
+  m_client = new QWidget(this);
+  m_client->setObjectName(QStringLiteral("client"));
+  m_client->setAutoFillBackground(true);
+  QPalette white = m_client->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  m_client->setPalette(white);
+  setCentralWidget(m_client);
+
+  m_tabs = new QTabWidget(m_client);
+  m_tabs->setObjectName(QStringLiteral("tabControl"));
+  m_tabs->setGeometry(5, 5, 432, 495);
+  m_tabs->addTab(new QWidget, text("Гидравлический расчет     "));
+  m_tabs->addTab(new QWidget, text("Расчет скорости газа         "));
+  m_tabs->setCurrentIndex(0);
+
+  m_menu = new GradientMenuBar(text("О программе\r\nЛицензионное соглашение\r\nНастройки"), this);
+  m_menu->setObjectName(QStringLiteral("menuBar"));
+  setMenuWidget(m_menu);
+
+  m_calculate = new FlatButton(text("Рассчитать"), m_client);
+  m_calculate->setObjectName(QStringLiteral("calculateButton"));
+  m_calculate->setGeometry(15, 275, 185, 25);
+  m_calculate->setFont(programFont(12, true));
+  m_calculate->setToolTip(text("Выполнить расчет"));
+
+  m_site = new FlatButton(text("Ворнекс"), m_client);
+  m_site->setObjectName(QStringLiteral("siteButton"));
+  m_site->setGeometry(213, 275, 203, 25);
+  m_site->setToolTip(text("Нажав кнопку Вы посетите сайт разработчиков программы."));
+
+  m_velocityView = new VelocityPageView(m_program.velocityPage(), m_client);
+  m_velocityView->setObjectName(QStringLiteral("velocityPage"));
+
+  m_help = new InfoWindow(m_program.help(), QRect(35, 105, 643, 496), QStringLiteral("helpWindow"), this);
+  m_splash = new SplashWindow(m_program.splash(), this);
+  m_licence =
+      new InfoWindow(m_program.licence(), QRect(35, 105, 502, 382), QStringLiteral("licenceWindow"), this);
+
+  m_hydraulicView = new HydraulicPageView(m_program.hydraulicPage(), m_client);
+  m_hydraulicView->setObjectName(QStringLiteral("hydraulicPage"));
+
+  m_settings = new SettingsWindow(m_program.settings(), this);
+
+  const QIcon icon = windowIcon();
+  m_help->setWindowIcon(icon);
+  m_licence->setWindowIcon(icon);
+  m_settings->setWindowIcon(icon);
+  m_splash->setWindowIcon(iconFrom(resources::splashIcon()));
+
+  OuterGeometry::apply(*this, kOuterGeometry, OuterGeometry::Sizing::Fixed);
+
+  model.onBringToFront = [this](ShellButton button) {
+    bringToFront(button == ShellButton::Calculate ? *m_calculate : *m_site);
+  };
+  model.onOpacityChanged = [this](int opacity) { setWindowOpacity(opacity / 255.0); };
+  connect(m_tabs, &QTabWidget::currentChanged, this,
+          [this](int index) { m_program.mainWindow().selectTab(index); });
+  connect(m_calculate, &FlatButton::clicked, this, [this] { m_program.mainWindow().clickCalculate(); });
+  connect(m_site, &FlatButton::clicked, this, [this] { m_program.mainWindow().clickSite(); });
+  m_menu->onChoose = [this](int index) { m_program.mainWindow().chooseMenu(index); };
+}
+
+void MainWindow::bringToFront(QWidget& widget) {
+  widget.raise();
+  widget.show();
+}
+
+void MainWindow::start() {
+  m_program.start();
+  show();
+  // With the splash switched off nothing of the splash would ever be seen, so
+  // its window is shown only while the title is being typed.
+  if (m_program.splash().isPlaying()) m_splash->show();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  for (QWidget* child : {static_cast<QWidget*>(m_help), static_cast<QWidget*>(m_licence),
+                         static_cast<QWidget*>(m_settings), static_cast<QWidget*>(m_splash)}) {
+    child->close();
+  }
+  m_program.close();
+  event->accept();
+}
+
+}  // namespace gaspipe

@@ -1,0 +1,327 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+
+#include "engine/Cp1251.h"
+#include "hydraulic/HydraulicPageView.h"
+#include "shell/Program.h"
+#include "shell/qt/FlatButton.h"
+#include "shell/qt/GradientMenuBar.h"
+#include "shell/qt/InfoWindow.h"
+#include "shell/qt/MainWindow.h"
+#include "shell/qt/SettingsWindow.h"
+#include "shell/qt/SplashWindow.h"
+#include "ui/FixedClock.h"
+#include "ui/MemorySettingValue.h"
+#include "ui/RecordingMessageService.h"
+#include "ui/RecordingShellOpener.h"
+#include "ui/qt/FieldColours.h"
+#include "ui/qt/TextEdge.h"
+#include "velocity/VelocityPageView.h"
+
+using namespace gaspipe;
+
+namespace {
+
+QString text(const char* utf8) { return fromText(toCp1251(utf8)); }
+
+// A program over recording services with its main window; the splash switch
+// is off unless a stored "0" says otherwise.
+struct World {
+  explicit World(std::optional<Text> stored = Text("1")) : splashSwitch(std::move(stored)) {
+    PlatformServices s;
+    s.messages = &messages;
+    s.splashSwitch = &splashSwitch;
+    s.shell = &opener;
+    s.clock = &clock;
+    program = std::make_unique<Program>(s);
+    window = std::make_unique<MainWindow>(*program);
+  }
+
+  RecordingMessageService messages;
+  MemorySettingValue splashSwitch;
+  RecordingShellOpener opener;
+  FixedClock clock{LocalDate{1, 2, 2024}};
+  std::unique_ptr<Program> program;
+  std::unique_ptr<MainWindow> window;
+};
+
+// Siblings from the bottom of the stack to its top.
+QStringList stackingOf(QWidget& parent) {
+  QStringList names;
+  for (QObject* child : parent.children()) {
+    if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow()) {
+      names << widget->objectName();
+    }
+  }
+  return names;
+}
+
+QColor pixel(QWidget& widget, QPoint at) { return widget.grab().toImage().pixelColor(at); }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void windowHasFixedOuterGeometryAndNoMaximize() {
+    World world;
+    MainWindow& window = *world.window;
+    world.window->start();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.frameGeometry(), QRect(20, 105, 451, 561));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(window.windowTitle(), text("Расчет диаметра газопровода. Версия 4.62"));
+    QVERIFY(!window.windowIcon().isNull());
+  }
+
+  void childrenSitAtTheirPlaces() {
+    World world;
+    MainWindow& window = *world.window;
+    QCOMPARE(window.tabControl().geometry(), QRect(5, 5, 432, 495));
+    QCOMPARE(window.tabControl().tabText(0), text("Гидравлический расчет     "));
+    QCOMPARE(window.tabControl().tabText(1), text("Расчет скорости газа         "));
+    QCOMPARE(window.calculateButton().geometry(), QRect(15, 275, 185, 25));
+    QCOMPARE(window.siteButton().geometry(), QRect(213, 275, 203, 25));
+    QCOMPARE(window.hydraulicView().geometry(), QRect(15, 31, 420, 464));
+    QCOMPARE(window.velocityView().geometry(), QRect(11, 30, 420, 464));
+    QCOMPARE(window.calculateButton().font().pointSize(), 12);
+    QVERIFY(window.calculateButton().font().bold());
+    QCOMPARE(window.calculateButton().toolTip(), text("Выполнить расчет"));
+    QCOMPARE(window.siteButton().toolTip(), text("Нажав кнопку Вы посетите сайт разработчиков программы."));
+    QCOMPARE(window.menu().items(),
+             QStringList({text("О программе"), text("Лицензионное соглашение"), text("Настройки")}));
+    QCOMPARE(window.settingsWindow().checkBox().geometry(), QRect(5, 10, 205, 20));
+    QCOMPARE(window.settingsWindow().checkBox().text(), text("Отключить загрузочную заставку"));
+  }
+
+  void opacityFollowsSplashSwitch_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("splashRuns");
+    QTest::newRow("off") << "1" << false;
+    QTest::newRow("on") << "0" << true;
+  }
+
+  void opacityFollowsSplashSwitch() {
+    QFETCH(QString, stored);
+    QFETCH(bool, splashRuns);
+    World world(stored.toStdString());
+    MainWindow& window = *world.window;
+    QCOMPARE(window.windowOpacity(), 0.0);
+    window.start();
+    QCOMPARE(window.windowOpacity(), splashRuns ? 0.0 : 1.0);
+    QCOMPARE(window.splashWindow().isVisible(), splashRuns);
+    QCOMPARE(window.splashWindow().timerDriver().qtTimer().isActive(), splashRuns);
+    TickTimer& timer = world.program->splash().timer();
+    for (int i = 0; i < 1000 && timer.isRunning(); ++i) timer.tick();
+    QCOMPARE(window.windowOpacity(), 1.0);
+    QVERIFY(!window.splashWindow().isVisible());
+  }
+
+  void splashShowsOnlyNavyTextOnTransparency() {
+    World world(Text("0"));
+    world.window->start();
+    SplashWindow& splash = world.window->splashWindow();
+    QCOMPARE(splash.frameGeometry(), QRect(100, 300, 819, 362));
+    QVERIFY(splash.testAttribute(Qt::WA_TranslucentBackground));
+    TickTimer& timer = world.program->splash().timer();
+    for (int i = 0; i < 3 * 50; ++i) timer.tick();
+    const QImage picture = splash.picture();
+    int navy = 0;
+    int other = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const QColor c = picture.pixelColor(x, y);
+        if (c.alpha() == 0) continue;
+        // Antialiased edges blend navy with transparency, never with another colour.
+        if (c.red() == 0 && c.green() == 0 && c.blue() > 0) ++navy; else ++other;
+      }
+    }
+    QVERIFY(navy > 100);
+    QCOMPARE(other, 0);
+  }
+
+  void tabChangesKeepButtonsOnTop_data() {
+    QTest::addColumn<QList<int>>("tabs");
+    QTest::addColumn<QString>("topPage");
+    QTest::newRow("second") << QList<int>{1} << "velocityPage";
+    QTest::newRow("secondThenFirst") << QList<int>{1, 0} << "hydraulicPage";
+    QTest::newRow("firstAgain") << QList<int>{0} << "hydraulicPage";
+    QTest::newRow("backAndForth") << QList<int>{1, 0, 1} << "velocityPage";
+  }
+
+  void tabChangesKeepButtonsOnTop() {
+    QFETCH(QList<int>, tabs);
+    QFETCH(QString, topPage);
+    World world;
+    world.window->start();
+    for (int tab : tabs) world.window->tabControl().setCurrentIndex(tab);
+    const QStringList stack = stackingOf(*world.window->centralWidget());
+    QCOMPARE(stack.mid(stack.size() - 3), QStringList({topPage, "calculateButton", "siteButton"}));
+    QVERIFY(world.window->calculateButton().isVisible() || !world.window->isVisible());
+  }
+
+  void calculateFollowsSelectedTab() {
+    World world;
+    world.window->start();
+    world.program->hydraulicPage().categoryList().choose(0);
+    world.program->hydraulicPage().materialList().choose(0);
+    QTest::mouseClick(&world.window->calculateButton(), Qt::LeftButton);
+    const Text diameter = world.program->velocityPage().diameterField().text();
+    QVERIFY(!diameter.empty());
+    world.window->tabControl().setCurrentIndex(1);
+    world.program->velocityPage().diameterField().setText("80");
+    QTest::mouseClick(&world.window->calculateButton(), Qt::LeftButton);
+    QCOMPARE(world.program->velocityPage().diameterField().text(), Text("80"));
+    QTest::mouseClick(&world.window->siteButton(), Qt::LeftButton);
+    QCOMPARE(world.opener.opened(), std::vector<std::string>{MainWindowModel::kSiteAddress});
+  }
+
+  void menuItemsOpenOneWindowEach_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("outer");
+    QTest::newRow("help") << 0 << "helpWindow" << text("Помощь") << QRect(35, 105, 643, 496);
+    QTest::newRow("licence") << 1 << "licenceWindow" << text("Лицензионное соглашение")
+                             << QRect(35, 105, 502, 382);
+    QTest::newRow("settings") << 2 << "settingsWindow" << text("Настройки") << QRect(35, 105, 242, 90);
+  }
+
+  void menuItemsOpenOneWindowEach() {
+    QFETCH(int, item);
+    QFETCH(QString, window);
+    QFETCH(QString, caption);
+    QFETCH(QRect, outer);
+    World world;
+    world.window->start();
+    GradientMenuBar& menu = world.window->menu();
+    const QRect itemArea = menu.itemRect(item);
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, itemArea.center());
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, itemArea.center());
+    int found = 0;
+    QWidget* shown = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->objectName() == window && top->isVisible()) {
+        ++found;
+        shown = top;
+      }
+    }
+    QCOMPARE(found, 1);
+    QCOMPARE(shown->windowTitle(), caption);
+    QCOMPARE(shown->frameGeometry(), outer);
+    QCOMPARE(shown->windowIcon().cacheKey(), world.window->windowIcon().cacheKey());
+  }
+
+  void infoWindowKeepsPlaceSizeAndScrollWhenClosed() {
+    World world;
+    world.window->start();
+    world.window->menu().onChoose(0);
+    InfoWindow& help = world.window->helpWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    QVERIFY(help.textBox().isReadOnly());
+    QCOMPARE(help.textBox().lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(help.textBox().horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(help.textBox().geometry(), help.rect());
+    help.setGeometry(60, 130, 300, 200);
+    QScrollBar* scroll = help.textBox().verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    scroll->setValue(scroll->maximum() / 2);
+    const int position = scroll->value();
+    help.close();
+    QVERIFY(!help.isVisible());
+    QVERIFY(!world.program->help().isVisible());
+    world.window->menu().onChoose(0);
+    QVERIFY(help.isVisible());
+    QCOMPARE(help.geometry(), QRect(60, 130, 300, 200));
+    QCOMPARE(scroll->value(), position);
+    QCOMPARE(help.textBox().geometry(), help.rect());
+  }
+
+  void settingsBoxStoresEveryClick() {
+    World world;
+    world.window->start();
+    world.window->menu().onChoose(2);
+    QCheckBox& box = world.window->settingsWindow().checkBox();
+    QVERIFY(box.isChecked());
+    QTest::mouseClick(&box, Qt::LeftButton);
+    QVERIFY(!box.isChecked());
+    QCOMPARE(world.splashSwitch.stored(), std::optional<Text>("0"));
+    QCOMPARE(world.window->windowOpacity(), 1.0);
+    world.window->settingsWindow().close();
+    world.window->menu().onChoose(2);
+    QVERIFY(!box.isChecked());
+  }
+
+  void closingMainWindowClosesChildren() {
+    World world(Text("0"));
+    world.window->start();
+    for (int item : {0, 1, 2}) world.window->menu().onChoose(item);
+    QVERIFY(world.window->helpWindow().isVisible());
+    QVERIFY(world.window->splashWindow().isVisible());
+    QVERIFY(world.window->close());
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      QVERIFY2(!top->isVisible(), qPrintable(top->objectName()));
+    }
+    QVERIFY(!world.program->splash().timer().isRunning());
+    QVERIFY(!world.program->settings().isVisible());
+  }
+
+  void menuColoursDerivedFromSkyBlue() {
+    QCOMPARE(GradientMenuBar::frameColour(), QColor(16, 52, 90));
+    QCOMPARE(GradientMenuBar::shadowColour(), QColor(246, 249, 253));
+  }
+
+  void menuItemHighlight_data() {
+    QTest::addColumn<bool>("pressed");
+    QTest::newRow("hover") << false;
+    QTest::newRow("chosen") << true;
+  }
+
+  void menuItemHighlight() {
+    QFETCH(bool, pressed);
+    GradientMenuBar menu(text("О программе\r\n\r\nНастройки"));
+    menu.resize(menu.sizeHint());
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QCOMPARE(menu.items().size(), 2);
+    const QRect area = menu.itemRect(1);
+    QTest::mouseMove(&menu, area.center());
+    if (pressed) QTest::mousePress(&menu, Qt::LeftButton, {}, area.center());
+    const QImage image = menu.grab().toImage();
+    QCOMPARE(image.pixelColor(area.topLeft()), GradientMenuBar::frameColour());
+    QCOMPARE(image.pixelColor(area.bottomRight()), GradientMenuBar::frameColour());
+    const QColor top = image.pixelColor(area.left() + 2, area.top() + 1);
+    const QColor bottom = image.pixelColor(area.left() + 2, area.bottom() - 1);
+    const QColor sky = GradientMenuBar::skyBlue();
+    const QColor caption = inactiveCaptionTextColour();
+    auto near = [](const QColor& a, const QColor& b) {
+      return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 24;
+    };
+    QVERIFY(near(pressed ? bottom : top, caption));
+    QVERIFY(near(pressed ? top : bottom, sky));
+    // The other item stays at rest.
+    QCOMPARE(image.pixelColor(menu.itemRect(0).topLeft()), menu.palette().color(QPalette::Button));
+    if (pressed) QTest::mouseRelease(&menu, Qt::LeftButton, {}, area.center());
+  }
+
+  void flatButtonStates() {
+    FlatButton button(QStringLiteral("X"));
+    button.resize(60, 25);
+    QCOMPARE(pixel(button, {0, 0}), FlatButton::frameColour());
+    QCOMPARE(pixel(button, {30, 2}), FlatButton::faceColour());
+    button.setDown(true);
+    QVERIFY(pixel(button, {0, 0}) != FlatButton::frameColour());
+    button.setDown(false);
+    button.setEnabled(false);
+    QCOMPARE(pixel(button, {0, 0}), FlatButton::frameColour());
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
