@@ -1,9 +1,27 @@
 #pragma once
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace gaspipe {
+
+namespace decimal {
+
+constexpr double nextPlace(double place) { return static_cast<double>(place * 0.1L); }
+
+// The place values of the first fractional digits, worked out once by the
+// same rule as nextPlace.
+constexpr std::array<double, 24> makePlaces() {
+  std::array<double, 24> places{};
+  double place = 1.0;
+  for (double& p : places) p = place = nextPlace(place);
+  return places;
+}
+inline constexpr std::array<double, 24> kPlaces = makePlaces();
+
+}  // namespace decimal
 
 // The digit-by-digit decimal conversion shared by the text conversion and the
 // formula scanner (whose number tokens may have blanks inside the exponent, so
@@ -13,8 +31,18 @@ class DecimalAccumulator {
 public:
   void addDigit(int digit) {
     if (m_inFraction) {
-      m_place = static_cast<double>(m_place * 0.1L);
-      m_value = static_cast<double>(m_value + static_cast<long double>(digit) * m_place);
+      m_place = m_places < decimal::kPlaces.size() ? decimal::kPlaces[m_places] : decimal::nextPlace(m_place);
+      ++m_places;
+      // Adding zero leaves the value as it is. Onto a zero value the digit's
+      // product is exact in extended precision, so rounding it once equals the
+      // double product. Other sums need the extended step.
+      if (digit == 0) return;
+      if (m_value == 0.0)
+        m_value = digit * m_place;
+      else
+        m_value = static_cast<double>(m_value + static_cast<long double>(digit) * m_place);
+    } else if (m_value < kExactLimit) {
+      m_value = m_value * 10.0 + digit;  // exact in double, hence equal to the extended step
     } else {
       m_value = static_cast<double>(m_value * 10.0L + digit);
     }
@@ -31,8 +59,12 @@ public:
   }
 
 private:
+  // Below this, value * 10 + digit stays an integer under 2^53.
+  static constexpr double kExactLimit = 900719925474099.0;
+
   double m_value = 0.0;
   double m_place = 1.0;
+  std::size_t m_places = 0;
   bool m_inFraction = false;
 };
 

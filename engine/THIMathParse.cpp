@@ -1,5 +1,6 @@
 #include "engine/THIMathParse.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -20,13 +21,34 @@ constexpr long double kLog2E = 1.442695040888963407359924681001892137L;
 constexpr long double kLog2Ten = 3.321928094887362347870319429489390176L;
 constexpr double kTwoPow63 = 9223372036854775808.0;
 
+// What the first character of a token makes of it.
+enum class CharClass : std::uint8_t { Other, Blank, End, Digit, Point, Dollar, Delimiter, Relation, Operator, Letter };
+
+constexpr std::array<CharClass, 256> makeCharClasses() {
+  std::array<CharClass, 256> classes{};
+  classes[' '] = classes['\t'] = CharClass::Blank;
+  classes[static_cast<unsigned char>(kEndMarker)] = CharClass::End;
+  for (int c = '0'; c <= '9'; ++c) classes[static_cast<std::size_t>(c)] = CharClass::Digit;
+  classes['.'] = CharClass::Point;
+  classes['$'] = CharClass::Dollar;
+  for (const char c : {'%', '(', ')', ',', '[', ']', '='}) classes[static_cast<unsigned char>(c)] = CharClass::Delimiter;
+  classes['<'] = classes['>'] = CharClass::Relation;
+  for (const char c : {'*', '+', '-', '/', '^'}) classes[static_cast<unsigned char>(c)] = CharClass::Operator;
+  for (int c = 'a'; c <= 'z'; ++c) classes[static_cast<std::size_t>(c)] = CharClass::Letter;
+  for (int c = 'A'; c <= 'Z'; ++c) classes[static_cast<std::size_t>(c)] = CharClass::Letter;
+  classes['_'] = CharClass::Letter;
+  for (int c = 192; c <= 255; ++c) classes[static_cast<std::size_t>(c)] = CharClass::Letter;
+  return classes;
+}
+constexpr std::array<CharClass, 256> kCharClasses = makeCharClasses();
+
+CharClass classOf(char c) { return kCharClasses[static_cast<unsigned char>(c)]; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isNameStart(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b == '_' || b >= 192;
+bool isNameChar(char c) {
+  const CharClass k = classOf(c);
+  return k == CharClass::Letter || k == CharClass::Digit;
 }
-bool isNameChar(char c) { return isNameStart(c) || isDigit(c); }
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -150,49 +172,71 @@ private:
     std::size_t i = m_index;
     while (isBlank(t[i])) ++i;
     const char c = t[i];
-    if (c == kEndMarker) {
-      m_token = Token::End;
-    } else if (c == '$' || (c == '0' && t[i + 1] == 'x')) {
-      i += c == '$' ? 1 : 2;
-      std::uint32_t value = 0;
-      const std::size_t start = i;
-      for (int d; (d = hexDigit(t[i])) >= 0; ++i) value = (value << 4) | static_cast<std::uint32_t>(d);
-      m_token = i > start ? Token::Hex : Token::Invalid;
-      m_number = static_cast<std::int32_t>(value);
-    } else if (isDigit(c) || c == '.') {
-      i = scanNumber(i);
-    } else if (c == '%' || c == '(' || c == ')' || c == ',' || c == '[' || c == ']' || c == '=') {
-      m_token = Token::Delimiter;
-      m_symbol = c;
-      ++i;
-    } else if (c == '<' || c == '>') {
-      m_token = Token::Delimiter;
-      m_symbol = c;
-      ++i;
-      if (t[i] == '=') {
-        m_symbol = c == '<' ? 'l' : 'g';
+    switch (classOf(c)) {
+      case CharClass::End:
+        m_token = Token::End;
+        break;
+      case CharClass::Digit:
+        if (c == '0' && t[i + 1] == 'x') {
+          i = scanHex(i + 2);
+          break;
+        }
+        [[fallthrough]];
+      case CharClass::Point:
+        i = scanNumber(i);
+        break;
+      case CharClass::Dollar:
+        i = scanHex(i + 1);
+        break;
+      case CharClass::Delimiter:
+        m_token = Token::Delimiter;
+        m_symbol = c;
         ++i;
+        break;
+      case CharClass::Relation:
+        m_token = Token::Delimiter;
+        m_symbol = c;
+        ++i;
+        if (t[i] == '=') {
+          m_symbol = c == '<' ? 'l' : 'g';
+          ++i;
+        }
+        break;
+      case CharClass::Operator:
+        m_symbol = c;
+        ++i;
+        while (isBlank(t[i])) ++i;
+        // An operator directly followed by a sign is no operator at all.
+        m_token = (t[i] == '+' || t[i] == '-') ? Token::Invalid : Token::Operator;
+        break;
+      case CharClass::Letter: {
+        const std::size_t start = i;
+        std::uint64_t word = 0;
+        for (; isNameChar(t[i]); ++i) {
+          char l = t[i];
+          if (l >= 'A' && l <= 'Z') l = static_cast<char>(l - 'A' + 'a');
+          if (i - start < 8) word |= static_cast<std::uint64_t>(static_cast<unsigned char>(l)) << (8 * (i - start));
+        }
+        m_token = Token::Name;
+        m_name = i - start <= 8 ? word : 0;
+        break;
       }
-    } else if (c == '*' || c == '+' || c == '-' || c == '/' || c == '^') {
-      m_symbol = c;
-      ++i;
-      while (isBlank(t[i])) ++i;
-      // An operator directly followed by a sign is no operator at all.
-      m_token = (t[i] == '+' || t[i] == '-') ? Token::Invalid : Token::Operator;
-    } else if (isNameStart(c)) {
-      const std::size_t start = i;
-      std::uint64_t word = 0;
-      for (; isNameChar(t[i]); ++i) {
-        char l = t[i];
-        if (l >= 'A' && l <= 'Z') l = static_cast<char>(l - 'A' + 'a');
-        if (i - start < 8) word |= static_cast<std::uint64_t>(static_cast<unsigned char>(l)) << (8 * (i - start));
-      }
-      m_token = Token::Name;
-      m_name = i - start <= 8 ? word : 0;
-    } else {
-      m_token = Token::Invalid;  // the character stays unread
+      default:
+        m_token = Token::Invalid;  // the character stays unread
+        break;
     }
     m_index = i;
+  }
+
+  // The digits after "$" or "0x", read as an unsigned 32-bit quantity and
+  // taken as signed.
+  std::size_t scanHex(std::size_t i) {
+    std::uint32_t value = 0;
+    const std::size_t start = i;
+    for (int d; (d = hexDigit(m_text[i])) >= 0; ++i) value = (value << 4) | static_cast<std::uint32_t>(d);
+    m_token = i > start ? Token::Hex : Token::Invalid;
+    m_number = static_cast<std::int32_t>(value);
+    return i;
   }
 
   // Digits, an optional point and digits, then after optional blanks an
@@ -334,7 +378,8 @@ private:
     }
     if (base == 0.0 && exponent > 0.0) return 0.0;
     if (base <= 0.0) return calculationError();
-    return checked(std::exp(static_cast<long double>(exponent) * std::log(static_cast<long double>(base))));
+    // e^(b ln a); the library power gives that value correctly rounded.
+    return checked(std::pow(base, exponent));
   }
 
   // <signed> = ["+" | "-"] <logical>
@@ -426,10 +471,9 @@ private:
 
   double plainArgument(Argument& arg) {
     if (arg.isCached) return arg.cached;
-    TData answer;
+    const TData answer = arg.source ? arg.source() : TData::unconnected();
     const TData* value = &answer;
-    if (arg.source) answer = arg.source();
-    if (!arg.source || answer.isUnconnected()) {
+    if (answer.isUnconnected()) {
       static const TData kNull;
       value = m_element.m_triggerUsed ? &kNull : &m_element.m_trigger;
       m_element.m_triggerUsed = true;

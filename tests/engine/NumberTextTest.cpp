@@ -54,6 +54,25 @@ INSTANTIATE_TEST_SUITE_P(
                     DecimalCase{"BeyondDoubleRange", "1e400", std::numeric_limits<double>::infinity()}),
     [](const testing::TestParamInfo<DecimalCase>& info) { return std::string(info.param.name); });
 
+// Each fractional digit: p := p * 0.1 (extended, rounded to double), then
+// value := value + digit * p (extended, rounded to double).
+double byDigitRule(double whole, const char* fraction) {
+  volatile double value = whole;
+  volatile double place = 1.0;
+  for (const char* c = fraction; *c; ++c) {
+    place = static_cast<double>(place * 0.1L);
+    value = static_cast<double>(value + static_cast<long double>(*c - '0') * place);
+  }
+  return value;
+}
+
+TEST(DecimalConversionOfFractions, followsTheDigitRuleForManyDigits) {
+  EXPECT_EQ(decimalFromText("3.14159265358979323846264338327950288"),
+            byDigitRule(3.0, "14159265358979323846264338327950288"));
+  EXPECT_EQ(decimalFromText("0.000725"), byDigitRule(0.0, "000725"));
+  EXPECT_EQ(decimalFromText("0.0354"), byDigitRule(0.0, "0354"));
+}
+
 TEST(DecimalConversionOfConstants, showsAsWritten) {
   // The constants of the pages are texts; whatever the last bit, they show as written.
   for (const char* text : {"0.325", "0.72", "1144", "0.0354", "626.1", "1.82", "0.3164", "0.022", "1.75"})
