@@ -8,6 +8,7 @@
 #include "cli/CsvReader.h"
 #include "cli/JsonWriter.h"
 #include "cli/Usage.h"
+#include "ui/PlatformServices.h"
 
 namespace gaspipe::cli {
 
