@@ -16,6 +16,7 @@ class InfoWindow : public QWidget {
 
 public:
   InfoWindow(InfoWindowModel& model, const QRect& outer, const QString& objectName, QWidget* parent);
+  ~InfoWindow() override { m_model.onShow = nullptr; }
 
   QPlainTextEdit& textBox() { return *m_text; }
 

@@ -107,6 +107,11 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
   m_menu->onChoose = [this](int index) { m_program.mainWindow().chooseMenu(index); };
 }
 
+MainWindow::~MainWindow() {
+  m_program.mainWindow().onBringToFront = nullptr;
+  m_program.mainWindow().onOpacityChanged = nullptr;
+}
+
 void MainWindow::bringToFront(QWidget& widget) {
   widget.raise();
   widget.show();

@@ -26,6 +26,7 @@ public:
   static constexpr QRect kOuterGeometry{20, 105, 451, 561};
 
   explicit MainWindow(Program& program, QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   void start();
 

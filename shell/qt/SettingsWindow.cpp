@@ -35,6 +35,11 @@ SettingsWindow::SettingsWindow(SettingsModel& model, QWidget* parent)
   OuterGeometry::apply(*this, QRect(35, 105, 242, 90), OuterGeometry::Sizing::Fixed);
 }
 
+SettingsWindow::~SettingsWindow() {
+  m_model.onCheckedChanged = nullptr;
+  m_model.onShow = nullptr;
+}
+
 void SettingsWindow::showInFront() {
   QWidget* active = QApplication::activeWindow();
   if (active != this) m_previous = active;

@@ -15,6 +15,7 @@ class SettingsWindow : public QWidget {
 
 public:
   SettingsWindow(SettingsModel& model, QWidget* parent);
+  ~SettingsWindow() override;
 
   QCheckBox& checkBox() { return *m_checkBox; }
 

@@ -37,6 +37,11 @@ SplashWindow::SplashWindow(SplashModel& model, QWidget* parent)
   m_model.onHide = [this] { hide(); };
 }
 
+SplashWindow::~SplashWindow() {
+  m_model.setCanvas(nullptr);
+  m_model.onHide = nullptr;
+}
+
 int SplashWindow::lineWidth(const Text& line) {
   return QFontMetrics(m_lineFont).horizontalAdvance(fromText(line));
 }

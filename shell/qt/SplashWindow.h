@@ -22,6 +22,7 @@ public:
   static constexpr QRect kPaintBox{15, 5, 705, 430};
 
   SplashWindow(SplashModel& model, QWidget* parent);
+  ~SplashWindow() override;
 
   const QImage& picture() const { return m_picture; }
   const QtTimerDriver& timerDriver() const { return m_driver; }
