@@ -8,8 +8,8 @@ namespace gaspipe::report {
 namespace {
 
 Text twoDigits(int value) {
-  Text digits = std::to_string(value);
-  if (value >= 0 && value < 10) digits.insert(0, "0");
+  Text digits(value >= 0 && value < 10 ? "0" : "");
+  digits += std::to_string(value);
   return digits;
 }
 
