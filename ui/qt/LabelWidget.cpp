@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPalette>
 
 #include "ui/qt/ProgramFonts.h"
 #include "ui/qt/TextEdge.h"
@@ -17,6 +18,12 @@ LabelWidget::LabelWidget(Label& model, QWidget* parent) : QLabel(parent), m_mode
   setIndent(0);
   setContentsMargins(0, 0, 0, 0);
   setWordWrap(!m_model.sizesToText());
+  // Labels paint their own white face, so a label laid over another one's
+  // text covers it as it does on the pages.
+  QPalette face = palette();
+  face.setColor(QPalette::Window, Qt::white);
+  setPalette(face);
+  setAutoFillBackground(true);
   m_model.onDisplayChanged = [this] { showModel(); };
   showModel();
 }
