@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds gaspipe into build/ (or $GASPIPE_BUILD_DIR).
+# Configures and builds gaspipe into build/ (or $GASPIPE_BUILD_DIR); only the
+# target $GASPIPE_TARGET when it is set.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${GASPIPE_BUILD_DIR:-$root/build}
@@ -10,4 +11,8 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
 elif (($# > 0)); then
   cmake "$build" "$@" >/dev/null
 fi
-cmake --build "$build"
+if [[ -n "${GASPIPE_TARGET:-}" ]]; then
+  cmake --build "$build" --target "$GASPIPE_TARGET"
+else
+  cmake --build "$build"
+fi
