@@ -30,22 +30,30 @@ inline constexpr std::array<double, 24> kPlaces = makePlaces();
 class DecimalAccumulator {
 public:
   void addDigit(int digit) {
-    if (m_inFraction) {
-      m_place = m_places < decimal::kPlaces.size() ? decimal::kPlaces[m_places] : decimal::nextPlace(m_place);
-      ++m_places;
-      // Adding zero leaves the value as it is. Onto a zero value the digit's
-      // product is exact in extended precision, so rounding it once equals the
-      // double product. Other sums need the extended step.
-      if (digit == 0) return;
-      if (m_value == 0.0)
-        m_value = digit * m_place;
-      else
-        m_value = static_cast<double>(m_value + static_cast<long double>(digit) * m_place);
-    } else if (m_value < kExactLimit) {
+    if (m_inFraction)
+      addFractionDigit(digit);
+    else
+      addIntegerDigit(digit);
+  }
+  // A digit before the point.
+  void addIntegerDigit(int digit) {
+    if (m_value < kExactLimit)
       m_value = m_value * 10.0 + digit;  // exact in double, hence equal to the extended step
-    } else {
+    else
       m_value = static_cast<double>(m_value * 10.0L + digit);
-    }
+  }
+  // A digit after the point.
+  void addFractionDigit(int digit) {
+    m_place = m_places < decimal::kPlaces.size() ? decimal::kPlaces[m_places] : decimal::nextPlace(m_place);
+    ++m_places;
+    // Adding zero leaves the value as it is. Onto a zero value the digit's
+    // product is exact in extended precision, so rounding it once equals the
+    // double product. Other sums need the extended step.
+    if (digit == 0) return;
+    if (m_value == 0.0)
+      m_value = digit * m_place;
+    else
+      m_value = static_cast<double>(m_value + static_cast<long double>(digit) * m_place);
   }
   void startFraction() { m_inFraction = true; }
   bool inFraction() const { return m_inFraction; }

@@ -21,34 +21,57 @@ constexpr long double kLog2E = 1.442695040888963407359924681001892137L;
 constexpr long double kLog2Ten = 3.321928094887362347870319429489390176L;
 constexpr double kTwoPow63 = 9223372036854775808.0;
 
-// What the first character of a token makes of it.
-enum class CharClass : std::uint8_t { Other, Blank, End, Digit, Point, Dollar, Delimiter, Relation, Operator, Letter };
+// One token kind per delimiter, operator and meaningful name, so that the
+// grammar levels test the current token with one byte comparison.
+enum class Token : std::uint8_t {
+  End, Number, Hex, Name, Invalid,
+  // Set in place of the current token when the evaluation fails: it matches
+  // no grammar rule, so every level stops and nothing more is scanned.
+  Failed,
+  Percent, Open, Close, Comma, OpenBracket, CloseBracket,
+  Less, Greater, Equal, LessEqual, GreaterEqual,
+  Plus, Minus, Times, Divide, Power,
+  Div, Mod, And, Or, Xor, Pi, E, Function
+};
 
-constexpr std::array<CharClass, 256> makeCharClasses() {
-  std::array<CharClass, 256> classes{};
-  classes[' '] = classes['\t'] = CharClass::Blank;
-  classes[static_cast<unsigned char>(kEndMarker)] = CharClass::End;
-  for (int c = '0'; c <= '9'; ++c) classes[static_cast<std::size_t>(c)] = CharClass::Digit;
-  classes['.'] = CharClass::Point;
-  classes['$'] = CharClass::Dollar;
-  for (const char c : {'%', '(', ')', ',', '[', ']', '='}) classes[static_cast<unsigned char>(c)] = CharClass::Delimiter;
-  classes['<'] = classes['>'] = CharClass::Relation;
-  for (const char c : {'*', '+', '-', '/', '^'}) classes[static_cast<unsigned char>(c)] = CharClass::Operator;
-  for (int c = 'a'; c <= 'z'; ++c) classes[static_cast<std::size_t>(c)] = CharClass::Letter;
-  for (int c = 'A'; c <= 'Z'; ++c) classes[static_cast<std::size_t>(c)] = CharClass::Letter;
-  classes['_'] = CharClass::Letter;
-  for (int c = 192; c <= 255; ++c) classes[static_cast<std::size_t>(c)] = CharClass::Letter;
-  return classes;
+bool isRelation(Token t) { return t >= Token::Less && t <= Token::GreaterEqual; }
+
+// The token a first character starts: Number for digits and ".", Hex for "$",
+// Name for letters, the token itself for a one-character delimiter or operator
+// ("<" and ">" may still join with "="), Invalid for anything else.
+constexpr std::array<Token, 256> makeFirstCharTokens() {
+  std::array<Token, 256> tokens{};
+  for (Token& t : tokens) t = Token::Invalid;
+  tokens[static_cast<unsigned char>(kEndMarker)] = Token::End;
+  for (int c = '0'; c <= '9'; ++c) tokens[static_cast<std::size_t>(c)] = Token::Number;
+  tokens['.'] = Token::Number;
+  tokens['$'] = Token::Hex;
+  tokens['%'] = Token::Percent;
+  tokens['('] = Token::Open;
+  tokens[')'] = Token::Close;
+  tokens[','] = Token::Comma;
+  tokens['['] = Token::OpenBracket;
+  tokens[']'] = Token::CloseBracket;
+  tokens['<'] = Token::Less;
+  tokens['>'] = Token::Greater;
+  tokens['='] = Token::Equal;
+  tokens['+'] = Token::Plus;
+  tokens['-'] = Token::Minus;
+  tokens['*'] = Token::Times;
+  tokens['/'] = Token::Divide;
+  tokens['^'] = Token::Power;
+  for (int c = 'a'; c <= 'z'; ++c) tokens[static_cast<std::size_t>(c)] = Token::Name;
+  for (int c = 'A'; c <= 'Z'; ++c) tokens[static_cast<std::size_t>(c)] = Token::Name;
+  tokens['_'] = Token::Name;
+  for (int c = 192; c <= 255; ++c) tokens[static_cast<std::size_t>(c)] = Token::Name;
+  return tokens;
 }
-constexpr std::array<CharClass, 256> kCharClasses = makeCharClasses();
+constexpr std::array<Token, 256> kFirstCharTokens = makeFirstCharTokens();
 
-CharClass classOf(char c) { return kCharClasses[static_cast<unsigned char>(c)]; }
+Token firstCharToken(char c) { return kFirstCharTokens[static_cast<unsigned char>(c)]; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isNameChar(char c) {
-  const CharClass k = classOf(c);
-  return k == CharClass::Letter || k == CharClass::Digit;
-}
+bool isNameChar(char c) { return firstCharToken(c) == Token::Name || isDigit(c); }
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -65,60 +88,123 @@ constexpr std::uint64_t packName(const char* name) {
 }
 
 enum class Function : std::uint8_t {
-  Cos, Sin, Tg, Ctg, Arccos, Arcsin, Arctg, Arcctg, Atan, Ch, Sh, Th, Cth, Arcch, Arcsh, Arcth, Arccth,
+  None, Cos, Sin, Tg, Ctg, Arccos, Arcsin, Arctg, Arcctg, Atan, Ch, Sh, Th, Cth, Arcch, Arcsh, Arcth, Arccth,
   Log, Lg, Ln, Exp, Sqr, Sqrt, Abs, Sign, Round, Frac, Trunc, Min, Max
 };
 
-enum class Arity : std::uint8_t { One, Two, OneOrTwo, OneOrMore };
+enum class Arity : std::uint8_t { None, One, Two, OneOrTwo, OneOrMore };
 
-struct FunctionName {
+struct KnownName {
   std::uint64_t word;
-  Function function;
-  Arity arity;
+  Token token;
+  Function function = Function::None;
+  Arity arity = Arity::None;
 };
 
-constexpr FunctionName kFunctions[] = {
-    {packName("sin"), Function::Sin, Arity::One},        {packName("cos"), Function::Cos, Arity::One},
-    {packName("tg"), Function::Tg, Arity::One},          {packName("ctg"), Function::Ctg, Arity::One},
-    {packName("arccos"), Function::Arccos, Arity::One},  {packName("arcsin"), Function::Arcsin, Arity::One},
-    {packName("arctg"), Function::Arctg, Arity::One},    {packName("arcctg"), Function::Arcctg, Arity::One},
-    {packName("atan"), Function::Atan, Arity::Two},      {packName("ch"), Function::Ch, Arity::One},
-    {packName("sh"), Function::Sh, Arity::One},          {packName("th"), Function::Th, Arity::One},
-    {packName("cth"), Function::Cth, Arity::One},        {packName("arcch"), Function::Arcch, Arity::One},
-    {packName("arcsh"), Function::Arcsh, Arity::One},    {packName("arcth"), Function::Arcth, Arity::One},
-    {packName("arccth"), Function::Arccth, Arity::One},  {packName("log"), Function::Log, Arity::Two},
-    {packName("lg"), Function::Lg, Arity::One},          {packName("ln"), Function::Ln, Arity::One},
-    {packName("exp"), Function::Exp, Arity::One},        {packName("sqr"), Function::Sqr, Arity::One},
-    {packName("sqrt"), Function::Sqrt, Arity::One},      {packName("abs"), Function::Abs, Arity::One},
-    {packName("sign"), Function::Sign, Arity::One},      {packName("round"), Function::Round, Arity::OneOrTwo},
-    {packName("frac"), Function::Frac, Arity::OneOrTwo}, {packName("trunc"), Function::Trunc, Arity::OneOrTwo},
-    {packName("min"), Function::Min, Arity::OneOrMore},  {packName("max"), Function::Max, Arity::OneOrMore},
+// Every name with a meaning, grouped by length.
+constexpr KnownName kKnownNames[] = {
+    {packName("e"), Token::E},
+    {packName("pi"), Token::Pi},
+    {packName("or"), Token::Or},
+    {packName("lg"), Token::Function, Function::Lg, Arity::One},
+    {packName("ln"), Token::Function, Function::Ln, Arity::One},
+    {packName("tg"), Token::Function, Function::Tg, Arity::One},
+    {packName("ch"), Token::Function, Function::Ch, Arity::One},
+    {packName("sh"), Token::Function, Function::Sh, Arity::One},
+    {packName("th"), Token::Function, Function::Th, Arity::One},
+    {packName("div"), Token::Div},
+    {packName("mod"), Token::Mod},
+    {packName("and"), Token::And},
+    {packName("xor"), Token::Xor},
+    {packName("sin"), Token::Function, Function::Sin, Arity::One},
+    {packName("cos"), Token::Function, Function::Cos, Arity::One},
+    {packName("ctg"), Token::Function, Function::Ctg, Arity::One},
+    {packName("cth"), Token::Function, Function::Cth, Arity::One},
+    {packName("log"), Token::Function, Function::Log, Arity::Two},
+    {packName("exp"), Token::Function, Function::Exp, Arity::One},
+    {packName("sqr"), Token::Function, Function::Sqr, Arity::One},
+    {packName("abs"), Token::Function, Function::Abs, Arity::One},
+    {packName("min"), Token::Function, Function::Min, Arity::OneOrMore},
+    {packName("max"), Token::Function, Function::Max, Arity::OneOrMore},
+    {packName("atan"), Token::Function, Function::Atan, Arity::Two},
+    {packName("sqrt"), Token::Function, Function::Sqrt, Arity::One},
+    {packName("sign"), Token::Function, Function::Sign, Arity::One},
+    {packName("frac"), Token::Function, Function::Frac, Arity::OneOrTwo},
+    {packName("arctg"), Token::Function, Function::Arctg, Arity::One},
+    {packName("arcch"), Token::Function, Function::Arcch, Arity::One},
+    {packName("arcsh"), Token::Function, Function::Arcsh, Arity::One},
+    {packName("arcth"), Token::Function, Function::Arcth, Arity::One},
+    {packName("round"), Token::Function, Function::Round, Arity::OneOrTwo},
+    {packName("trunc"), Token::Function, Function::Trunc, Arity::OneOrTwo},
+    {packName("arccos"), Token::Function, Function::Arccos, Arity::One},
+    {packName("arcsin"), Token::Function, Function::Arcsin, Arity::One},
+    {packName("arcctg"), Token::Function, Function::Arcctg, Arity::One},
+    {packName("arccth"), Token::Function, Function::Arccth, Arity::One},
 };
+constexpr std::size_t kLongestKnownName = 6;
 
-constexpr std::uint64_t kPiName = packName("pi");
-constexpr std::uint64_t kEName = packName("e");
-constexpr std::uint64_t kDivName = packName("div");
-constexpr std::uint64_t kModName = packName("mod");
-constexpr std::uint64_t kAndName = packName("and");
-constexpr std::uint64_t kOrName = packName("or");
-constexpr std::uint64_t kXorName = packName("xor");
+constexpr std::size_t nameLength(std::uint64_t word) {
+  std::size_t length = 0;
+  for (; word != 0; word >>= 8) ++length;
+  return length;
+}
+
+// kNamesOfLength[n] .. kNamesOfLength[n + 1] are the known names of n bytes.
+constexpr std::array<std::uint8_t, kLongestKnownName + 2> makeNamesOfLength() {
+  std::array<std::uint8_t, kLongestKnownName + 2> first{};
+  std::size_t index = 0;
+  for (std::size_t length = 0; length <= kLongestKnownName + 1; ++length) {
+    while (index < std::size(kKnownNames) && nameLength(kKnownNames[index].word) < length) ++index;
+    first[length] = static_cast<std::uint8_t>(index);
+  }
+  return first;
+}
+constexpr std::array<std::uint8_t, kLongestKnownName + 2> kNamesOfLength = makeNamesOfLength();
+
+constexpr bool groupedByLength() {
+  for (std::size_t i = 1; i < std::size(kKnownNames); ++i)
+    if (nameLength(kKnownNames[i - 1].word) > nameLength(kKnownNames[i].word)) return false;
+  return true;
+}
+static_assert(groupedByLength(), "the known names must be grouped by length");
+
+// The known name with this packed lowered word and length, or none.
+const KnownName* findName(std::uint64_t word, std::size_t length) {
+  if (length > kLongestKnownName) return nullptr;
+  for (std::size_t i = kNamesOfLength[length]; i < kNamesOfLength[length + 1]; ++i)
+    if (kKnownNames[i].word == word) return &kKnownNames[i];
+  return nullptr;
+}
+
+// The grammar levels between the comparison and the primary are built into one
+// function, so that an operand costs no chain of calls.
+#if defined(__GNUC__)
+#define GASPIPE_INLINE [[gnu::always_inline]] inline
+#define GASPIPE_NOINLINE [[gnu::noinline]]
+#else
+#define GASPIPE_INLINE inline
+#define GASPIPE_NOINLINE
+#endif
 
 bool fitsInt64(double rounded) { return rounded >= -kTwoPow63 && rounded < kTwoPow63; }
 
 }  // namespace
 
 // One left-to-right pass over the stored text: the scanner hands out one token
-// at a time and each grammar level computes as it parses. Failure sets a flag
-// that every level checks after each operand, so the pass stops where the
-// fault was found and the scan index gives the reported position.
+// at a time and each grammar level computes as it parses. A failure replaces
+// the current token by Failed, which no rule accepts, so every level returns
+// at once without scanning further (the scanner is only ever advanced past a
+// token that a rule has just accepted), and the scan index gives the
+// reported position. Values computed after a failure are thrown away.
 class THIMathParse::Evaluator {
 public:
-  explicit Evaluator(THIMathParse& element) : m_element(element), m_text(element.m_formula.data()) {}
+  Evaluator(THIMathParse& element, const TData& trigger)
+      : m_element(element), m_text(element.m_formula.data()), m_trigger(trigger) {}
 
   bool run(double& value) {
     next();
     value = comparison();
-    if (m_failed) return false;
+    if (m_token == Token::Failed) return false;
     if (m_token != Token::End) {
       syntaxError();
       return false;
@@ -131,24 +217,23 @@ public:
   int position() const { return static_cast<int>(m_index); }
 
 private:
-  enum class Token : std::uint8_t { End, Number, Hex, Delimiter, Operator, Name, Invalid };
-
   THIMathParse& m_element;
   const char* m_text;  // ends with the end marker
   std::size_t m_index = 0;
 
   Token m_token = Token::End;
-  char m_symbol = 0;  // delimiter or operator; 'l' stands for "<=", 'g' for ">="
-  bool m_integer = false;
-  double m_number = 0.0;
-  std::uint64_t m_name = 0;  // packed lowered name; 0 when longer than eight bytes
+  bool m_integer = false;             // a Number token without point or exponent
+  double m_number = 0.0;              // the value of a Number or Hex token
+  const KnownName* m_name = nullptr;  // the function of a Function token
 
-  bool m_failed = false;
   int m_errorKind = NoError;
+  // The triggering value goes to the first argument without a usable source.
+  const TData& m_trigger;
+  bool m_triggerUsed = false;
 
   double fail(int kind) {
-    if (!m_failed) {
-      m_failed = true;
+    if (m_token != Token::Failed) {
+      m_token = Token::Failed;
       m_errorKind = kind;
     }
     return 0.0;
@@ -163,96 +248,78 @@ private:
     return std::isfinite(stored) ? stored : calculationError();
   }
 
-  bool isDelimiter(char symbol) const { return m_token == Token::Delimiter && m_symbol == symbol; }
-  bool isOperator(char symbol) const { return m_token == Token::Operator && m_symbol == symbol; }
-  bool isName(std::uint64_t word) const { return m_token == Token::Name && m_name == word; }
-
-  void next() {
+  GASPIPE_INLINE void next() {
     const char* t = m_text;
     std::size_t i = m_index;
     while (isBlank(t[i])) ++i;
     const char c = t[i];
-    switch (classOf(c)) {
-      case CharClass::End:
-        m_token = Token::End;
+    Token token = firstCharToken(c);
+    switch (token) {
+      case Token::End:
+      case Token::Invalid:
+        break;  // the character stays unread
+      case Token::Number:
+        i = (c == '0' && t[i + 1] == 'x') ? scanHex(i + 2, token) : scanNumber(i, token);
         break;
-      case CharClass::Digit:
-        if (c == '0' && t[i + 1] == 'x') {
-          i = scanHex(i + 2);
-          break;
-        }
-        [[fallthrough]];
-      case CharClass::Point:
-        i = scanNumber(i);
+      case Token::Hex:
+        i = scanHex(i + 1, token);
         break;
-      case CharClass::Dollar:
-        i = scanHex(i + 1);
+      case Token::Name:
+        i = scanName(i, token);
         break;
-      case CharClass::Delimiter:
-        m_token = Token::Delimiter;
-        m_symbol = c;
-        ++i;
-        break;
-      case CharClass::Relation:
-        m_token = Token::Delimiter;
-        m_symbol = c;
+      case Token::Less:
+      case Token::Greater:
         ++i;
         if (t[i] == '=') {
-          m_symbol = c == '<' ? 'l' : 'g';
+          token = token == Token::Less ? Token::LessEqual : Token::GreaterEqual;
           ++i;
         }
         break;
-      case CharClass::Operator:
-        m_symbol = c;
+      case Token::Plus:
+      case Token::Minus:
+      case Token::Times:
+      case Token::Divide:
+      case Token::Power:
         ++i;
         while (isBlank(t[i])) ++i;
         // An operator directly followed by a sign is no operator at all.
-        m_token = (t[i] == '+' || t[i] == '-') ? Token::Invalid : Token::Operator;
+        if (t[i] == '+' || t[i] == '-') token = Token::Invalid;
         break;
-      case CharClass::Letter: {
-        const std::size_t start = i;
-        std::uint64_t word = 0;
-        for (; isNameChar(t[i]); ++i) {
-          char l = t[i];
-          if (l >= 'A' && l <= 'Z') l = static_cast<char>(l - 'A' + 'a');
-          if (i - start < 8) word |= static_cast<std::uint64_t>(static_cast<unsigned char>(l)) << (8 * (i - start));
-        }
-        m_token = Token::Name;
-        m_name = i - start <= 8 ? word : 0;
-        break;
-      }
       default:
-        m_token = Token::Invalid;  // the character stays unread
+        ++i;  // a one-character delimiter
         break;
     }
+    m_token = token;
     m_index = i;
   }
 
   // The digits after "$" or "0x", read as an unsigned 32-bit quantity and
   // taken as signed.
-  std::size_t scanHex(std::size_t i) {
+  GASPIPE_NOINLINE std::size_t scanHex(std::size_t i, Token& token) {
     std::uint32_t value = 0;
     const std::size_t start = i;
     for (int d; (d = hexDigit(m_text[i])) >= 0; ++i) value = (value << 4) | static_cast<std::uint32_t>(d);
-    m_token = i > start ? Token::Hex : Token::Invalid;
+    token = i > start ? Token::Hex : Token::Invalid;
     m_number = static_cast<std::int32_t>(value);
     return i;
   }
 
   // Digits, an optional point and digits, then after optional blanks an
   // optional exponent whose letter, sign and digits may be set apart by blanks.
-  std::size_t scanNumber(std::size_t i) {
+  GASPIPE_NOINLINE std::size_t scanNumber(std::size_t i, Token& token) {
     const char* t = m_text;
     DecimalAccumulator mantissa;
-    bool digits = false;
+    const std::size_t start = i;
+    for (; isDigit(t[i]); ++i) mantissa.addIntegerDigit(t[i] - '0');
+    bool digits = i > start;
     bool real = false;
-    for (; isDigit(t[i]); ++i, digits = true) mantissa.addDigit(t[i] - '0');
     if (t[i] == '.') {
       real = true;
-      mantissa.startFraction();
-      for (++i; isDigit(t[i]); ++i, digits = true) mantissa.addDigit(t[i] - '0');
+      const std::size_t point = i;
+      for (++i; isDigit(t[i]); ++i) mantissa.addFractionDigit(t[i] - '0');
+      digits = digits || i > point + 1;
     }
-    m_token = Token::Invalid;
+    token = Token::Invalid;
     if (!digits) return i;
     while (isBlank(t[i])) ++i;
     if (t[i] == 'e' || t[i] == 'E') {
@@ -270,26 +337,41 @@ private:
     } else {
       m_number = mantissa.value();
     }
-    m_token = Token::Number;
+    token = Token::Number;
     m_integer = !real;
+    return i;
+  }
+
+  // The longest run of name characters, recognised with its Latin letters
+  // lowered.
+  GASPIPE_NOINLINE std::size_t scanName(std::size_t i, Token& token) {
+    const char* t = m_text;
+    const std::size_t start = i;
+    std::uint64_t word = 0;
+    for (; isNameChar(t[i]); ++i) {
+      char l = t[i];
+      if (l >= 'A' && l <= 'Z') l = static_cast<char>(l - 'A' + 'a');
+      if (i - start < 8) word |= static_cast<std::uint64_t>(static_cast<unsigned char>(l)) << (8 * (i - start));
+    }
+    const KnownName* known = findName(word, i - start);
+    token = known ? known->token : Token::Name;
+    m_name = known;
     return i;
   }
 
   // <comparison> = <additive> {("<" | ">" | "=" | "<=" | ">=") <additive>}
   double comparison() {
     double left = additive();
-    while (!m_failed && m_token == Token::Delimiter &&
-           (m_symbol == '<' || m_symbol == '>' || m_symbol == '=' || m_symbol == 'l' || m_symbol == 'g')) {
-      const char relation = m_symbol;
+    while (isRelation(m_token)) {
+      const Token relation = m_token;
       next();
       const double right = additive();
-      if (m_failed) return 0.0;
       bool holds = false;
       switch (relation) {
-        case '<': holds = left < right; break;
-        case '>': holds = left > right; break;
-        case '=': holds = left == right; break;
-        case 'l': holds = left <= right; break;
+        case Token::Less: holds = left < right; break;
+        case Token::Greater: holds = left > right; break;
+        case Token::Equal: holds = left == right; break;
+        case Token::LessEqual: holds = left <= right; break;
         default: holds = left >= right; break;
       }
       left = holds ? 1.0 : 0.0;
@@ -298,40 +380,35 @@ private:
   }
 
   // <additive> = <multiplicative> {("+" | "-") <multiplicative>}
-  double additive() {
+  GASPIPE_INLINE double additive() {
     double left = multiplicative();
-    while (!m_failed && (isOperator('+') || isOperator('-'))) {
-      const bool plus = m_symbol == '+';
+    while (m_token == Token::Plus || m_token == Token::Minus) {
+      const bool plus = m_token == Token::Plus;
       next();
       const double right = multiplicative();
-      if (m_failed) return 0.0;
       left = checked(plus ? left + right : left - right);
     }
     return left;
   }
 
   // <multiplicative> = <power> {("*" | "/" | "div" | "mod") <power>}
-  double multiplicative() {
+  GASPIPE_INLINE double multiplicative() {
     double left = power();
-    while (!m_failed) {
-      if (isOperator('*') || isOperator('/')) {
-        const bool times = m_symbol == '*';
+    for (;;) {
+      const Token op = m_token;
+      if (op == Token::Times || op == Token::Divide) {
         next();
         const double right = power();
-        if (m_failed) return 0.0;
-        if (!times && right == 0.0) return calculationError();
-        left = checked(times ? left * right : left / right);
-      } else if (isName(kDivName) || isName(kModName)) {
-        const bool quotient = m_name == kDivName;
+        if (op == Token::Divide && right == 0.0) return calculationError();
+        left = checked(op == Token::Times ? left * right : left / right);
+      } else if (op == Token::Div || op == Token::Mod) {
         next();
         const double right = power();
-        if (m_failed) return 0.0;
-        left = integerDivision(left, right, quotient);
+        left = integerDivision(left, right, op == Token::Div);
       } else {
-        break;
+        return left;
       }
     }
-    return left;
   }
 
   double integerDivision(double dividend, double divisor, bool quotient) {
@@ -346,12 +423,11 @@ private:
   }
 
   // <power> = <signed> {"^" <signed>}
-  double power() {
+  GASPIPE_INLINE double power() {
     double left = signedOperand();
-    while (!m_failed && isOperator('^')) {
+    while (m_token == Token::Power) {
       next();
       const double right = signedOperand();
-      if (m_failed) return 0.0;
       left = raise(left, right);
     }
     return left;
@@ -383,9 +459,9 @@ private:
   }
 
   // <signed> = ["+" | "-"] <logical>
-  double signedOperand() {
-    if (isOperator('+') || isOperator('-')) {
-      const bool minus = m_symbol == '-';
+  GASPIPE_INLINE double signedOperand() {
+    if (m_token == Token::Plus || m_token == Token::Minus) {
+      const bool minus = m_token == Token::Minus;
       next();
       const double value = logical();
       return minus ? -value : value;
@@ -394,23 +470,22 @@ private:
   }
 
   // <logical> = <primary> {("and" | "or" | "xor") <primary>}
-  double logical() {
+  GASPIPE_INLINE double logical() {
     double left = primary();
-    while (!m_failed && (isName(kAndName) || isName(kOrName) || isName(kXorName))) {
-      const std::uint64_t op = m_name;
+    while (m_token == Token::And || m_token == Token::Or || m_token == Token::Xor) {
+      const Token op = m_token;
       next();
       const double right = primary();
-      if (m_failed) return 0.0;
       const bool a = left != 0.0;
       const bool b = right != 0.0;
-      const bool holds = op == kAndName ? (a && b) : op == kOrName ? (a || b) : (a != b);
+      const bool holds = op == Token::And ? (a && b) : op == Token::Or ? (a || b) : (a != b);
       left = holds ? 1.0 : 0.0;
     }
     return left;
   }
 
   // <primary> = number | "pi" | "e" | <argument> | "(" <comparison> ")" | <call>
-  double primary() {
+  GASPIPE_INLINE double primary() {
     switch (m_token) {
       case Token::Number: {
         const double value = m_number;
@@ -423,30 +498,23 @@ private:
         next();
         return value;
       }
-      case Token::Delimiter:
-        if (m_symbol == '%') return argument();
-        if (m_symbol == '(') {
-          next();
-          const double value = comparison();
-          if (m_failed) return 0.0;
-          if (!isDelimiter(')')) return syntaxError();
-          next();
-          return value;
-        }
-        return syntaxError();
-      case Token::Name: {
-        if (m_name == kPiName) {
-          next();
-          return kPi;
-        }
-        if (m_name == kEName) {
-          next();
-          return kE;
-        }
-        for (const FunctionName& f : kFunctions)
-          if (f.word == m_name && m_name != 0) return call(f);
-        return syntaxError();
+      case Token::Percent:
+        return argument();
+      case Token::Open: {
+        next();
+        const double value = comparison();
+        if (m_token != Token::Close) return syntaxError();
+        next();
+        return value;
       }
+      case Token::Pi:
+        next();
+        return kPi;
+      case Token::E:
+        next();
+        return kE;
+      case Token::Function:
+        return call(*m_name);
       default:
         return syntaxError();
     }
@@ -464,33 +532,37 @@ private:
     }
     Argument& arg = m_element.m_arguments[static_cast<std::size_t>(k) - 1];
     next();
-    if (isDelimiter('(')) return parametrisedArgument(arg);
-    if (isDelimiter('[')) return collectionItem(arg);
+    if (m_token == Token::Open) return parametrisedArgument(arg);
+    if (m_token == Token::OpenBracket) return collectionItem(arg);
     return plainArgument(arg);
   }
 
   double plainArgument(Argument& arg) {
-    if (arg.isCached) return arg.cached;
+    if (arg.cachedIn == m_element.m_request) return arg.cached;
     const TData answer = arg.source ? arg.source() : TData::unconnected();
-    const TData* value = &answer;
-    if (answer.isUnconnected()) {
-      static const TData kNull;
-      value = m_element.m_triggerUsed ? &kNull : &m_element.m_trigger;
-      m_element.m_triggerUsed = true;
+    double real;
+    if (answer.isReal()) {
+      real = answer.realPayload();  // the usual answer: neither an error value nor a conversion
+    } else {
+      const TData* value = &answer;
+      if (answer.isUnconnected()) {
+        static const TData kNull;
+        value = m_triggerUsed ? &kNull : &m_trigger;
+        m_triggerUsed = true;
+      }
+      if (value->isMathError()) return fail(value->mathErrorKind() == SyntaxError ? SyntaxError : CalculationError);
+      real = value->toReal();
     }
-    if (value->isMathError()) return fail(value->mathErrorKind() == SyntaxError ? SyntaxError : CalculationError);
-    const double real = value->toReal();
     if (!std::isfinite(real)) return calculationError();
     arg.cached = real;
-    arg.isCached = true;
+    arg.cachedIn = m_element.m_request;
     return real;
   }
 
   double parametrisedArgument(Argument& arg) {
     next();
     const double parameter = comparison();
-    if (m_failed) return 0.0;
-    if (!isDelimiter(')')) return syntaxError();
+    if (m_token != Token::Close) return syntaxError();
     double value = 0.0;
     if (arg.parametrised) {
       const TData answer = arg.parametrised(TData::real(parameter));
@@ -505,16 +577,14 @@ private:
   double collectionItem(Argument& arg) {
     next();
     const double first = comparison();
-    if (m_failed) return 0.0;
     bool twoDimensional = false;
     double second = 0.0;
-    if (isDelimiter(',')) {
+    if (m_token == Token::Comma) {
       twoDimensional = true;
       next();
       second = comparison();
-      if (m_failed) return 0.0;
     }
-    if (!isDelimiter(']')) return syntaxError();
+    if (m_token != Token::CloseBracket) return syntaxError();
     const TData provided = arg.source ? arg.source() : TData();
     if (provided.kind() != DataKind::Collection || !provided.collectionHandle()) return calculationError();
     const TCollection& items = *provided.collectionHandle();
@@ -530,50 +600,46 @@ private:
 
   // <call> = name "(" <comparison> {"," <comparison>} ")"; the function's
   // value is computed while its ")" is the current token.
-  double call(const FunctionName& f) {
+  double call(const KnownName& f) {
     next();
-    if (!isDelimiter('(')) return syntaxError();
+    if (m_token != Token::Open) return syntaxError();
     next();
     const double x = comparison();
-    if (m_failed) return 0.0;
     double value = 0.0;
     switch (f.arity) {
       case Arity::One:
-        if (!isDelimiter(')')) return syntaxError();
+        if (m_token != Token::Close) return syntaxError();
         value = unary(f.function, x);
         break;
       case Arity::Two: {
-        if (!isDelimiter(',')) return syntaxError();
+        if (m_token != Token::Comma) return syntaxError();
         next();
         const double y = comparison();
-        if (m_failed) return 0.0;
-        if (!isDelimiter(')')) return syntaxError();
+        if (m_token != Token::Close) return syntaxError();
         value = binary(f.function, x, y);
         break;
       }
       case Arity::OneOrTwo: {
         double step = 1.0;
-        if (isDelimiter(',')) {
+        if (m_token == Token::Comma) {
           next();
           step = comparison();
-          if (m_failed) return 0.0;
         }
-        if (!isDelimiter(')')) return syntaxError();
+        if (m_token != Token::Close) return syntaxError();
         value = toStep(f.function, x, step);
         break;
       }
-      case Arity::OneOrMore:
+      default:  // one or more
         value = x;
-        while (isDelimiter(',')) {
+        while (m_token == Token::Comma) {
           next();
           const double y = comparison();
-          if (m_failed) return 0.0;
           if (f.function == Function::Min ? y < value : !(value >= y)) value = y;
         }
-        if (!isDelimiter(')')) return syntaxError();
+        if (m_token != Token::Close) return syntaxError();
         break;
     }
-    if (m_failed) return 0.0;
+    if (m_token == Token::Failed) return 0.0;  // the function itself failed: its ")" stays unread
     next();
     return value;
   }
@@ -629,7 +695,7 @@ private:
         const long double below = function == Function::Arcth ? 1.0L - x : x - 1.0L;
         if (below == 0.0L) return calculationError();
         const double log = naturalLog((x + 1.0L) / below);
-        return m_failed ? 0.0 : log / 2.0;
+        return log / 2.0;  // thrown away if the logarithm failed
       }
       case Function::Lg:
         if (x <= 0.0L) return calculationError();
@@ -685,14 +751,12 @@ void THIMathParse::setParametrisedSource(int k, ParametrisedSource source) {
 }
 
 void THIMathParse::calculate(const TData& trigger) {
-  m_trigger = trigger;
-  m_triggerUsed = false;
-  for (Argument& arg : m_arguments) arg.isCached = false;
+  ++m_request;  // empties the argument cache
   if (m_position >= 0) m_result = m_defaultResult;
   m_position = 1;
   m_errorKind = NoError;
 
-  Evaluator evaluator(*this);
+  Evaluator evaluator(*this, trigger);
   double value = 0.0;
   if (evaluator.run(value)) {
     m_result = value;

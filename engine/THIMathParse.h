@@ -56,20 +56,19 @@ private:
     Source source;
     ParametrisedSource parametrised;
     double cached = 0.0;
-    bool isCached = false;
+    std::uint64_t cachedIn = 0;  // the request whose value cached holds
   };
 
   int m_argumentCount;
   Text m_formula;  // with the end marker (code 1) appended
   std::vector<Argument> m_arguments;
-  TData m_trigger;
+  std::uint64_t m_request = 0;  // counts the calculate requests
   double m_result = 0.0;
   double m_defaultResult = 0.0;
   std::int16_t m_errorKind = NoError;
   // An int rather than a 16-bit counter, so that texts longer than 32766
   // bytes still report true positions.
   int m_position = -1;
-  bool m_triggerUsed = false;  // the triggering value goes to one argument per request
   MessageService* m_messages = nullptr;
 
   void report(int errorKind, int position);
