@@ -23,8 +23,12 @@ int runEval(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   for (; next < args.size(); ++next) arguments.push_back(toCp1251(args[next]));
 
   THIMathParse element(static_cast<int>(arguments.size()), formula);
+  // Each argument's source is a text constant: it gives its text whether it is
+  // read plainly (%k) or with a parameter (%k(x)), which it ignores.
   for (std::size_t k = 0; k < arguments.size(); ++k) {
-    element.setSource(static_cast<int>(k + 1), [&arguments, k] { return TData::text(arguments[k]); });
+    const int index = static_cast<int>(k + 1);
+    element.setSource(index, [&arguments, k] { return TData::text(arguments[k]); });
+    element.setParametrisedSource(index, [&arguments, k](const TData&) { return TData::text(arguments[k]); });
   }
   bool failed = false;
   element.onError = [&failed](int) { failed = true; };

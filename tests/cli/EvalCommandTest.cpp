@@ -30,6 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
         EvalCase{"frictionAtThreshold", {"1/((1.82*lg(%1)-1.64)^2)", "100000"}, "0.0179689353046453\n", 0},
         EvalCase{"argumentReadAsDecimalText", {"%1*2", "1,5"}, "30\n", 0},
         EvalCase{"cyrillicArgumentIsSkipped", {"%1+1", "12мм"}, "13\n", 0},
+        EvalCase{"parametrisedReadGivesTheText", {"%1(5)+%1", "3"}, "6\n", 0},
         EvalCase{"exactDigits", {"--exact", "0.1+0.2"}, "0.30000000000000004\n", 0},
         EvalCase{"formattedToFifteenDigits", {"0.1+0.2"}, "0.3\n", 0},
         EvalCase{"syntaxPosition", {"2+*3"}, "syntax error at 3\n", 1},
