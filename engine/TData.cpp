@@ -68,13 +68,6 @@ TData TData::text(Text value) {
   return d;
 }
 
-TData TData::real(double value) {
-  TData d;
-  d.m_kind = DataKind::Real;
-  d.m_real = value;
-  return d;
-}
-
 TData TData::collection(std::shared_ptr<TCollection> handle) {
   TData d;
   d.m_kind = DataKind::Collection;

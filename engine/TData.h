@@ -37,7 +37,12 @@ public:
 
   static TData integer(std::int32_t value);
   static TData text(Text value);
-  static TData real(double value);
+  static TData real(double value) {  // defined here: every formula argument and result is one
+    TData d;
+    d.m_kind = DataKind::Real;
+    d.m_real = value;
+    return d;
+  }
   static TData collection(std::shared_ptr<TCollection> handle);
   // The answer of a pull connection whose far end is not connected.
   static TData unconnected();

@@ -186,6 +186,10 @@ const KnownName* findName(std::uint64_t word, std::size_t length) {
 #define GASPIPE_NOINLINE
 #endif
 
+// Integers of up to this many decimal digits are below 2^53, hence exact in a
+// double.
+constexpr std::size_t kExactDigits = 15;
+
 bool fitsInt64(double rounded) { return rounded >= -kTwoPow63 && rounded < kTwoPow63; }
 
 }  // namespace
@@ -259,7 +263,10 @@ private:
       case Token::Invalid:
         break;  // the character stays unread
       case Token::Number:
-        i = (c == '0' && t[i + 1] == 'x') ? scanHex(i + 2, token) : scanNumber(i, token);
+        if (c == '0' && t[i + 1] == 'x')
+          i = scanHex(i + 2, token);
+        else if (!scanShortInteger(i))
+          i = scanNumber(i, token);
         break;
       case Token::Hex:
         i = scanHex(i + 1, token);
@@ -291,6 +298,25 @@ private:
     }
     m_token = token;
     m_index = i;
+  }
+
+  // The common number token: at most kExactDigits digits that neither a point
+  // nor (after blanks) an exponent follows. Its value is the integer they
+  // spell, exact in a double, as the digit-by-digit conversion gives it too.
+  // Leaves i alone and returns false for any other number token.
+  GASPIPE_INLINE bool scanShortInteger(std::size_t& i) {
+    const char* t = m_text;
+    std::size_t end = i;
+    std::uint64_t whole = 0;
+    for (; isDigit(t[end]) && end - i < kExactDigits; ++end) whole = whole * 10u + static_cast<std::uint64_t>(t[end] - '0');
+    if (end == i || isDigit(t[end]) || t[end] == '.') return false;
+    std::size_t after = end;
+    while (isBlank(t[after])) ++after;
+    if (t[after] == 'e' || t[after] == 'E') return false;
+    m_number = static_cast<double>(whole);
+    m_integer = true;
+    i = after;
+    return true;
   }
 
   // The digits after "$" or "0x", read as an unsigned 32-bit quantity and
