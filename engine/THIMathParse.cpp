@@ -70,7 +70,9 @@ constexpr std::array<Token, 256> kFirstCharTokens = makeFirstCharTokens();
 
 Token firstCharToken(char c) { return kFirstCharTokens[static_cast<unsigned char>(c)]; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+// Both blanks are at most the space and most characters of a formula lie above
+// it, so most tests take one comparison.
+bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t'); }
 bool isNameChar(char c) { return firstCharToken(c) == Token::Name || isDigit(c); }
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -258,44 +260,28 @@ private:
     while (isBlank(t[i])) ++i;
     const char c = t[i];
     Token token = firstCharToken(c);
-    switch (token) {
-      case Token::End:
-      case Token::Invalid:
-        break;  // the character stays unread
-      case Token::Number:
-        if (c == '0' && t[i + 1] == 'x')
-          i = scanHex(i + 2, token);
-        else if (!scanShortInteger(i))
-          i = scanNumber(i, token);
-        break;
-      case Token::Hex:
-        i = scanHex(i + 1, token);
-        break;
-      case Token::Name:
-        i = scanName(i, token);
-        break;
-      case Token::Less:
-      case Token::Greater:
-        ++i;
-        if (t[i] == '=') {
-          token = token == Token::Less ? Token::LessEqual : Token::GreaterEqual;
-          ++i;
-        }
-        break;
-      case Token::Plus:
-      case Token::Minus:
-      case Token::Times:
-      case Token::Divide:
-      case Token::Power:
-        ++i;
+    // Tested from the most frequent kind down: one-character tokens first.
+    if (token >= Token::Percent) {
+      ++i;
+      if (token >= Token::Plus) {
         while (isBlank(t[i])) ++i;
         // An operator directly followed by a sign is no operator at all.
         if (t[i] == '+' || t[i] == '-') token = Token::Invalid;
-        break;
-      default:
-        ++i;  // a one-character delimiter
-        break;
+      } else if ((token == Token::Less || token == Token::Greater) && t[i] == '=') {
+        token = token == Token::Less ? Token::LessEqual : Token::GreaterEqual;
+        ++i;
+      }
+    } else if (token == Token::Number) {
+      if (c == '0' && t[i + 1] == 'x')
+        i = scanHex(i + 2, token);
+      else if (!scanShortInteger(i))
+        i = scanNumber(i, token);
+    } else if (token == Token::Name) {
+      i = scanName(i, token);
+    } else if (token == Token::Hex) {
+      i = scanHex(i + 1, token);
     }
+    // End and Invalid leave their character unread.
     m_token = token;
     m_index = i;
   }
