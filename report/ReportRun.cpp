@@ -1,6 +1,7 @@
 #include "report/ReportRun.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/Cp1251.h"
 #include "engine/NumberText.h"
@@ -43,10 +44,14 @@ void ReportRun::tick() {
     case 0:
       m_values.push_back(sourceText(k));
       break;
-    case 1:
+    case 1: {
       if (m_keys.size() < kSourceCount) m_keys.resize(kSourceCount);
-      m_keys[static_cast<std::size_t>(k)] = "[" + formatInteger(k + 1) + "]";
+      Text key(1, '[');
+      key += formatInteger(k + 1);
+      key += ']';
+      m_keys[static_cast<std::size_t>(k)] = std::move(key);
       break;
+    }
     case 2:
       replaceKey(k);
       break;
