@@ -13,15 +13,11 @@
 #include "ui/MemorySettingValue.h"
 #include "ui/PlatformServices.h"
 #include "ui/RecordingMessageService.h"
+#include "ui/RecordingShellOpener.h"
 
 namespace {
 
 using namespace gaspipe;
-
-class NoShell : public ShellOpener {
-public:
-  bool open(const std::string&) override { return false; }
-};
 
 // A started program with a category and a material chosen, as a user leaves it
 // before pressing "Рассчитать".
@@ -65,7 +61,7 @@ void commandLineSection(benchmark::State& state) {
   options.category = static_cast<int>(state.range(0));
   options.material = static_cast<int>(state.range(1));
   options.velocity = true;
-  NoShell shell;
+  RecordingShellOpener shell(false);
   for (auto _ : state) {
     benchmark::DoNotOptimize(cli::runCalculation(options, shell));
   }

@@ -8,17 +8,11 @@
 #include "cli/CsvReader.h"
 #include "cli/JsonWriter.h"
 #include "cli/Usage.h"
-#include "ui/PlatformServices.h"
+#include "ui/RecordingShellOpener.h"
 
 namespace gaspipe::cli {
 
 namespace {
-
-// Batch rows never open the report: they have no report column.
-class NoShell : public ShellOpener {
-public:
-  bool open(const std::string&) override { return false; }
-};
 
 bool isBlank(const std::vector<std::string>& record) { return record.size() == 1 && record.front().empty(); }
 
@@ -57,7 +51,8 @@ int runBatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
     return kUsageStatus;
   }
   const BatchRow rows(*header);
-  NoShell shell;
+  // Batch rows have no report column, so nothing is ever opened.
+  RecordingShellOpener shell(false);
   if (csv) out << csvHeader();
 
   int status = 0;
