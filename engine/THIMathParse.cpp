@@ -179,8 +179,19 @@ const KnownName* findName(std::uint64_t word, std::size_t length) {
 }
 
 // The grammar levels between the comparison and the primary are built into one
-// function, so that an operand costs no chain of calls.
-#if defined(__GNUC__)
+// function, so that an operand costs no chain of calls. Sanitizer and fuzzer
+// builds leave the choice to the compiler: forced inlining of the instrumented
+// levels makes clang take minutes over this file.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define GASPIPE_INSTRUMENTED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define GASPIPE_INSTRUMENTED 1
+#endif
+
+#if defined(__GNUC__) && !defined(GASPIPE_INSTRUMENTED)
 #define GASPIPE_INLINE [[gnu::always_inline]] inline
 #define GASPIPE_NOINLINE [[gnu::noinline]]
 #else
