@@ -1,6 +1,5 @@
 #include "shell/qt/InfoWindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -45,21 +44,13 @@ InfoWindow::InfoWindow(InfoWindowModel& model, const QRect& outer, const QString
   layout->addWidget(m_text);
 
   OuterGeometry::apply(*this, outer, OuterGeometry::Sizing::Free);
-  m_model.onShow = [this] { showInFront(); };
-}
-
-void InfoWindow::showInFront() {
-  QWidget* active = QApplication::activeWindow();
-  if (active != this) m_previous = active;
-  show();
-  raise();
-  activateWindow();
+  m_model.onShow = [this] { m_previous.showInFront(*this); };
 }
 
 void InfoWindow::closeEvent(QCloseEvent* event) {
   m_model.hide();
   event->accept();
-  if (m_previous) m_previous->activateWindow();
+  m_previous.activate();
 }
 
 }  // namespace gaspipe

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QWidget>
 
 #include "shell/InfoWindowModel.h"
+#include "shell/qt/PreviousWindow.h"
 
 namespace gaspipe {
 
@@ -24,11 +24,9 @@ protected:
   void closeEvent(QCloseEvent* event) override;
 
 private:
-  void showInFront();
-
   InfoWindowModel& m_model;
   QPlainTextEdit* m_text;
-  QPointer<QWidget> m_previous;  // active before it was shown
+  PreviousWindow m_previous;
 };
 
 }  // namespace gaspipe

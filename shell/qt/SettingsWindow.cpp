@@ -1,6 +1,5 @@
 #include "shell/qt/SettingsWindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 
 #include "engine/Cp1251.h"
@@ -30,7 +29,7 @@ SettingsWindow::SettingsWindow(SettingsModel& model, QWidget* parent)
   m_checkBox->setChecked(m_model.isChecked());
   connect(m_checkBox, &QCheckBox::clicked, this, [this] { m_model.click(); });
   m_model.onCheckedChanged = [this] { m_checkBox->setChecked(m_model.isChecked()); };
-  m_model.onShow = [this] { showInFront(); };
+  m_model.onShow = [this] { m_previous.showInFront(*this); };
 
   OuterGeometry::apply(*this, QRect(35, 105, 242, 90), OuterGeometry::Sizing::Fixed);
 }
@@ -40,18 +39,10 @@ SettingsWindow::~SettingsWindow() {
   m_model.onShow = nullptr;
 }
 
-void SettingsWindow::showInFront() {
-  QWidget* active = QApplication::activeWindow();
-  if (active != this) m_previous = active;
-  show();
-  raise();
-  activateWindow();
-}
-
 void SettingsWindow::closeEvent(QCloseEvent* event) {
   m_model.hide();
   event->accept();
-  if (m_previous) m_previous->activateWindow();
+  m_previous.activate();
 }
 
 }  // namespace gaspipe

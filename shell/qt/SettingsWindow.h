@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QCheckBox>
-#include <QPointer>
 #include <QWidget>
 
 #include "shell/SettingsModel.h"
+#include "shell/qt/PreviousWindow.h"
 
 namespace gaspipe {
 
@@ -23,11 +23,9 @@ protected:
   void closeEvent(QCloseEvent* event) override;
 
 private:
-  void showInFront();
-
   SettingsModel& m_model;
   QCheckBox* m_checkBox;
-  QPointer<QWidget> m_previous;  // active before it was shown
+  PreviousWindow m_previous;
 };
 
 }  // namespace gaspipe
