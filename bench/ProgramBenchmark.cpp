@@ -8,7 +8,7 @@
 
 #include "cli/CalcRun.h"
 #include "engine/TData.h"
-#include "hydraulic/TClassChildPanel_2F514A4.h"
+#include "hydraulic/HydraulicPage.h"
 #include "shell/Program.h"
 #include "ui/MemorySettingValue.h"
 #include "ui/PlatformServices.h"

@@ -1,7 +1,7 @@
 #include "cli/CalcRun.h"
 
 #include "engine/Cp1251.h"
-#include "hydraulic/TClassChildPanel_2F514A4.h"
+#include "hydraulic/HydraulicPage.h"
 #include "shell/Program.h"
 #include "ui/FileSystemWriter.h"
 #include "ui/MemorySettingValue.h"
@@ -74,7 +74,7 @@ CalcOutcome runCalculation(const CalcOptions& options, ShellOpener& shell) {
 
   Program program(services);
   program.start();
-  TClassChildPanel_2F514A4& hydraulic = program.hydraulicPage();
+  HydraulicPage& hydraulic = program.hydraulicPage();
   VelocityPage& velocity = program.velocityPage();
 
   if (options.category) hydraulic.categoryList().choose(*options.category);

@@ -2,9 +2,20 @@
 
 #include <utility>
 
-#include "hydraulic/HydraulicMessages.h"
+#include "engine/Cp1251.h"
 
 namespace gaspipe {
+
+namespace {
+
+// The box shown when the design diameter lies beyond the standard series.
+void showNoSuchDiameter(MessageService* messages) {
+  if (messages == nullptr) return;
+  messages->show(toCp1251("Таких диаметров не существует! Может стоит проложить две параллельные ветки?"), Text(),
+                 MessageIcon::Question);
+}
+
+}  // namespace
 
 StandardDiameterSelector::StandardDiameterSelector(std::vector<Row> rows, OverflowReport overflowReport)
     : m_rows(std::move(rows)), m_overflowReport(overflowReport) {}

@@ -27,7 +27,8 @@ public:
   };
 
   StandardDiameterSelector(std::vector<Row> rows, OverflowReport overflowReport);
-  virtual ~StandardDiameterSelector() = default;
+  StandardDiameterSelector(const StandardDiameterSelector&) = delete;
+  StandardDiameterSelector& operator=(const StandardDiameterSelector&) = delete;
 
   // Reads the design diameter afresh for every row, so a step that changes it
   // meanwhile is seen at once.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/THIGlobalVar.h"
-#include "hydraulic/TClassChildPanel_2F514A4.h"
+#include "hydraulic/HydraulicPage.h"
 #include "shell/InfoWindowModel.h"
 #include "shell/MainWindowModel.h"
 #include "shell/SettingsModel.h"
@@ -35,7 +35,7 @@ public:
   InfoWindowModel& help() { return m_help; }
   SplashModel& splash() { return m_splash; }
   InfoWindowModel& licence() { return m_licence; }
-  TClassChildPanel_2F514A4& hydraulicPage() { return m_hydraulicPage; }
+  HydraulicPage& hydraulicPage() { return m_hydraulicPage; }
   SettingsModel& settings() { return m_settings; }
 
 private:
@@ -48,7 +48,7 @@ private:
   InfoWindowModel m_help;
   SplashModel m_splash;
   InfoWindowModel m_licence;
-  TClassChildPanel_2F514A4 m_hydraulicPage;
+  HydraulicPage m_hydraulicPage;
   SettingsModel m_settings;
 };
 

@@ -34,7 +34,7 @@ void SettingsModel::restore() {
   // Setting the box counts as a click, so the state is written straight back;
   // on a first run this creates the value.
   store();
-  raise(m_checked ? kSplashOff : kSplashOn, TData());
+  emitOutput(m_checked ? kSplashOff : kSplashOn, TData());
 }
 
 void SettingsModel::setChecked(bool checked) {

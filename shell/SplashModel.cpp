@@ -38,7 +38,7 @@ void SplashModel::advance() {
     m_hidden = true;
     m_finished = true;
     if (onHide) onHide();
-    raise(0, TData());
+    emitOutput(0, TData());
   }
 }
 

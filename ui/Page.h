@@ -18,7 +18,7 @@ public:
   std::function<void(int index, const TData& value)> onOutput;
 
 protected:
-  void raise(int index, const TData& value) const {
+  void emitOutput(int index, const TData& value) const {
     if (onOutput) onOutput(index, value);
   }
 };

@@ -2,21 +2,18 @@
 
 #include "engine/Cp1251.h"
 #include "engine/NumberText.h"
+#include "pipeflow/DataErrorBox.h"
+#include "pipeflow/FlowRegime.h"
 
 namespace gaspipe {
 namespace {
-
-// Constants of the page, held as texts like every constant of the calculation.
-const char* const kKinematicViscosity = "0.0000145";
-const char* const kMediumHighDropFactor = "0.151325";
-const char* const kRegimeThreshold = "100000";
 
 THIMathParse::Source reader(const THIGlobalVar& value) {
   return [&value] { return value.read(); };
 }
 
-THIMathParse::Source constant(const char* text) {
-  return [text] { return TData::text(text); };
+THIMathParse::Source constant(std::string_view text) {
+  return [text] { return TData::text(Text(text)); };
 }
 
 }  // namespace
@@ -37,34 +34,34 @@ VelocityCalculation::VelocityCalculation(GlobalVarTable& globals, MessageService
   m_velocity.setSource(2, reader(m_diameter));
   m_velocity.setSource(3, reader(m_pressure));
   m_velocity.onResult = [this](const TData& v) { m_limit.checkAndShow(v); };
-  m_velocity.onError = [this](int) { showInputError(); };
+  m_velocity.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
 
   m_reynolds.setSource(1, reader(m_flow));
   m_reynolds.setSource(2, reader(m_diameter));
-  m_reynolds.setSource(3, constant(kKinematicViscosity));
+  m_reynolds.setSource(3, constant(flow::kKinematicViscosity));
   m_reynolds.onResult = [this](const TData& re) { showReynolds(re); };
-  m_reynolds.onError = [this](int) { showInputError(); };
+  m_reynolds.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
 
   // The unrounded Reynolds number, or its error value after a failed step.
   m_friction.setSource(1, [this] { return m_reynolds.readResult(); });
   m_friction.onResult = [this](const TData&) { m_pressureDrop.calculate(); };
-  m_friction.onError = [this](int) { showInputError(); };
+  m_friction.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
 
   m_pressureDrop.setSource(1, [this] { return m_friction.readResult(); });
   m_pressureDrop.setSource(2, reader(m_flow));
   m_pressureDrop.setSource(3, reader(m_density));
   m_pressureDrop.setSource(4, reader(m_length));
   m_pressureDrop.setSource(5, reader(m_diameter));
-  m_pressureDrop.setSource(6, constant(kMediumHighDropFactor));
+  m_pressureDrop.setSource(6, constant(flow::kAtmosphericPressure));
   m_pressureDrop.onResult = [this](const TData& dp) { pushPressureDrop(dp); };
-  m_pressureDrop.onError = [this](int) { showInputError(); };
+  m_pressureDrop.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
 
   m_specificLoss.setSource(1, reader(m_permissibleLoss));
   m_specificLoss.setSource(2, reader(m_length));
   m_specificLoss.onResult = [this](const TData& q) {
     m_fields.specificLoss.pushValue(roundToStep(q, 0.000001));
   };
-  m_specificLoss.onError = [this](int) { showInputError(); };
+  m_specificLoss.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
 }
 
 void VelocityCalculation::calculate() {
@@ -74,19 +71,11 @@ void VelocityCalculation::calculate() {
   m_specificLoss.calculate();
 }
 
-void VelocityCalculation::showInputError() const {
-  if (m_messages)
-    m_messages->show(toCp1251("Проверьте правильность исходных данных!"), toCp1251("ОШИБКА!"),
-                     MessageIcon::None);
-}
-
 void VelocityCalculation::showReynolds(const TData& reynolds) {
   const TData rounded = roundToStep(reynolds, 0.01);
-  const bool turbulent = compareData(rounded, TData::text(kRegimeThreshold), Relation::Greater);
-  const ColourValue colour = turbulent ? kRed : kBlack;
-  m_friction.setFormula(
-      TData::text(Text(turbulent ? kTurbulentFrictionFormula : kLaminarFrictionFormula)));
-  m_fields.reynolds.highlightedDisplay(rounded, colour);
+  const FlowRegime regime = regimeOf(rounded);
+  m_friction.setFormula(TData::text(Text(regime.frictionFormula)));
+  m_fields.reynolds.highlightedDisplay(rounded, regime.colour);
 }
 
 void VelocityCalculation::pushPressureDrop(const TData& pressureDrop) {

@@ -6,6 +6,7 @@
 #include "engine/THIGlobalVar.h"
 #include "engine/THIMathParse.h"
 #include "ui/ColouredTextField.h"
+#include "pipeflow/FlowFormulas.h"
 #include "velocity/VelocityLimit.h"
 
 namespace gaspipe {
@@ -16,17 +17,6 @@ namespace gaspipe {
 // each step runs; a failing step shows "ОШИБКА!" and the chain goes on.
 class VelocityCalculation {
 public:
-  static constexpr std::string_view kLowPressureVelocityFormula =
-      "%1 / ((pi / 4) * (%2 * 0.001) ^ 2 * 3600)";
-  static constexpr std::string_view kMediumHighVelocityFormula =
-      "(%1 / ((pi / 4) * (%2 * 0.001) ^ 2 * 3600)) / 10 / %3";
-  static constexpr std::string_view kReynoldsFormula = "(0.0354 * %1) / (%2/10) / %3";
-  static constexpr std::string_view kTurbulentFrictionFormula = "1/((1.82*lg(%1)-1.64)^2)";
-  static constexpr std::string_view kLaminarFrictionFormula = "0.3164/%1^0.25";
-  static constexpr std::string_view kLowPressureDropFormula =
-      "626.1 * %1 * (%2^2) * %3 * %4 / ((%5/10)^5)";
-  static constexpr std::string_view kSpecificLossFormula = "%1 / (1.1 * %2)";
-
   struct ResultFields {
     ColouredTextField& velocity;
     ColouredTextField& reynolds;
@@ -51,7 +41,6 @@ public:
   std::string_view pressureDropFormula() const { return m_pressureDrop.formula(); }
 
 private:
-  void showInputError() const;
   void showReynolds(const TData& reynolds);
   void pushPressureDrop(const TData& pressureDrop);
 
@@ -67,11 +56,13 @@ private:
   THIGlobalVar m_pressureDropValue;
 
   VelocityLimit m_limit;
-  THIMathParse m_velocity{3, kLowPressureVelocityFormula};
-  THIMathParse m_reynolds{3, kReynoldsFormula};
-  THIMathParse m_friction{1, kTurbulentFrictionFormula};
-  THIMathParse m_pressureDrop{6, kLowPressureDropFormula};
-  THIMathParse m_specificLoss{2, kSpecificLossFormula};
+  THIMathParse m_velocity{3, flow::kLowPressureVelocity};
+  THIMathParse m_reynolds{3, flow::kReynolds};
+  THIMathParse m_friction{1, flow::kTurbulentFriction};
+  THIMathParse m_pressureDrop{6, flow::kLowPressureDrop};
+  // The permissible loss %1 spread over the design length %2 with the 10 %
+  // allowance for local resistances.
+  THIMathParse m_specificLoss{2, "%1 / (1.1 * %2)"};
 };
 
 }  // namespace gaspipe

@@ -10,8 +10,7 @@ VelocityLimit::VelocityLimit(GlobalVarTable& globals, ColouredTextField& velocit
 
 void VelocityLimit::checkAndShow(const TData& velocity) {
   const TData rounded = roundToStep(velocity, 0.01);
-  m_colour = compareData(rounded, TData::text(m_limit), Relation::Greater) ? kRed : kBlack;
-  const Text shown = m_field.highlightedDisplay(rounded, m_colour);
+  const Text shown = m_field.highlightedDisplay(rounded, m_check.colourFor(rounded));
   // The text, not the number, so the report prints exactly what the field shows.
   m_shownVelocity.write(TData::text(shown));
 }

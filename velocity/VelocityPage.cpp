@@ -5,13 +5,6 @@
 #include "resources/Resources.h"
 
 namespace gaspipe {
-namespace {
-
-const char* const kLowPressureLimit = "7";
-const char* const kMediumHighLimit = "15";
-
-}  // namespace
-
 VelocityPage::VelocityPage(GlobalVarTable& globals, const PlatformServices& services)
     : m_services(services),
       m_flow(globals, toCp1251("Стандартный расход"), TData::text("1144")),
@@ -40,7 +33,7 @@ VelocityPage::VelocityPage(GlobalVarTable& globals, const PlatformServices& serv
   m_flowField.setReadOnly(true);
 
   m_flowField.onChange = [this](double q) {
-    raise(1, TData::real(q));
+    emitOutput(1, TData::real(q));
     m_flow.write(TData::real(q));
   };
   m_diameterField.onChange = [this](double d) { m_diameter.write(TData::real(d)); };
@@ -83,10 +76,10 @@ void VelocityPage::input(int index, const TData& value) {
       m_report.start();
       break;
     case 4:
-      setLowPressureMode();
+      applyMode(PressureMode::Low);
       break;
     case 5:
-      setMediumHighPressureMode();
+      applyMode(PressureMode::MediumHigh);
       break;
     case 6:
       m_pressureField.setText(value.toText());
@@ -112,18 +105,11 @@ void VelocityPage::importFromHydraulicPage() {
   m_flowField.setText(m_importedFlow.read().toText());
 }
 
-void VelocityPage::setLowPressureMode() {
-  m_pressureField.setEnabled(false);
-  m_calculation.setVelocityFormula(
-      TData::text(Text(VelocityCalculation::kLowPressureVelocityFormula)));
-  m_calculation.limit().setLimit(kLowPressureLimit);
-}
-
-void VelocityPage::setMediumHighPressureMode() {
-  m_pressureField.setEnabled(true);
-  m_calculation.setVelocityFormula(
-      TData::text(Text(VelocityCalculation::kMediumHighVelocityFormula)));
-  m_calculation.limit().setLimit(kMediumHighLimit);
+void VelocityPage::applyMode(PressureMode mode) {
+  m_pressureField.setEnabled(mode == PressureMode::MediumHigh);
+  const PressureModeFormulas formulas = formulasOf(mode);
+  m_calculation.setVelocityFormula(TData::text(Text(formulas.velocity)));
+  m_calculation.limit().setLimit(Text(formulas.velocityLimit));
 }
 
 }  // namespace gaspipe

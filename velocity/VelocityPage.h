@@ -5,6 +5,7 @@
 
 #include "engine/THIGlobalVar.h"
 #include "report/ReportRun.h"
+#include "pipeflow/PressureMode.h"
 #include "ui/ColouredTextField.h"
 #include "ui/Label.h"
 #include "ui/NumberField.h"
@@ -35,7 +36,7 @@ public:
   std::function<void()> onBringToFront;
 
   // The print button "Вывод на печать" was clicked.
-  void print() { raise(0, TData()); }
+  void print() { emitOutput(0, TData()); }
 
   NumberField& pressureField() { return m_pressureField; }
   NumberField& diameterField() { return m_diameterField; }
@@ -65,8 +66,7 @@ public:
 
 private:
   void importFromHydraulicPage();
-  void setLowPressureMode();
-  void setMediumHighPressureMode();
+  void applyMode(PressureMode mode);
   void connectReportSources();
 
   PlatformServices m_services;

@@ -5,7 +5,7 @@
 #include <QPixmap>
 
 #include "engine/Cp1251.h"
-#include "hydraulic/HydraulicPageView.h"
+#include "hydraulic/qt/HydraulicPageView.h"
 #include "resources/Resources.h"
 #include "shell/qt/FlatButton.h"
 #include "shell/qt/GradientMenuBar.h"
@@ -15,7 +15,7 @@
 #include "shell/qt/SplashWindow.h"
 #include "ui/qt/ProgramFonts.h"
 #include "ui/qt/TextEdge.h"
-#include "velocity/VelocityPageView.h"
+#include "velocity/qt/VelocityPageView.h"
 
 namespace gaspipe {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "HydraulicPageHarness.h"
-#include "hydraulic/TClassMultiElementEx_2FBDBF8.h"
+#include "hydraulic/StandardDiameterBlink.h"
 
 namespace gaspipe::test {
 namespace {
@@ -14,7 +14,7 @@ const std::vector<bool> kBlinkStates = {true, false, true, false, true, false, t
 
 struct BlinkFixture {
   TextField field{"150"};
-  TClassMultiElementEx_2FBDBF8 blink{field};
+  StandardDiameterBlink blink{field};
 
   std::vector<bool> tickUntilStopped(int limit = 30) {
     std::vector<bool> states;
@@ -29,7 +29,7 @@ struct BlinkFixture {
 TEST(Blink, elevenTicksOfQuarterSecondEndingEnabled) {
   BlinkFixture f;
   EXPECT_EQ(f.blink.timer().intervalMs(), 250);
-  f.blink.highlight();
+  f.blink.startBlink();
   ASSERT_TRUE(f.blink.timer().isRunning());
   EXPECT_EQ(f.tickUntilStopped(), kBlinkStates);
   EXPECT_EQ(f.blink.counter(), 0);
@@ -41,9 +41,9 @@ class BlinkRestart : public ::testing::TestWithParam<int> {};
 
 TEST_P(BlinkRestart, restartRunsAFullBlinkThatEndsEnabled) {
   BlinkFixture f;
-  f.blink.highlight();
+  f.blink.startBlink();
   for (int i = 0; i < GetParam(); ++i) f.blink.timer().tick();
-  f.blink.highlight();
+  f.blink.startBlink();
   EXPECT_TRUE(f.field.isEnabled());
   EXPECT_EQ(f.tickUntilStopped(), kBlinkStates);
 }

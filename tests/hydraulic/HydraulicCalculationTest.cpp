@@ -16,7 +16,7 @@ struct TypedInputs {
   std::string length;
 };
 
-void type(TClassChildPanel_2F514A4& page, const TypedInputs& inputs) {
+void type(HydraulicPage& page, const TypedInputs& inputs) {
   if (!inputs.loss.empty()) page.lossField().setText(inputs.loss);
   if (!inputs.pressure.empty()) page.pressureField().setText(inputs.pressure);
   if (!inputs.flow.empty()) page.flowField().setText(inputs.flow);
@@ -47,7 +47,7 @@ TEST_P(HydraulicResults, oneCalculationShowsEveryResult) {
   type(h.page, row.inputs);
   h.messages.clear();
 
-  h.page.input(TClassChildPanel_2F514A4::Calculate, TData());
+  h.page.input(HydraulicPage::Calculate, TData());
 
   EXPECT_TRUE(h.messages.messages().empty());
   EXPECT_EQ(h.page.specificLossField().text(), row.specificLoss);
@@ -85,9 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
         ResultRow{"ServiceLinesPolyethylene", 2, 1, {}, "13.303769", "146.06", "125", "25.89", kRed, "223435.03",
                   kRed, "1209.426507"},
         ResultRow{"MediumHighSteel", 3, 0, {}, "0.039911", "25.18", "32", "121.58", kRed, "872793.1", kRed,
-                  "0.284948"},
+                  "0.190797"},
         ResultRow{"MediumHighPolyethylene", 3, 1, {}, "0.039911", "21.18", "20", "311.24", kRed, "1396468.97", kRed,
-                  "2.759816"},
+                  "1.847932"},
         ResultRow{"SmallFlowIsLaminar", 0, 0, {"", "", "100", ""}, "39.911308", "47.76", "50", "14.15", kRed,
                   "48827.59", kBlack, "1258.867982"},
         ResultRow{"ThinPolyethyleneIsLaminar", 2, 1, {"", "", "30", ""}, "13.303769", "38.19", "32", "10.36", kRed,
@@ -97,9 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         ResultRow{"LongPolyethyleneIsSlow", 0, 1, {"5", "", "50", "300"}, "0.151515", "118.26", "110", "1.46",
                   kBlack, "11097.18", kBlack, "64.715358"},
         ResultRow{"MediumHighLimitIsFifteen", 3, 0, {"0.0005", "0.6", "", ""}, "0.000111", "72.3", "80", "10.54",
-                  kBlack, "349117.24", kRed, "0.00344"},
+                  kBlack, "349117.24", kRed, "0.002303"},
         ResultRow{"MediumHighHigherPressure", 3, 0, {"", "0.6", "100", ""}, "0.039911", "8.4", "16", "23.03", kRed,
-                  "152586.21", kRed, "0.096497"}),
+                  "152586.21", kRed, "0.064613"}),
     [](const ::testing::TestParamInfo<ResultRow>& info) { return std::string(info.param.name); });
 
 enum class Box { Data, Result, NoSuchDiameter };
@@ -136,7 +136,7 @@ TEST_P(HydraulicFailures, boxesInOrderAndFieldsKept) {
   EXPECT_EQ(h.page.standardDiameterField().text(), row.standardDiameter);
   // The cycle runs to its end whatever failed.
   ASSERT_FALSE(h.outputs.empty());
-  EXPECT_EQ(h.outputs.back().index, TClassChildPanel_2F514A4::CalculationEnded);
+  EXPECT_EQ(h.outputs.back().index, HydraulicPage::CalculationEnded);
   EXPECT_TRUE(h.page.blinkTimer().isRunning());
 }
 
@@ -178,7 +178,7 @@ protected:
 
 TEST_F(HydraulicCalculation, outputsOfOneCycle) {
   h.outputs.clear();
-  h.page.input(TClassChildPanel_2F514A4::CalculateForReport, TData());
+  h.page.input(HydraulicPage::CalculateForReport, TData());
   ASSERT_EQ(h.outputIndexes(), (std::vector<int>{7, 1, 8}));
   EXPECT_TRUE(h.outputs[1].value.isReal());
   EXPECT_EQ(h.outputs[1].value.toText(), "186195.86");

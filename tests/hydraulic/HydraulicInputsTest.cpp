@@ -162,7 +162,7 @@ TEST(HydraulicInputs, materialSelectsItsCoefficientsOnly) {
   h.page.lossField().setText("33");
   h.outputs.clear();
   h.page.materialList().choose(1);
-  const TClassChildGroupBox_3F6FDB4& group = h.page.inputGroup();
+  const HydraulicInputGroup& group = h.page.inputGroup();
   EXPECT_EQ(group.bTable().read().toText(), "0.0446");
   EXPECT_EQ(group.mTable().read().toText(), "1.75");
   EXPECT_EQ(group.m1Table().read().toText(), "4.75");
@@ -175,12 +175,12 @@ TEST(HydraulicInputs, materialSelectsItsCoefficientsOnly) {
 
 TEST(HydraulicInputs, setFlowShowsTheValueAndPublishesIt) {
   HydraulicPageHarness h;
-  h.page.input(TClassChildPanel_2F514A4::SetFlow, TData::real(2000.5));
+  h.page.input(HydraulicPage::SetFlow, TData::real(2000.5));
   EXPECT_EQ(h.page.flowField().text(), "2000.5");
   EXPECT_EQ(h.shared("Стандартный расход 1").realPayload(), 2000.5);
 
   // A text that is no number is put back by the field.
-  h.page.input(TClassChildPanel_2F514A4::SetFlow, TData::text("12,5"));
+  h.page.input(HydraulicPage::SetFlow, TData::text("12,5"));
   EXPECT_EQ(h.page.flowField().text(), "2000.5");
   EXPECT_EQ(h.shared("Стандартный расход 1").realPayload(), 2000.5);
 }
@@ -189,7 +189,7 @@ TEST(HydraulicInputs, bringToFrontAsksTheView) {
   HydraulicPageHarness h;
   int calls = 0;
   h.page.onBringToFront = [&calls] { ++calls; };
-  h.page.input(TClassChildPanel_2F514A4::BringToFront, TData());
+  h.page.input(HydraulicPage::BringToFront, TData());
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(h.outputs.empty());
 }

@@ -6,7 +6,7 @@
 
 #include "engine/Cp1251.h"
 #include "engine/THIGlobalVar.h"
-#include "hydraulic/TClassChildPanel_2F514A4.h"
+#include "hydraulic/HydraulicPage.h"
 #include "ui/RecordingMessageService.h"
 
 namespace gaspipe {
@@ -44,7 +44,7 @@ struct HydraulicPageHarness {
   GlobalVarTable globals;
   RecordingMessageService messages;
   PlatformServices services{&messages};
-  TClassChildPanel_2F514A4 page{globals, services};
+  HydraulicPage page{globals, services};
   std::vector<Output> outputs;
 
   HydraulicPageHarness() {

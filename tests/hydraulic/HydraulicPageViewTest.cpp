@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "engine/Cp1251.h"
-#include "hydraulic/HydraulicPageView.h"
+#include "hydraulic/qt/HydraulicPageView.h"
 #include "ui/RecordingMessageService.h"
 #include "ui/qt/QtTimerDriver.h"
 
@@ -21,7 +21,7 @@ private:
   struct World {
     GlobalVarTable globals;
     RecordingMessageService messages;
-    TClassChildPanel_2F514A4 page{globals, PlatformServices{&messages}};
+    HydraulicPage page{globals, PlatformServices{&messages}};
     HydraulicPageView view{page, nullptr};
   };
 
@@ -132,7 +132,7 @@ private slots:
     world.page.categoryList().choose(0);
     QCOMPARE(category->currentIndex(), 0);
     emit find<QComboBox>(world, "hydraulicMaterialList")->activated(0);
-    world.page.input(TClassChildPanel_2F514A4::Calculate, TData());
+    world.page.input(HydraulicPage::Calculate, TData());
 
     QCOMPARE(find<QLineEdit>(world, "hydraulicDesignDiameterField")->text(), QString("126.6"));
     QCOMPARE(find<QLineEdit>(world, "hydraulicStandardDiameterField")->text(), QString("150"));
@@ -207,11 +207,11 @@ private slots:
     QWidget window;
     GlobalVarTable globals;
     RecordingMessageService messages;
-    TClassChildPanel_2F514A4 page(globals, PlatformServices{&messages});
+    HydraulicPage page(globals, PlatformServices{&messages});
     auto* view = new HydraulicPageView(page, &window);
     auto* sibling = new QWidget(&window);
     QCOMPARE(window.children().last(), sibling);
-    page.input(TClassChildPanel_2F514A4::BringToFront, TData());
+    page.input(HydraulicPage::BringToFront, TData());
     QCOMPARE(window.children().last(), view);
   }
 };

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "HydraulicPageHarness.h"
-#include "hydraulic/TClassMultiElementEx_2FB47F0.h"
-#include "hydraulic/TClassMultiElementEx_2FC5048.h"
+#include "pipeflow/VelocityLimitCheck.h"
+#include "hydraulic/ReynoldsUnit.h"
 
 namespace gaspipe::test {
 namespace {
@@ -29,7 +29,7 @@ struct ReynoldsFixture {
   std::string flow;
   TData stored = TData::text("35.4");
   RecordingMessageService messages;
-  TClassMultiElementEx_2FC5048 unit{[this] { return TData::text(flow); }, [this] { return stored; }, &messages};
+  ReynoldsUnit unit{[this] { return TData::text(flow); }, [this] { return stored; }, &messages};
   std::vector<std::string> events;
   TData friction;
 };
@@ -106,7 +106,7 @@ class VelocityLimit : public ::testing::TestWithParam<LimitRow> {};
 
 TEST_P(VelocityLimit, onlyStrictlyAboveIsRed) {
   const LimitRow& row = GetParam();
-  TClassMultiElementEx_2FB47F0 check;
+  VelocityLimitCheck check;
   check.setLimit(row.limit);
   EXPECT_EQ(check.colourFor(TData::real(row.velocity)), row.colour);
 }
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Hydraulic, VelocityLimit,
                                            LimitRow{"MediumHighTakesWhatLowRejects", "15", 10.54, kBlack}),
                          [](const ::testing::TestParamInfo<LimitRow>& info) { return std::string(info.param.name); });
 
-TEST(VelocityLimit, startsAtSeven) { EXPECT_EQ(TClassMultiElementEx_2FB47F0().limit(), "7"); }
+TEST(VelocityLimit, startsAtSeven) { EXPECT_EQ(VelocityLimitCheck().limit(), "7"); }
 
 }  // namespace
 }  // namespace gaspipe::test

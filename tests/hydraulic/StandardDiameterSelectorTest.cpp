@@ -5,8 +5,7 @@
 #include <string>
 
 #include "HydraulicPageHarness.h"
-#include "hydraulic/TClassMultiElement_2F94688.h"
-#include "hydraulic/TClassMultiElement_2F9E648.h"
+#include "hydraulic/StandardSeries.h"
 
 namespace gaspipe::test {
 namespace {
@@ -22,8 +21,8 @@ struct SelectionRow {
 };
 
 std::unique_ptr<StandardDiameterSelector> makeSelector(Series series) {
-  if (series == Series::Steel) return std::make_unique<TClassMultiElement_2F94688>();
-  return std::make_unique<TClassMultiElement_2F9E648>();
+  const StandardSeries& data = series == Series::Steel ? steelSeries() : polyethyleneSeries();
+  return std::make_unique<StandardDiameterSelector>(data.rows, data.overflowReport);
 }
 
 class StandardSelection : public ::testing::TestWithParam<SelectionRow> {};
@@ -77,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SelectionRow>& info) { return std::string(info.param.name); });
 
 TEST(StandardSelection, readsTheDiameterAfreshForEveryRow) {
-  TClassMultiElement_2F94688 steel;
+  StandardDiameterSelector steel(steelSeries().rows, steelSeries().overflowReport);
   int reads = 0;
   // Too large for the first row; by the second read it has dropped.
   steel.setDiameterSource([&reads] { return TData::real(++reads == 1 ? 1000.0 : 20.0); });
@@ -89,15 +88,11 @@ TEST(StandardSelection, readsTheDiameterAfreshForEveryRow) {
 }
 
 TEST(StandardSelection, seriesHaveTheirSizesInOrder) {
-  TClassMultiElement_2F94688 steel;
-  TClassMultiElement_2F9E648 polyethylene;
-  ASSERT_EQ(steel.rows().size(), 21u);
-  ASSERT_EQ(polyethylene.rows().size(), 14u);
-  for (const StandardDiameterSelector* selector :
-       {static_cast<const StandardDiameterSelector*>(&steel), static_cast<const StandardDiameterSelector*>(&polyethylene)}) {
-    for (std::size_t i = 1; i < selector->rows().size(); ++i) {
-      EXPECT_LT(TData::text(selector->rows()[i - 1].threshold).toReal(), TData::text(selector->rows()[i].threshold).toReal());
-      EXPECT_LE(TData::text(selector->rows()[i - 1].diameter).toReal(), TData::text(selector->rows()[i].diameter).toReal());
+  for (const StandardSeries* series : {&steelSeries(), &polyethyleneSeries()}) {
+    const auto& rows = series->rows;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      EXPECT_LT(TData::text(rows[i - 1].threshold).toReal(), TData::text(rows[i].threshold).toReal());
+      EXPECT_LE(TData::text(rows[i - 1].diameter).toReal(), TData::text(rows[i].diameter).toReal());
     }
   }
 }

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "engine/Cp1251.h"
-#include "hydraulic/HydraulicPageView.h"
+#include "hydraulic/qt/HydraulicPageView.h"
 #include "shell/Program.h"
 #include "shell/qt/FlatButton.h"
 #include "shell/qt/GradientMenuBar.h"
@@ -19,7 +19,7 @@
 #include "ui/RecordingShellOpener.h"
 #include "ui/qt/FieldColours.h"
 #include "ui/qt/TextEdge.h"
-#include "velocity/VelocityPageView.h"
+#include "velocity/qt/VelocityPageView.h"
 
 using namespace gaspipe;
 

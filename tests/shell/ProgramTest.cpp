@@ -100,6 +100,38 @@ TEST_F(ProgramTest, calculateOnFirstTabCarriesTheStandardDiameterToTheVelocityPa
   EXPECT_EQ(program.velocityPage().diameterField().text(), diameter.toText());
 }
 
+// At medium and high pressure both pages compute the pressure drop with the
+// atmospheric pressure 0.101325 MPa as factor, so the velocity page confirms
+// the figure of the hydraulic page for the imported diameter.
+struct MediumHighDropCase {
+  const char* name;
+  int material;
+  const char* pressureDrop;
+};
+
+class MediumHighDropTest : public ProgramTest, public ::testing::WithParamInterface<MediumHighDropCase> {};
+
+TEST_P(MediumHighDropTest, bothPagesGiveTheSamePressureDrop) {
+  const MediumHighDropCase& c = GetParam();
+  Program program(services());
+  program.start();
+  program.hydraulicPage().categoryList().choose(3);
+  program.hydraulicPage().materialList().choose(c.material);
+  program.mainWindow().clickCalculate();
+  program.mainWindow().selectTab(1);
+  program.mainWindow().clickCalculate();
+  EXPECT_EQ(program.hydraulicPage().pressureDropField().firstLine(), c.pressureDrop);
+  EXPECT_EQ(program.velocityPage().pressureDropField().firstLine(), c.pressureDrop);
+  EXPECT_TRUE(messages.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Materials, MediumHighDropTest,
+                         ::testing::Values(MediumHighDropCase{"steel", 0, "0.190797"},
+                                           MediumHighDropCase{"polyethylene", 1, "1.847932"}),
+                         [](const ::testing::TestParamInfo<MediumHighDropCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 TEST_F(ProgramTest, menuShowsEachWindowItsText) {
   Program program(services());
   program.start();

@@ -24,12 +24,12 @@ public:
     m_log.push_back(entry);
     auto reaction = m_reactions.find(index);
     if (reaction == m_reactions.end()) return;
-    for (int output : reaction->second) raise(output, TData());
+    for (int output : reaction->second) emitOutput(output, TData());
   }
 
   // On input `index`, raise each of `outputs` in turn.
   void reactTo(int index, std::vector<int> outputs) { m_reactions[index] = std::move(outputs); }
-  void emit(int output, const TData& value) const { raise(output, value); }
+  void emit(int output, const TData& value) const { emitOutput(output, value); }
 
 private:
   std::string m_name;

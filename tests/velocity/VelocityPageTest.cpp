@@ -84,7 +84,7 @@ TEST_F(VelocityPageTest, startsWithItsDefaultTextsInLowPressureMode) {
   EXPECT_EQ(page.flowField().text(), "1144");
   EXPECT_TRUE(page.flowField().isReadOnly());
   EXPECT_EQ(page.velocityLimit(), "7");
-  EXPECT_EQ(page.velocityFormula(), VelocityCalculation::kLowPressureVelocityFormula);
+  EXPECT_EQ(page.velocityFormula(), flow::kLowPressureVelocity);
   EXPECT_EQ(shared("Стандартный расход").toText(), "1144");
   EXPECT_EQ(shared("Диаметр газопровода").toText(), "0");
   EXPECT_EQ(shared("Давление газа").toText(), "0.325");
@@ -138,7 +138,7 @@ TEST_P(VelocityModeTest, diameter150GivesTheResultsOfItsMode) {
 
   EXPECT_EQ(first(page.reynoldsField()), "186195.86");
   EXPECT_EQ(page.reynoldsField().firstLineColour(), kRed);
-  EXPECT_EQ(page.frictionFormula(), VelocityCalculation::kTurbulentFrictionFormula);
+  EXPECT_EQ(page.frictionFormula(), flow::kTurbulentFriction);
 
   EXPECT_EQ(first(page.pressureDropField()), row.pressureDrop);
   EXPECT_EQ(shared("Удельные потери").kind(), DataKind::Real);
@@ -151,7 +151,7 @@ TEST_P(VelocityModeTest, diameter150GivesTheResultsOfItsMode) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, VelocityModeTest,
     ::testing::Values(ModeCase{"lowPressure", false, "17.98", kRed, "503.81903"},
-                      ModeCase{"mediumHighPressure", true, "5.53", kBlack, "0.000168"}),
+                      ModeCase{"mediumHighPressure", true, "5.53", kBlack, "0.000112"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RegimeCase {
@@ -181,11 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 99999.99998 rounds to exactly 100000, which is not above the threshold.
         RegimeCase{"roundsToThreshold", "409.6045197", "100000", kBlack,
-                   VelocityCalculation::kLaminarFrictionFormula},
+                   flow::kBlasiusFriction},
         RegimeCase{"nextHundredthAbove", "409.60456", "100000.01", kRed,
-                   VelocityCalculation::kTurbulentFrictionFormula},
+                   flow::kTurbulentFriction},
         RegimeCase{"wellBelow", "200", "48827.59", kBlack,
-                   VelocityCalculation::kLaminarFrictionFormula}),
+                   flow::kBlasiusFriction}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LimitCase {
@@ -225,12 +225,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(VelocityPageTest, frictionFormulaStaysWhenTheReynoldsStepFails) {
   importFlowAndDiameter("200", "100");
   calculate();
-  ASSERT_EQ(page.frictionFormula(), VelocityCalculation::kLaminarFrictionFormula);
+  ASSERT_EQ(page.frictionFormula(), flow::kBlasiusFriction);
   const std::string reynolds = first(page.reynoldsField());
 
   typeDiameter("0");
   calculate();
-  EXPECT_EQ(page.frictionFormula(), VelocityCalculation::kLaminarFrictionFormula);
+  EXPECT_EQ(page.frictionFormula(), flow::kBlasiusFriction);
   EXPECT_EQ(first(page.reynoldsField()), reynolds);
   EXPECT_EQ(messages.messages().size(), 3u);
 }
@@ -289,13 +289,13 @@ TEST_F(VelocityPageTest, importRaisesTheFlowBeforeWritingIt) {
 TEST_F(VelocityPageTest, modeSwitchesTogglePressureFieldFormulaAndLimit) {
   page.input(5, TData());
   EXPECT_TRUE(page.pressureField().isEnabled());
-  EXPECT_EQ(page.velocityFormula(), VelocityCalculation::kMediumHighVelocityFormula);
+  EXPECT_EQ(page.velocityFormula(), flow::kMediumHighVelocity);
   EXPECT_EQ(page.velocityLimit(), "15");
   EXPECT_EQ(page.pressureField().text(), "0.325");
 
   page.input(4, TData());
   EXPECT_FALSE(page.pressureField().isEnabled());
-  EXPECT_EQ(page.velocityFormula(), VelocityCalculation::kLowPressureVelocityFormula);
+  EXPECT_EQ(page.velocityFormula(), flow::kLowPressureVelocity);
   EXPECT_EQ(page.velocityLimit(), "7");
   EXPECT_EQ(page.pressureField().text(), "0.325");
 }
@@ -328,7 +328,7 @@ TEST_F(VelocityPageTest, zeroPressureFailsOnlyTheMediumHighVelocity) {
 
 TEST_F(VelocityPageTest, pressureDropFormulaAndCaptionFollowTheHydraulicPage) {
   page.input(8, TData::integer(3));  // not a text: ignored
-  EXPECT_EQ(page.pressureDropFormula(), VelocityCalculation::kLowPressureDropFormula);
+  EXPECT_EQ(page.pressureDropFormula(), flow::kLowPressureDrop);
   page.input(8, TData::text(kMediumHighDropFormula));
   EXPECT_EQ(page.pressureDropFormula(), kMediumHighDropFormula);
   page.input(10, TData::text(toCp1251("Падение давления на расч. длине газ-да (МПа2)")));

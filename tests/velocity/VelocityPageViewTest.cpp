@@ -15,7 +15,7 @@
 #include "ui/qt/LabelWidget.h"
 #include "ui/qt/NumberFieldWidget.h"
 #include "ui/qt/ProgressBarWidget.h"
-#include "velocity/VelocityPageView.h"
+#include "velocity/qt/VelocityPageView.h"
 
 using namespace gaspipe;
 

@@ -1,12 +1,12 @@
-#include "hydraulic/TClassMultiElementEx_2FBDBF8.h"
+#include "hydraulic/StandardDiameterBlink.h"
 
 namespace gaspipe {
 
-TClassMultiElementEx_2FBDBF8::TClassMultiElementEx_2FBDBF8(TextField& field) : m_field(field) {
+StandardDiameterBlink::StandardDiameterBlink(TextField& field) : m_field(field) {
   m_timer.onTick = [this] { tick(); };
 }
 
-void TClassMultiElementEx_2FBDBF8::highlight() {
+void StandardDiameterBlink::startBlink() {
   m_budget = kTicksPerBlink;
   if (m_counter != 0 || !m_field.isEnabled()) {
     m_counter = 0;
@@ -15,7 +15,7 @@ void TClassMultiElementEx_2FBDBF8::highlight() {
   if (!m_timer.isRunning()) m_timer.start();
 }
 
-void TClassMultiElementEx_2FBDBF8::tick() {
+void StandardDiameterBlink::tick() {
   --m_budget;
   m_counter = 1 - m_counter;
   m_field.setEnabled(m_counter == 1);

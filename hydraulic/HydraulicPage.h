@@ -5,10 +5,9 @@
 
 #include "engine/THIGlobalVar.h"
 #include "engine/THIMathParse.h"
-#include "hydraulic/TClassChildGroupBox_2F57310.h"
-#include "hydraulic/TClassChildGroupBox_3F6FDB4.h"
-#include "hydraulic/TClassMultiElement_2F94688.h"
-#include "hydraulic/TClassMultiElement_2F9E648.h"
+#include "hydraulic/HydraulicResultGroup.h"
+#include "hydraulic/HydraulicInputGroup.h"
+#include "hydraulic/StandardDiameterSelector.h"
 #include "ui/Page.h"
 #include "ui/PlatformServices.h"
 
@@ -22,7 +21,8 @@ namespace gaspipe {
 // Outputs: 1 Reynolds number, 2 low-pressure chosen, 3 medium/high chosen,
 // 4 average pressure, 6 pressure-drop formula, 7 coefficients refreshed,
 // 8 calculation ended, 9 pressure-drop caption.
-class TClassChildPanel_2F514A4 : public Page {
+// Container id: TClassChildPanel_2F514A4.
+class HydraulicPage : public Page {
 public:
   enum Input { BringToFront = 0, CalculateForReport = 1, SetFlow = 2, Calculate = 3 };
   enum Output {
@@ -36,9 +36,9 @@ public:
     PressureDropCaption = 9,
   };
 
-  TClassChildPanel_2F514A4(GlobalVarTable& globals, const PlatformServices& services);
-  TClassChildPanel_2F514A4(const TClassChildPanel_2F514A4&) = delete;
-  TClassChildPanel_2F514A4& operator=(const TClassChildPanel_2F514A4&) = delete;
+  HydraulicPage(GlobalVarTable& globals, const PlatformServices& services);
+  HydraulicPage(const HydraulicPage&) = delete;
+  HydraulicPage& operator=(const HydraulicPage&) = delete;
 
   void input(int index, const TData& value) override;
   // The calculation cycle; every step runs whether or not an earlier one failed.
@@ -46,8 +46,8 @@ public:
 
   std::function<void()> onBringToFront;
 
-  TClassChildGroupBox_3F6FDB4& inputGroup() { return m_inputGroup; }
-  TClassChildGroupBox_2F57310& resultGroup() { return m_resultGroup; }
+  HydraulicInputGroup& inputGroup() { return m_inputGroup; }
+  HydraulicResultGroup& resultGroup() { return m_resultGroup; }
 
   DropDownList& categoryList() { return m_inputGroup.categoryList(); }
   DropDownList& materialList() { return m_inputGroup.materialList(); }
@@ -78,20 +78,20 @@ public:
   TData specificLossResult() const { return m_specificLoss.readResult(); }
   TData designDiameterResult() const { return m_designDiameter.readResult(); }
 
-  TClassMultiElement_2F94688& steelSelector() { return m_steelSelector; }
-  TClassMultiElement_2F9E648& polyethyleneSelector() { return m_polyethyleneSelector; }
+  StandardDiameterSelector& steelSelector() { return m_steelSelector; }
+  StandardDiameterSelector& polyethyleneSelector() { return m_polyethyleneSelector; }
 
 private:
   void selectStandardDiameter();
   void pressureModeChosen(PressureMode mode);
 
   MessageService* m_messages;
-  TClassChildGroupBox_3F6FDB4 m_inputGroup;
-  TClassChildGroupBox_2F57310 m_resultGroup;
+  HydraulicInputGroup m_inputGroup;
+  HydraulicResultGroup m_resultGroup;
   THIMathParse m_specificLoss;
   THIMathParse m_designDiameter;
-  TClassMultiElement_2F94688 m_steelSelector;
-  TClassMultiElement_2F9E648 m_polyethyleneSelector;
+  StandardDiameterSelector m_steelSelector;
+  StandardDiameterSelector m_polyethyleneSelector;
 };
 
 }  // namespace gaspipe

@@ -3,13 +3,15 @@
 #include <utility>
 
 #include "engine/TData.h"
+#include "pipeflow/FlowFormulas.h"
 #include "ui/Colours.h"
 
 namespace gaspipe {
 
-// The velocity-limit check: a rounded velocity above the limit of the network
-// category is shown in red, any other in black.
-class TClassMultiElementEx_2FB47F0 {
+// The velocity-limit check of both pages: a rounded velocity above the limit
+// of the network category is shown in red, any other in black.
+// Container id: TClassMultiElementEx_2FB47F0.
+class VelocityLimitCheck {
 public:
   const Text& limit() const { return m_limit; }
   void setLimit(Text limit) { m_limit = std::move(limit); }
@@ -18,7 +20,7 @@ public:
   ColourValue colourFor(const TData& velocity) const;
 
 private:
-  Text m_limit = "7";
+  Text m_limit{flow::kLowPressureVelocityLimit};
 };
 
 }  // namespace gaspipe

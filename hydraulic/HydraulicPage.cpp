@@ -1,6 +1,7 @@
-#include "hydraulic/TClassChildPanel_2F514A4.h"
+#include "hydraulic/HydraulicPage.h"
 
-#include "hydraulic/HydraulicMessages.h"
+#include "pipeflow/DataErrorBox.h"
+#include "hydraulic/StandardSeries.h"
 
 namespace gaspipe {
 
@@ -10,30 +11,32 @@ enum Material { Steel = 0, Polyethylene = 1 };
 
 }  // namespace
 
-TClassChildPanel_2F514A4::TClassChildPanel_2F514A4(GlobalVarTable& globals, const PlatformServices& services)
+HydraulicPage::HydraulicPage(GlobalVarTable& globals, const PlatformServices& services)
     : m_messages(services.messages),
       m_inputGroup(globals, services.messages),
       m_resultGroup(
           globals, services.messages, [this] { return m_inputGroup.flowField().value(); },
           [this] { return m_inputGroup.pressureField().value(); }),
       m_specificLoss(2, "%1 *10 / (1.1 * %2)"),
-      m_designDiameter(7, "(((( %1 * %2 * %3) * ( %4 ^ %5 )) / ( %6))  ^ ( 1 / %7)) * 10") {
-  m_inputGroup.onCoefficientsRefreshed = [this] { raise(CoefficientsRefreshed, TData()); };
+      m_designDiameter(7, "(((( %1 * %2 * %3) * ( %4 ^ %5 )) / ( %6))  ^ ( 1 / %7)) * 10"),
+      m_steelSelector(steelSeries().rows, steelSeries().overflowReport),
+      m_polyethyleneSelector(polyethyleneSeries().rows, polyethyleneSeries().overflowReport) {
+  m_inputGroup.onCoefficientsRefreshed = [this] { emitOutput(CoefficientsRefreshed, TData()); };
   m_inputGroup.onPressureModeChosen = [this](PressureMode mode) { pressureModeChosen(mode); };
-  m_inputGroup.onPressureChanged = [this](double pressure) { raise(AveragePressure, TData::real(pressure)); };
+  m_inputGroup.onPressureChanged = [this](double pressure) { emitOutput(AveragePressure, TData::real(pressure)); };
 
-  m_resultGroup.onReynoldsNumber = [this](const TData& reynolds) { raise(ReynoldsNumber, reynolds); };
+  m_resultGroup.onReynoldsNumber = [this](const TData& reynolds) { emitOutput(ReynoldsNumber, reynolds); };
   m_resultGroup.onPressureDropFormula = [this](const Text& formula) {
-    raise(PressureDropFormula, TData::text(formula));
+    emitOutput(PressureDropFormula, TData::text(formula));
   };
   m_resultGroup.onPressureDropCaption = [this](const Text& caption) {
-    raise(PressureDropCaption, TData::text(caption));
+    emitOutput(PressureDropCaption, TData::text(caption));
   };
 
   m_specificLoss.setSource(1, [this] { return m_inputGroup.lossField().value(); });
   m_specificLoss.setSource(2, [this] { return m_inputGroup.lengthField().value(); });
   m_specificLoss.onResult = [this](const TData& loss) { m_resultGroup.showSpecificLoss(loss); };
-  m_specificLoss.onError = [this](int) { showDataError(m_messages, ErrorCaption::Single); };
+  m_specificLoss.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
 
   m_designDiameter.setSource(1, [this] { return TData::text(m_inputGroup.aField().text()); });
   m_designDiameter.setSource(2, [this] { return m_inputGroup.bTable().read(); });
@@ -43,18 +46,16 @@ TClassChildPanel_2F514A4::TClassChildPanel_2F514A4(GlobalVarTable& globals, cons
   m_designDiameter.setSource(6, [this] { return m_specificLoss.readResult(); });
   m_designDiameter.setSource(7, [this] { return m_inputGroup.m1Table().read(); });
   m_designDiameter.onResult = [this](const TData& diameter) { m_resultGroup.showDesignDiameter(diameter); };
-  m_designDiameter.onError = [this](int) { showDataError(m_messages, ErrorCaption::Single); };
+  m_designDiameter.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
 
-  for (StandardDiameterSelector* selector :
-       {static_cast<StandardDiameterSelector*>(&m_steelSelector),
-        static_cast<StandardDiameterSelector*>(&m_polyethyleneSelector)}) {
+  for (StandardDiameterSelector* selector : {&m_steelSelector, &m_polyethyleneSelector}) {
     selector->setDiameterSource([this] { return m_designDiameter.readResult(); });
     selector->setMessageService(m_messages);
     selector->onSelected = [this](const TData& standard) { m_resultGroup.setStandardDiameter(standard); };
   }
 }
 
-void TClassChildPanel_2F514A4::input(int index, const TData& value) {
+void HydraulicPage::input(int index, const TData& value) {
   switch (index) {
     case BringToFront:
       if (onBringToFront) onBringToFront();
@@ -71,17 +72,17 @@ void TClassChildPanel_2F514A4::input(int index, const TData& value) {
   }
 }
 
-void TClassChildPanel_2F514A4::calculate() {
+void HydraulicPage::calculate() {
   m_inputGroup.refreshCoefficients();
   m_specificLoss.calculate();
   m_designDiameter.calculate();
   selectStandardDiameter();
   m_resultGroup.calculateReynolds();
-  m_resultGroup.highlight();
-  raise(CalculationEnded, TData());
+  m_resultGroup.startBlink();
+  emitOutput(CalculationEnded, TData());
 }
 
-void TClassChildPanel_2F514A4::selectStandardDiameter() {
+void HydraulicPage::selectStandardDiameter() {
   switch (m_inputGroup.materialList().index()) {
     case Steel:
       m_steelSelector.select();
@@ -94,10 +95,10 @@ void TClassChildPanel_2F514A4::selectStandardDiameter() {
   }
 }
 
-void TClassChildPanel_2F514A4::pressureModeChosen(PressureMode mode) {
-  m_resultGroup.velocityRequest(mode);
-  raise(mode == PressureMode::Low ? LowPressureChosen : MediumHighChosen, TData());
-  m_resultGroup.lossesRequest(mode);
+void HydraulicPage::pressureModeChosen(PressureMode mode) {
+  m_resultGroup.applyVelocityMode(mode);
+  emitOutput(mode == PressureMode::Low ? LowPressureChosen : MediumHighChosen, TData());
+  m_resultGroup.applyLossesMode(mode);
 }
 
 }  // namespace gaspipe

@@ -7,18 +7,19 @@ namespace gaspipe {
 
 // The blink of the standard-diameter field after a calculation: eleven ticks
 // of 250 ms that enable and disable the field in turn, ending enabled.
-class TClassMultiElementEx_2FBDBF8 {
+// Container id: TClassMultiElementEx_2FBDBF8.
+class StandardDiameterBlink {
 public:
   static constexpr int kIntervalMs = 250;
   static constexpr int kTicksPerBlink = 11;
 
-  explicit TClassMultiElementEx_2FBDBF8(TextField& field);
-  TClassMultiElementEx_2FBDBF8(const TClassMultiElementEx_2FBDBF8&) = delete;
-  TClassMultiElementEx_2FBDBF8& operator=(const TClassMultiElementEx_2FBDBF8&) = delete;
+  explicit StandardDiameterBlink(TextField& field);
+  StandardDiameterBlink(const StandardDiameterBlink&) = delete;
+  StandardDiameterBlink& operator=(const StandardDiameterBlink&) = delete;
 
   // Starts a blink. One that arrives while a blink runs starts the count
   // again from the field's resting state, so every blink ends enabled.
-  void highlight();
+  void startBlink();
 
   TickTimer& timer() { return m_timer; }
   int budget() const { return m_budget; }

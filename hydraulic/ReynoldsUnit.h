@@ -12,20 +12,20 @@ namespace gaspipe {
 // The Reynolds unit: with its own copy of the standard diameter it computes
 // the Reynolds number, picks the friction formula of the flow regime and
 // evaluates the friction factor on the rounded number.
-class TClassMultiElementEx_2FC5048 {
+// Container id: TClassMultiElementEx_2FC5048.
+class ReynoldsUnit {
 public:
   using Source = std::function<TData()>;
 
   // flow: the design flow; storedDiameter: the standard diameter store.
-  TClassMultiElementEx_2FC5048(Source flow, Source storedDiameter, MessageService* messages);
-  TClassMultiElementEx_2FC5048(const TClassMultiElementEx_2FC5048&) = delete;
-  TClassMultiElementEx_2FC5048& operator=(const TClassMultiElementEx_2FC5048&) = delete;
+  ReynoldsUnit(Source flow, Source storedDiameter, MessageService* messages);
+  ReynoldsUnit(const ReynoldsUnit&) = delete;
+  ReynoldsUnit& operator=(const ReynoldsUnit&) = delete;
 
   void calculate();
 
   const TData& diameterCopy() const { return m_diameterCopy; }
   std::string_view frictionFormula() const { return m_friction.formula(); }
-  ColourValue regimeColour() const { return m_colour; }
 
   // The rounded Reynolds number, as soon as it is known.
   std::function<void(const TData& reynolds)> onReynoldsNumber;
@@ -40,7 +40,6 @@ private:
   Source m_storedDiameter;
   MessageService* m_messages;
   TData m_diameterCopy;
-  ColourValue m_colour = kBlack;
   THIMathParse m_reynolds;
   THIMathParse m_friction;
 };

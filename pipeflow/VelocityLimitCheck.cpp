@@ -1,8 +1,8 @@
-#include "hydraulic/TClassMultiElementEx_2FB47F0.h"
+#include "pipeflow/VelocityLimitCheck.h"
 
 namespace gaspipe {
 
-ColourValue TClassMultiElementEx_2FB47F0::colourFor(const TData& velocity) const {
+ColourValue VelocityLimitCheck::colourFor(const TData& velocity) const {
   return compareData(velocity, TData::text(m_limit), Relation::Greater) ? kRed : kBlack;
 }
 

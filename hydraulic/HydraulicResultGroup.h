@@ -6,10 +6,10 @@
 #include "engine/MessageService.h"
 #include "engine/THIGlobalVar.h"
 #include "engine/THIMathParse.h"
-#include "hydraulic/PressureMode.h"
-#include "hydraulic/TClassMultiElementEx_2FB47F0.h"
-#include "hydraulic/TClassMultiElementEx_2FBDBF8.h"
-#include "hydraulic/TClassMultiElementEx_2FC5048.h"
+#include "pipeflow/PressureMode.h"
+#include "pipeflow/VelocityLimitCheck.h"
+#include "hydraulic/StandardDiameterBlink.h"
+#include "hydraulic/ReynoldsUnit.h"
 #include "ui/ColouredTextField.h"
 #include "ui/Label.h"
 #include "ui/NumberField.h"
@@ -20,25 +20,26 @@ namespace gaspipe {
 // The result group "Результат расчета": shows the results of a calculation,
 // checks the chosen standard diameter (velocity, Reynolds number, friction,
 // pressure drop) and publishes the design and standard diameters.
-class TClassChildGroupBox_2F57310 {
+// Container id: TClassChildGroupBox_2F57310.
+class HydraulicResultGroup {
 public:
   using Source = std::function<TData()>;
 
   // flow and pressure: the input group's flow and average-pressure fields.
-  TClassChildGroupBox_2F57310(GlobalVarTable& globals, MessageService* messages, Source flow, Source pressure);
-  TClassChildGroupBox_2F57310(const TClassChildGroupBox_2F57310&) = delete;
-  TClassChildGroupBox_2F57310& operator=(const TClassChildGroupBox_2F57310&) = delete;
+  HydraulicResultGroup(GlobalVarTable& globals, MessageService* messages, Source flow, Source pressure);
+  HydraulicResultGroup(const HydraulicResultGroup&) = delete;
+  HydraulicResultGroup& operator=(const HydraulicResultGroup&) = delete;
 
   void showDesignDiameter(const TData& diameter);
   void showSpecificLoss(const TData& specificLoss);
   // A selected standard diameter: stored, then shown, which runs the velocity
   // step (every setting of the field counts as a change).
   void setStandardDiameter(const TData& standardDiameter);
-  void velocityRequest(PressureMode mode);
-  void lossesRequest(PressureMode mode);
+  void applyVelocityMode(PressureMode mode);
+  void applyLossesMode(PressureMode mode);
   // Reynolds number, friction factor and pressure drop on the stored diameter.
   void calculateReynolds();
-  void highlight() { m_blink.highlight(); }
+  void startBlink() { m_blink.startBlink(); }
 
   Label& designDiameterLabel() { return m_designDiameterLabel; }
   Label& standardDiameterLabel() { return m_standardDiameterLabel; }
@@ -58,8 +59,8 @@ public:
   std::string_view velocityFormula() const { return m_velocity.formula(); }
   std::string_view pressureDropFormula() const { return m_pressureDrop.formula(); }
   const Text& velocityLimit() const { return m_limit.limit(); }
-  TClassMultiElementEx_2FC5048& reynoldsUnit() { return m_reynoldsUnit; }
-  TClassMultiElementEx_2FBDBF8& blink() { return m_blink; }
+  ReynoldsUnit& reynoldsUnit() { return m_reynoldsUnit; }
+  StandardDiameterBlink& blink() { return m_blink; }
 
   std::function<void(const TData& reynolds)> onReynoldsNumber;
   std::function<void(const Text& formula)> onPressureDropFormula;
@@ -93,9 +94,9 @@ private:
   TData m_standardDiameterStore;
   THIMathParse m_velocity;
   THIMathParse m_pressureDrop;
-  TClassMultiElementEx_2FB47F0 m_limit;
-  TClassMultiElementEx_2FC5048 m_reynoldsUnit;
-  TClassMultiElementEx_2FBDBF8 m_blink;
+  VelocityLimitCheck m_limit;
+  ReynoldsUnit m_reynoldsUnit;
+  StandardDiameterBlink m_blink;
 };
 
 }  // namespace gaspipe

@@ -1,4 +1,4 @@
-#include "velocity/VelocityPageView.h"
+#include "velocity/qt/VelocityPageView.h"
 
 #include <QGroupBox>
 #include <QPalette>

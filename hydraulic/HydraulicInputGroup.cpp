@@ -1,7 +1,7 @@
-#include "hydraulic/TClassChildGroupBox_3F6FDB4.h"
+#include "hydraulic/HydraulicInputGroup.h"
 
 #include "engine/Cp1251.h"
-#include "hydraulic/HydraulicMessages.h"
+#include "pipeflow/DataErrorBox.h"
 
 namespace gaspipe {
 
@@ -22,7 +22,7 @@ Text lossCaption(PressureMode mode) {
 
 }  // namespace
 
-TClassChildGroupBox_3F6FDB4::TClassChildGroupBox_3F6FDB4(GlobalVarTable& globals, MessageService* messages)
+HydraulicInputGroup::HydraulicInputGroup(GlobalVarTable& globals, MessageService* messages)
     : m_messages(messages),
       m_categoryLabel(toCp1251("Категория сети"), true),
       m_lossLabel(toCp1251("Допустимые потери давления в сети (даПа)")),
@@ -49,7 +49,7 @@ TClassChildGroupBox_3F6FDB4::TClassChildGroupBox_3F6FDB4(GlobalVarTable& globals
   m_pressureField.setEnabled(false);
 
   m_aFormula.setSource(1, [this] { return m_pressureField.value(); });
-  m_aFormula.onError = [this](int) { showDataError(m_messages, ErrorCaption::Single); };
+  m_aFormula.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
 
   m_categoryList.onChange = [this](int index) { categoryChosen(index); };
   m_materialList.onChange = [this](int index) { materialChosen(index); };
@@ -63,7 +63,7 @@ TClassChildGroupBox_3F6FDB4::TClassChildGroupBox_3F6FDB4(GlobalVarTable& globals
   };
 }
 
-void TClassChildGroupBox_3F6FDB4::refreshCoefficients() {
+void HydraulicInputGroup::refreshCoefficients() {
   const int category = m_categoryList.index();
   // The pressure formula runs for every category, so a pressure of 0 left in
   // the disabled field is reported for the low-pressure categories too.
@@ -80,9 +80,9 @@ void TClassChildGroupBox_3F6FDB4::refreshCoefficients() {
   if (onCoefficientsRefreshed) onCoefficientsRefreshed();
 }
 
-void TClassChildGroupBox_3F6FDB4::setFlow(const TData& flow) { m_flowField.setText(flow.toText()); }
+void HydraulicInputGroup::setFlow(const TData& flow) { m_flowField.setText(flow.toText()); }
 
-void TClassChildGroupBox_3F6FDB4::categoryChosen(int index) {
+void HydraulicInputGroup::categoryChosen(int index) {
   m_categoryVar.write(TData::text(m_categoryList.selectedText()));
   refreshCoefficients();
   m_lossField.setText(m_lossTable.read().toText());
@@ -93,12 +93,12 @@ void TClassChildGroupBox_3F6FDB4::categoryChosen(int index) {
   if (onPressureModeChosen) onPressureModeChosen(mode);
 }
 
-void TClassChildGroupBox_3F6FDB4::materialChosen(int index) {
+void HydraulicInputGroup::materialChosen(int index) {
   selectMaterialCoefficients(index);
   m_materialVar.write(TData::text(m_materialList.selectedText()));
 }
 
-void TClassChildGroupBox_3F6FDB4::selectMaterialCoefficients(int index) {
+void HydraulicInputGroup::selectMaterialCoefficients(int index) {
   m_bTable.select(index);
   m_mTable.select(index);
   m_m1Table.select(index);

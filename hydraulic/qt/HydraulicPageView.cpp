@@ -1,4 +1,4 @@
-#include "hydraulic/HydraulicPageView.h"
+#include "hydraulic/qt/HydraulicPageView.h"
 
 #include <QGroupBox>
 #include <QPalette>
@@ -53,7 +53,7 @@ Widget* addResultField(QWidget* parent, Model& model, const char* objectName, co
 
 }  // namespace
 
-HydraulicPageView::HydraulicPageView(TClassChildPanel_2F514A4& page, QWidget* parent)
+HydraulicPageView::HydraulicPageView(HydraulicPage& page, QWidget* parent)
     : QWidget(parent), m_page(page) {
   setObjectName(QStringLiteral("hydraulicPage"));
   setGeometry(15, 31, 420, 464);
@@ -107,7 +107,7 @@ DropDownWidget* HydraulicPageView::addList(QWidget* parent, DropDownList& model,
 }
 
 void HydraulicPageView::buildInputGroup() {
-  TClassChildGroupBox_3F6FDB4& inputs = m_page.inputGroup();
+  HydraulicInputGroup& inputs = m_page.inputGroup();
   QGroupBox* group = addGroup("hydraulicInputGroup", "Исходные данные", QRect(5, 0, 404, 232));
 
   addLabel(group, inputs.categoryLabel(), "hydraulicCategoryLabel", QRect(131, 14, 83, 16));
@@ -133,7 +133,7 @@ void HydraulicPageView::buildInputGroup() {
 }
 
 void HydraulicPageView::buildResultGroup() {
-  TClassChildGroupBox_2F57310& results = m_page.resultGroup();
+  HydraulicResultGroup& results = m_page.resultGroup();
   QGroupBox* group = addGroup("hydraulicResultGroup", "Результат расчета", QRect(5, 297, 404, 152));
 
   addLabel(group, results.designDiameterLabel(), "hydraulicDesignDiameterLabel", QRect(27, 15, 132, 12));

@@ -6,7 +6,7 @@
 #include "engine/THIGlobalVar.h"
 #include "engine/THIMathParse.h"
 #include "hydraulic/CoefficientTable.h"
-#include "hydraulic/PressureMode.h"
+#include "pipeflow/PressureMode.h"
 #include "ui/DropDownList.h"
 #include "ui/Label.h"
 #include "ui/NumberField.h"
@@ -17,13 +17,14 @@ namespace gaspipe {
 // The input group "Исходные данные": network category, pipe material, the
 // five number fields, and the coefficient tables that the category and the
 // material select for the diameter formula.
-class TClassChildGroupBox_3F6FDB4 {
+// Container id: TClassChildGroupBox_3F6FDB4.
+class HydraulicInputGroup {
 public:
   static constexpr int kMediumHighCategory = 3;
 
-  TClassChildGroupBox_3F6FDB4(GlobalVarTable& globals, MessageService* messages);
-  TClassChildGroupBox_3F6FDB4(const TClassChildGroupBox_3F6FDB4&) = delete;
-  TClassChildGroupBox_3F6FDB4& operator=(const TClassChildGroupBox_3F6FDB4&) = delete;
+  HydraulicInputGroup(GlobalVarTable& globals, MessageService* messages);
+  HydraulicInputGroup(const HydraulicInputGroup&) = delete;
+  HydraulicInputGroup& operator=(const HydraulicInputGroup&) = delete;
 
   // Brings A and the selected table entries up to date with the current
   // category, material and average pressure.

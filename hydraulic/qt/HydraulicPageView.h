@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "hydraulic/TClassChildPanel_2F514A4.h"
+#include "hydraulic/HydraulicPage.h"
 
 class QGroupBox;
 
@@ -18,7 +18,7 @@ class TextFieldWidget;
 // page's models. The page must outlive the view.
 class HydraulicPageView : public QWidget {
 public:
-  HydraulicPageView(TClassChildPanel_2F514A4& page, QWidget* parent);
+  HydraulicPageView(HydraulicPage& page, QWidget* parent);
   ~HydraulicPageView() override;
 
   HydraulicPageView(const HydraulicPageView&) = delete;
@@ -35,7 +35,7 @@ private:
   void buildInputGroup();
   void buildResultGroup();
 
-  TClassChildPanel_2F514A4& m_page;
+  HydraulicPage& m_page;
 };
 
 }  // namespace gaspipe

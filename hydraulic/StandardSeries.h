@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "hydraulic/StandardDiameterSelector.h"
+
+namespace gaspipe {
+
+// The standard inner diameters of a pipe material, as rows for the selector.
+struct StandardSeries {
+  std::vector<StandardDiameterSelector::Row> rows;
+  StandardDiameterSelector::OverflowReport overflowReport;
+};
+
+// Steel: the nearest larger standard diameter, 16 to 1200 mm. Beyond 1200 mm
+// the user is told that no such pipe exists; a failed diameter step has
+// already shown its own box (container id TClassMultiElement_2F94688).
+const StandardSeries& steelSeries();
+// Polyethylene: the nearest smaller standard diameter, 20 to 400 mm; each
+// band ends 0.1 mm before the next size (container id TClassMultiElement_2F9E648).
+const StandardSeries& polyethyleneSeries();
+
+}  // namespace gaspipe

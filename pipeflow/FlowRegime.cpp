@@ -1,0 +1,14 @@
+#include "pipeflow/FlowRegime.h"
+
+#include "pipeflow/FlowFormulas.h"
+
+namespace gaspipe {
+
+FlowRegime regimeOf(const TData& roundedReynolds) {
+  const bool turbulent =
+      compareData(roundedReynolds, TData::text(Text(flow::kRegimeThreshold)), Relation::Greater);
+  if (turbulent) return {true, flow::kTurbulentFriction, kRed};
+  return {false, flow::kBlasiusFriction, kBlack};
+}
+
+}  // namespace gaspipe
