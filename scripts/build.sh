@@ -6,8 +6,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${GASPIPE_BUILD_DIR:-$root/build}
 type=${GASPIPE_BUILD_TYPE:-RelWithDebInfo}
 
+# ccache, where installed, shares compiled objects between build folders and
+# checkouts at the same depth.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$root")}
+fi
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${launcher[@]}" "$@" >/dev/null
 elif (($# > 0)); then
   cmake "$build" "$@" >/dev/null
 fi
