@@ -104,7 +104,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
           [this](int index) { m_program.mainWindow().selectTab(index); });
   connect(m_calculate, &FlatButton::clicked, this, [this] { m_program.mainWindow().clickCalculate(); });
   connect(m_site, &FlatButton::clicked, this, [this] { m_program.mainWindow().clickSite(); });
-  m_menu->onChoose = [this](int index) { m_program.mainWindow().chooseMenu(index); };
+  m_menu->onChoose = [this](int index) { m_program.mainWindow().chooseMenu(static_cast<MenuItem>(index)); };
 }
 
 MainWindow::~MainWindow() {

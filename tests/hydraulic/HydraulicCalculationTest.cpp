@@ -47,7 +47,7 @@ TEST_P(HydraulicResults, oneCalculationShowsEveryResult) {
   type(h.page, row.inputs);
   h.messages.clear();
 
-  h.page.input(HydraulicPage::Calculate, TData());
+  h.page.input(HydraulicInput::Calculate, TData());
 
   EXPECT_TRUE(h.messages.messages().empty());
   EXPECT_EQ(h.page.specificLossField().text(), row.specificLoss);
@@ -136,7 +136,7 @@ TEST_P(HydraulicFailures, boxesInOrderAndFieldsKept) {
   EXPECT_EQ(h.page.standardDiameterField().text(), row.standardDiameter);
   // The cycle runs to its end whatever failed.
   ASSERT_FALSE(h.outputs.empty());
-  EXPECT_EQ(h.outputs.back().index, HydraulicPage::CalculationEnded);
+  EXPECT_EQ(h.outputs.back().index, portNumber(HydraulicOutput::CalculationEnded));
   EXPECT_TRUE(h.page.blinkTimer().isRunning());
 }
 
@@ -178,7 +178,7 @@ protected:
 
 TEST_F(HydraulicCalculation, outputsOfOneCycle) {
   h.outputs.clear();
-  h.page.input(HydraulicPage::CalculateForReport, TData());
+  h.page.input(HydraulicInput::CalculateForReport, TData());
   ASSERT_EQ(h.outputIndexes(), (std::vector<int>{7, 1, 8}));
   EXPECT_TRUE(h.outputs[1].value.isReal());
   EXPECT_EQ(h.outputs[1].value.toText(), "186195.86");

@@ -132,7 +132,7 @@ private slots:
     world.page.categoryList().choose(0);
     QCOMPARE(category->currentIndex(), 0);
     emit find<QComboBox>(world, "hydraulicMaterialList")->activated(0);
-    world.page.input(HydraulicPage::Calculate, TData());
+    world.page.input(HydraulicInput::Calculate, TData());
 
     QCOMPARE(find<QLineEdit>(world, "hydraulicDesignDiameterField")->text(), QString("126.6"));
     QCOMPARE(find<QLineEdit>(world, "hydraulicStandardDiameterField")->text(), QString("150"));
@@ -211,7 +211,7 @@ private slots:
     auto* view = new HydraulicPageView(page, &window);
     auto* sibling = new QWidget(&window);
     QCOMPARE(window.children().last(), sibling);
-    page.input(HydraulicPage::BringToFront, TData());
+    page.input(HydraulicInput::BringToFront, TData());
     QCOMPARE(window.children().last(), view);
   }
 };

@@ -46,7 +46,7 @@ struct World {
   }
   void importDiameter(const char* diameter) {
     globals.bind(toCp1251("стандартный диаметр 1")).value = TData::text(diameter);
-    page.input(1, TData());
+    page.input(VelocityInput::ImportFromHydraulic, TData());
   }
 
   GlobalVarTable globals;
@@ -136,7 +136,7 @@ void VelocityPageViewTest::shouldShowInputFieldsAsTheModelHasThem() {
   QVERIFY(flow->isReadOnly());
   QCOMPARE(diameter->palette().color(QPalette::Base), QColor(192, 220, 192));
 
-  world.page.input(5, TData());
+  world.page.input(VelocityInput::MediumHighMode, TData());
   QVERIFY(pressure->isEnabled());
 
   // Typing goes through the number rule into the shared value.
@@ -157,13 +157,13 @@ void VelocityPageViewTest::shouldShowResultsWithTheirFirstLineColours() {
   QCOMPARE(velocity->palette().color(QPalette::Base), QColor(166, 202, 240));
 
   world.importDiameter("200");
-  world.page.input(5, TData());  // limit 15: 3.11 m/s stays black
-  world.page.input(9, TData());
+  world.page.input(VelocityInput::MediumHighMode, TData());  // limit 15: 3.11 m/s stays black
+  world.page.input(VelocityInput::Calculate, TData());
   QCOMPARE(velocity->document()->firstBlock().text(), QString("3.11"));
   QCOMPARE(firstLineColour(*velocity), QColor(Qt::black));
 
-  world.page.input(4, TData());  // limit 7: 10.12 m/s is red
-  world.page.input(9, TData());
+  world.page.input(VelocityInput::LowPressureMode, TData());  // limit 7: 10.12 m/s is red
+  world.page.input(VelocityInput::Calculate, TData());
   QCOMPARE(velocity->document()->firstBlock().text(), QString("10.12"));
   QCOMPARE(firstLineColour(*velocity), QColor(Qt::red));
   QCOMPARE(reynolds->document()->firstBlock().text(), QString("139646.9"));
@@ -177,7 +177,7 @@ void VelocityPageViewTest::shouldSwitchThePressureDropCaption() {
   auto* caption = world.find<LabelWidget>("velocityPressureDropCaption");
   QVERIFY(caption);
   QCOMPARE(caption->text(), QString::fromUtf8("Падение давления на расч. длине газ-да (Па)"));
-  world.page.input(10, TData::text(toCp1251("Падение давления на расч. длине газ-да (МПа2)")));
+  world.page.input(VelocityInput::PressureDropCaption, TData::text(toCp1251("Падение давления на расч. длине газ-да (МПа2)")));
   QCOMPARE(caption->text(), QString::fromUtf8("Падение давления на расч. длине газ-да (МПа2)"));
   QCOMPARE(caption->size(), QSize(139, 27));
 }
@@ -212,7 +212,7 @@ void VelocityPageViewTest::shouldRunTheReportOnTheWindowTimerAndFillTheBar() {
   QVERIFY(bar);
   QCOMPARE(bar->filledWidth(), 0);
 
-  world.page.input(2, TData());
+  world.page.input(VelocityInput::StartReport, TData());
   QVERIFY(world.page.reportRun().isRunning());
   QTRY_VERIFY_WITH_TIMEOUT(!world.page.reportRun().isRunning(), 10000);
   QCOMPARE(world.files.contents.size(), std::size_t{1});
