@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "MemoryFileWriter.h"
 #include "engine/Cp1251.h"
 #include "engine/THIGlobalVar.h"
 #include "ui/FixedClock.h"
@@ -17,17 +18,6 @@ namespace {
 
 const std::string kMediumHighDropFormula =
     "%6 * %1 * %2^2 * %3 * %4*1.1 / 81 /pi/pi/((%5*0.1)^5)";
-
-class MemoryFileWriter : public FileWriter {
-public:
-  bool write(const std::string& path, std::string_view bytes) override {
-    paths.push_back(path);
-    contents.emplace_back(bytes);
-    return true;
-  }
-  std::vector<std::string> paths;
-  std::vector<std::string> contents;
-};
 
 struct Output {
   int index;
@@ -67,7 +57,7 @@ protected:
   RecordingMessageService messages;
   RecordingShellOpener shell;
   FixedClock clock{{5, 6, 2024}};
-  MemoryFileWriter files;
+  test::MemoryFileWriter files;
   PlatformServices services{
       .messages = &messages, .shell = &shell, .clock = &clock, .files = &files};
   VelocityPage page{globals, services};

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "MemoryFileWriter.h"
 #include "engine/Cp1251.h"
 #include "ui/FixedClock.h"
 #include "ui/RecordingMessageService.h"
@@ -20,15 +21,6 @@
 using namespace gaspipe;
 
 namespace {
-
-class MemoryFileWriter : public FileWriter {
-public:
-  bool write(const std::string&, std::string_view bytes) override {
-    contents.emplace_back(bytes);
-    return true;
-  }
-  std::vector<std::string> contents;
-};
 
 QColor firstLineColour(const ColouredTextWidget& field) {
   return field.document()->firstBlock().begin().fragment().charFormat().foreground().color();
@@ -53,7 +45,7 @@ struct World {
   RecordingMessageService messages;
   RecordingShellOpener shell;
   FixedClock clock{{5, 6, 2024}};
-  MemoryFileWriter files;
+  test::MemoryFileWriter files;
   PlatformServices services{
       .messages = &messages, .shell = &shell, .clock = &clock, .files = &files};
   VelocityPage page{globals, services};
