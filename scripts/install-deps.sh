@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev
+  nlohmann-json3-dev
   fonts-dejavu-core fonts-liberation
 )
 if [[ "${1:-}" == "--dev" ]]; then

@@ -1,25 +1,36 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "cli/Cli.h"
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/DisplayCheck.h"
+#include "app/StartFailure.h"
+#include "app/WindowStartGuard.h"
 #include "engine/Cp1251.h"
 #include "shell/ProgramEntry.h"
 #include "shell/qt/DesktopProgram.h"
 #include "ui/qt/TextEdge.h"
 #include "ui/qt/ToolTipTiming.h"
 
+// The window program: the information box or the window. `gaspipe` starts it
+// for every call that is not a subcommand of the command line.
 int main(int argc, char** argv) {
   using namespace gaspipe;
+  if (const auto problem = missingDisplay([](const char* name) { return std::getenv(name); })) {
+    std::fputs(noWindowMessage(*problem).c_str(), stderr);
+    return kNoWindowStatus;
+  }
+  WindowStartGuard guard;
+  QApplication application(argc, argv);
+  guard.started();
+
   if (entryKind(argc, argv) == EntryKind::InfoBox) {
-    QApplication application(argc, argv);
     QMessageBox box(QMessageBox::NoIcon, fromText(toCp1251("HiAsm Info")),
                     fromText(toCp1251("Сделано в HiAsm.")), QMessageBox::Ok);
     box.exec();
     return 0;
   }
-  if (const std::optional<int> status = cli::runCommandLine(argc, argv)) return *status;
-
-  QApplication application(argc, argv);
   setUpToolTips(application);
   DesktopProgram program;
   program.start();
