@@ -38,7 +38,7 @@ VelocityPageView::VelocityPageView(VelocityPage& page, QWidget* parent)
   buildInputGroup();
   buildHelpBox();
   buildResultGroup();
-  stackOverlaps(*this, layout::velocity::kOverlaps);
+  applyOverlaps(*this, layout::velocity::kOverlaps);
 
   m_reportTimer = new QtTimerDriver(m_page.reportRun().timer(), this);
   m_page.onBringToFront = [this] {
@@ -64,7 +64,6 @@ QGroupBox* VelocityPageView::makeGroup(const layout::Control& control) {
 LabelWidget* VelocityPageView::addLabel(Label& label, QWidget* parent, const layout::Control& control) {
   auto* widget = new LabelWidget(label, parent);
   place(*widget, control);
-  makeWhite(*widget);
   return widget;
 }
 
