@@ -69,6 +69,8 @@ HydraulicPageView::HydraulicPageView(HydraulicPage& page, QWidget* parent)
 
 HydraulicPageView::~HydraulicPageView() { m_page.onBringToFront = nullptr; }
 
+QList<QWidget*> HydraulicPageView::focusOrder() { return focusChain(*this, layout::hydraulic::kControls); }
+
 QGroupBox* HydraulicPageView::addGroup(const layout::Control& control) {
   auto* group = new QGroupBox(fromUtf8(control.caption), this);
   place(*group, control);

@@ -1,7 +1,9 @@
 #include "shell/qt/SplashWindow.h"
 
 #include <QFontMetrics>
+#include <QBitmap>
 #include <QPainter>
+#include <QRegion>
 
 #include "shell/MainWindowLayout.h"
 #include "shell/qt/OuterGeometry.h"
@@ -29,11 +31,12 @@ SplashWindow::SplashWindow(SplashModel& model, QWidget* parent)
       m_model(model),
       m_driver(model.timer()),
       m_lineFont(arial(18)),
-      m_picture(kPaintBox.size(), QImage::Format_ARGB32_Premultiplied) {
+      m_picture(kPaintBox.size(), QImage::Format_RGB32) {
   setObjectName(fromUtf8(layout::mainwindow::kSplashWindow.id));
-  setAttribute(Qt::WA_TranslucentBackground);
   setAttribute(Qt::WA_ShowWithoutActivating);
-  m_picture.fill(Qt::transparent);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  m_picture.fill(Qt::black);
+  followPicture();
   OuterGeometry::apply(*this, rectOf(layout::mainwindow::kSplashWindow), OuterGeometry::Sizing::Fixed);
   m_model.setCanvas(this);
   m_model.onHide = [this] { hide(); };
@@ -48,7 +51,7 @@ int SplashWindow::lineWidth(const Text& line) {
   return QFontMetrics(m_lineFont).horizontalAdvance(fromText(line));
 }
 
-void SplashWindow::clear() { m_picture.fill(Qt::transparent); }
+void SplashWindow::clear() { m_picture.fill(Qt::black); }
 
 void SplashWindow::drawLetter(const Text& letter, int sizePt, int left, int top) {
   drawText(fromText(letter), arial(sizePt), left, top);
@@ -67,13 +70,24 @@ void SplashWindow::drawText(const QString& text, const QFont& font, int left, in
   painter.drawText(left, top + QFontMetrics(font).ascent(), text);
 }
 
-void SplashWindow::copyToScreen() { update(); }
+void SplashWindow::copyToScreen() {
+  followPicture();
+  update();
+}
+
+void SplashWindow::followPicture() {
+  // The bitmap of the black pixels has the other pixels set.
+  const QImage black = m_picture.createMaskFromColor(qRgb(0, 0, 0), Qt::MaskInColor);
+  QRegion shape = QRegion(QBitmap::fromImage(black)).translated(kPaintBox.topLeft()) & rect();
+  // An empty mask would mean no mask, the whole black window; a pixel outside
+  // the window shows nothing instead.
+  if (shape.isEmpty()) shape = QRegion(-1, -1, 1, 1);
+  setMask(shape);
+}
 
 void SplashWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.fillRect(rect(), Qt::transparent);
-  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  painter.fillRect(rect(), Qt::black);
   painter.drawImage(kPaintBox.topLeft(), m_picture);
 }
 

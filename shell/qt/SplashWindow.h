@@ -12,10 +12,9 @@
 namespace gaspipe {
 
 // The splash window: frameless, and see-through wherever its picture is black,
-// so only the navy title floats on the desktop. The picture keeps its black as
-// transparent pixels and the window is translucent. Where the desktop cannot
-// show translucent windows it shows the black around the text instead, for the
-// short run of the animation.
+// so only the navy title floats on the desktop. The picture is drawn on black,
+// the key colour, and the window is shaped to its other pixels after every
+// copy to the screen, which needs no compositing desktop.
 class SplashWindow : public QWidget, public SplashCanvas {
   Q_OBJECT
 
@@ -42,6 +41,8 @@ protected:
 private:
   static QColor navy() { return QColor(0, 0, 128); }
   void drawText(const QString& text, const QFont& font, int left, int top);
+  // Shapes the window to the picture's pixels that are not black.
+  void followPicture();
 
   SplashModel& m_model;
   QtTimerDriver m_driver;

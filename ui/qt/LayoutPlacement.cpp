@@ -66,4 +66,13 @@ void applyOverlaps(QWidget& root, std::span<const layout::Overlap> overlaps) {
   }
 }
 
+QList<QWidget*> focusChain(QWidget& root, std::span<const layout::Control> controls) {
+  QList<QWidget*> chain;
+  for (const layout::Control& control : controls) {
+    if (!layout::takesFocus(control.kind)) continue;
+    if (auto* widget = root.findChild<QWidget*>(fromUtf8(control.id))) chain << widget;
+  }
+  return chain;
+}
+
 }  // namespace gaspipe

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -22,5 +23,8 @@ void place(QWidget& widget, const layout::Control& control);
 // laid a pixel over the caption above it is drawn whole, and tells a caption
 // which end of it a label laid over it replaces.
 void applyOverlaps(QWidget& root, std::span<const layout::Overlap> overlaps);
+
+// The widgets of the controls that take the focus, in the order of the table.
+QList<QWidget*> focusChain(QWidget& root, std::span<const layout::Control> controls);
 
 }  // namespace gaspipe

@@ -49,6 +49,8 @@ VelocityPageView::VelocityPageView(VelocityPage& page, QWidget* parent)
 
 VelocityPageView::~VelocityPageView() { m_page.onBringToFront = nullptr; }
 
+QList<QWidget*> VelocityPageView::focusOrder() { return focusChain(*this, layout::velocity::kControls); }
+
 QGroupBox* VelocityPageView::makeGroup(const layout::Control& control) {
   auto* group = new QGroupBox(fromUtf8(control.caption), this);
   place(*group, control);
@@ -99,6 +101,8 @@ void VelocityPageView::buildHelpBox() {
   place(*help, layout::velocity::kHelpBox);
   help->setFont(programFont());
   help->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Tab moves on to the next control, as everywhere else on the page.
+  help->setTabChangesFocus(true);
   help->setWordWrapMode(QTextOption::WordWrap);
   help->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   help->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
