@@ -8,6 +8,7 @@
 #include "shell/MainWindowLayout.h"
 #include "shell/qt/OuterGeometry.h"
 #include "ui/qt/LayoutPlacement.h"
+#include "ui/qt/WindowCompositing.h"
 #include "ui/qt/TextEdge.h"
 
 namespace gaspipe {
@@ -31,10 +32,15 @@ SplashWindow::SplashWindow(SplashModel& model, QWidget* parent)
       m_model(model),
       m_driver(model.timer()),
       m_lineFont(arial(18)),
-      m_picture(kPaintBox.size(), QImage::Format_RGB32) {
+      m_picture(kPaintBox.size(), QImage::Format_RGB32),
+      m_composited(desktopComposesWindows()) {
   setObjectName(fromUtf8(layout::mainwindow::kSplashWindow.id));
   setAttribute(Qt::WA_ShowWithoutActivating);
-  setAttribute(Qt::WA_OpaquePaintEvent);
+  if (m_composited) {
+    setAttribute(Qt::WA_TranslucentBackground);
+  } else {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
   m_picture.fill(Qt::black);
   followPicture();
   OuterGeometry::apply(*this, rectOf(layout::mainwindow::kSplashWindow), OuterGeometry::Sizing::Fixed);
@@ -78,16 +84,23 @@ void SplashWindow::copyToScreen() {
 void SplashWindow::followPicture() {
   // The bitmap of the black pixels has the other pixels set.
   const QImage black = m_picture.createMaskFromColor(qRgb(0, 0, 0), Qt::MaskInColor);
-  QRegion shape = QRegion(QBitmap::fromImage(black)).translated(kPaintBox.topLeft()) & rect();
+  m_visible = QRegion(QBitmap::fromImage(black)).translated(kPaintBox.topLeft()) & rect();
+  if (m_composited) return;
   // An empty mask would mean no mask, the whole black window; a pixel outside
   // the window shows nothing instead.
-  if (shape.isEmpty()) shape = QRegion(-1, -1, 1, 1);
-  setMask(shape);
+  setMask(m_visible.isEmpty() ? QRegion(-1, -1, 1, 1) : m_visible);
 }
 
 void SplashWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::black);
+  if (m_composited) {
+    // Black stays fully transparent, the rest fully opaque.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(rect(), Qt::transparent);
+    painter.setClipRegion(m_visible);
+  } else {
+    painter.fillRect(rect(), Qt::black);
+  }
   painter.drawImage(kPaintBox.topLeft(), m_picture);
 }
 

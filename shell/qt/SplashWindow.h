@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include "shell/MainWindowLayout.h"
@@ -13,8 +14,9 @@ namespace gaspipe {
 
 // The splash window: frameless, and see-through wherever its picture is black,
 // so only the navy title floats on the desktop. The picture is drawn on black,
-// the key colour, and the window is shaped to its other pixels after every
-// copy to the screen, which needs no compositing desktop.
+// the key colour. On a desktop that composes windows the window is
+// translucent and paints only the other pixels; elsewhere it is shaped to
+// them after every copy to the screen.
 class SplashWindow : public QWidget, public SplashCanvas {
   Q_OBJECT
 
@@ -48,6 +50,8 @@ private:
   QtTimerDriver m_driver;
   QFont m_lineFont;
   QImage m_picture;
+  bool m_composited;
+  QRegion m_visible;
 };
 
 }  // namespace gaspipe
