@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +9,7 @@
 #include "engine/Cp1251.h"
 #include "shell/ProgramEntry.h"
 #include "shell/qt/DesktopProgram.h"
-#include "ui/qt/TextEdge.h"
+#include "ui/qt/QtMessageService.h"
 #include "ui/qt/ToolTipTiming.h"
 
 // The window program: the information box or the window. `gaspipe` starts it
@@ -26,9 +25,7 @@ int main(int argc, char** argv) {
   guard.started();
 
   if (entryKind(argc, argv) == EntryKind::InfoBox) {
-    QMessageBox box(QMessageBox::NoIcon, fromText(toCp1251("HiAsm Info")),
-                    fromText(toCp1251("Сделано в HiAsm.")), QMessageBox::Ok);
-    box.exec();
+    QtMessageService().show(toCp1251("Сделано в HiAsm."), toCp1251("HiAsm Info"), MessageIcon::None);
     return 0;
   }
   setUpToolTips(application);
