@@ -42,7 +42,7 @@ public:
     if (m_value < kExactLimit)
       m_value = m_value * 10.0 + digit;  // exact in double, hence equal to the extended step
     else
-      m_value = ext::toDouble(ext::Extended(m_value) * 10.0 + static_cast<double>(digit));
+      m_value = ext::toDouble(ext::Extended(m_value) * 10.0 + ext::Extended(digit));
   }
   // A digit after the point.
   void addFractionDigit(int digit) {
@@ -55,7 +55,7 @@ public:
     if (m_value == 0.0)
       m_value = digit * m_place;
     else
-      m_value = ext::toDouble(ext::Extended(m_value) + ext::Extended(static_cast<double>(digit)) * m_place);
+      m_value = ext::toDouble(ext::Extended(m_value) + ext::Extended(digit) * m_place);
   }
   void startFraction() { m_inFraction = true; }
   bool inFraction() const { return m_inFraction; }

@@ -278,7 +278,7 @@ private:
   // Goes one bracket deeper past the opening bracket that is the current
   // token, or fails at it beyond kMaxNesting. The caller closes the level
   // (--m_depth) once the bracketed expressions are parsed.
-  bool openBracket() {
+  GASPIPE_INLINE bool openBracket() {
     if (m_depth == kMaxNesting) {
       syntaxError();
       return false;
@@ -490,8 +490,7 @@ private:
   double raise(double base, double exponent) {
     const double rounded = std::nearbyint(exponent);
     if (!fitsInt64(rounded)) return calculationError();
-    // m is the low 32 bits: it equals the exponent only for an integer in the
-    // 32-bit range, and every other exponent takes the e^(b ln a) route.
+    // Low 32 bits: m equals b only for an integer b in the 32-bit range.
     const auto m = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(rounded))));
     if (m == exponent) {
       ext::Extended factor = base;
@@ -701,8 +700,7 @@ private:
         while (m_token == Token::Comma) {
           next();
           const double y = comparison();
-          // The two tests differ only for not-a-number, which no operand is
-          // (every value is checked finite); each is written as its rule reads.
+          // Written as each rule reads; they differ only for NaN, which no checked operand is.
           if (f.function == Function::Min ? y < value : !(value >= y)) value = y;
         }
         if (m_token != Token::Close) return syntaxError();

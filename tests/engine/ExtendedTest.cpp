@@ -18,7 +18,7 @@
 namespace gaspipe {
 namespace {
 
-#if defined(GASPIPE_HAS_X87_EXTENDED)
+#if defined(GASPIPE_HAS_X87_EXTENDED) && defined(__SIZEOF_INT128__)
 
 using Portable = portable::Extended;
 using Random = std::mt19937_64;
