@@ -29,8 +29,7 @@ enum class DataKind : std::uint8_t { Null, Integer, Text, Real, Collection, Unco
 // Relations of value comparison, coded as the program codes them.
 enum class Relation : std::uint8_t { Equal = 0, Less = 1, Greater = 2, LessEqual = 3, GreaterEqual = 4, NotEqual = 5 };
 
-// The dynamic value carried by every notification and stored by every step.
-// Passed by copy.
+// The dynamic value (null, integer, text, real, collection) every notification carries; passed by copy.
 class TData {
 public:
   TData() = default;  // the null value

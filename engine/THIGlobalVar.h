@@ -28,8 +28,7 @@ private:
   std::deque<Entry> m_entries;  // stable addresses, creation order
 };
 
-// One named shared-value element: all elements of one name read and write the
-// same entry.
+// A named shared value: every element of one name reads and writes one entry of the table.
 class THIGlobalVar {
 public:
   THIGlobalVar(GlobalVarTable& table, std::string_view name);

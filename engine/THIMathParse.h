@@ -10,8 +10,7 @@
 
 namespace gaspipe {
 
-// A formula element: a formula text with arguments %1 ... %n, scanned and
-// evaluated afresh in one pass on every calculate request.
+// The formula element: evaluates a formula text with arguments %1 ... %n afresh on each calculate request.
 class THIMathParse {
 public:
   enum ErrorKind : int { NoError = -1, SyntaxError = 0, CalculationError = 1 };
