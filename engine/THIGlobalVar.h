@@ -22,7 +22,6 @@ public:
   Entry& bind(std::string_view name);
   const Entry* find(std::string_view name) const;
   std::size_t size() const { return m_entries.size(); }
-  const std::deque<Entry>& entries() const { return m_entries; }
 
 private:
   std::deque<Entry> m_entries;  // stable addresses, creation order

@@ -655,7 +655,7 @@ private:
   GASPIPE_OUTSIDE_RECURSION double itemValue(Argument& arg, double first, bool twoDimensional, double second) {
     const TData provided = arg.source ? arg.source() : TData();
     if (provided.kind() != DataKind::Collection || !provided.collectionHandle()) return calculationError();
-    const TCollection& items = *provided.collectionHandle();
+    const IndexedCollection& items = *provided.collectionHandle();
     const std::optional<TData> item = twoDimensional
                                           ? items.item(TData::real(first).toInt(), TData::real(second).toInt())
                                           : items.item(TData::real(first).toInt());
@@ -830,7 +830,7 @@ void THIMathParse::setParametrisedSource(int k, ParametrisedSource source) {
 
 void THIMathParse::calculate(const TData& trigger) {
   ++m_request;  // empties the argument cache
-  if (m_position >= 0) m_result = m_defaultResult;
+  if (m_position >= 0) m_result = 0.0;
   m_position = 1;
   m_errorKind = NoError;
 

@@ -368,6 +368,8 @@ TEST(FormulaValueBits, negativeZeroAndExtendedRoundingSurvive) {
   EXPECT_EQ(evaluate("round(1234.5678, 0.01)").result, 1234.57);
 }
 
+// The engine tests link the engine alone (x87 or portable), so they keep their
+// own recorder instead of the ui library's.
 class RecordingMessages : public MessageService {
 public:
   void show(const Text& text, const Text& caption, MessageIcon icon) override {
@@ -545,9 +547,8 @@ TEST_F(FormulaElement, initialState) {
   EXPECT_EQ(element.argumentCount(), 2);
 }
 
-class TableCollection : public TCollection {
+class TableCollection : public IndexedCollection {
 public:
-  int count() const override { return 3; }
   std::optional<TData> item(int index) const override {
     if (index < 0 || index >= 3) return std::nullopt;
     return TData::text(std::to_string(10 * (index + 1)));
@@ -556,8 +557,6 @@ public:
     if (row < 0 || column < 0) return std::nullopt;
     return TData::real(row * 100 + column);
   }
-  void setItem(int, const TData&) override {}
-  void add(const TData&) override {}
 };
 
 TEST_F(FormulaElement, parametrisedAndCollectionForms) {
