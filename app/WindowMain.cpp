@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
   WindowStartGuard guard;
   QApplication application(argc, argv);
   guard.started();
+  // Desktops match the window to its menu entry (and so its icon) by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("gaspipe"));
 
   if (entryKind(argc, argv) == EntryKind::InfoBox) {
     QMessageBox box(QMessageBox::NoIcon, fromText(toCp1251("HiAsm Info")),
