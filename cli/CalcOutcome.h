@@ -26,6 +26,7 @@ struct HydraulicResults {
   ShownValue velocity;
   ShownValue reynolds;
   std::string pressureDrop;
+  // The captions, for the readable block; empty when JSON was asked for.
   std::string specificLossCaption;
   std::string pressureDropCaption;
 };
@@ -35,7 +36,7 @@ struct VelocityResults {
   ShownValue reynolds;
   std::string pressureDrop;
   std::string specificLoss;
-  std::string pressureDropCaption;
+  std::string pressureDropCaption;  // as in HydraulicResults
 };
 
 struct CalcOutcome {

@@ -111,8 +111,11 @@ CalcOutcome runCalculation(const CalcOptions& options, ShellOpener& shell, FileW
   h.velocity = shown(hydraulic.velocityField());
   h.reynolds = shown(hydraulic.reynoldsField());
   h.pressureDrop = firstLine(hydraulic.pressureDropField());
-  h.specificLossCaption = fromCp1251(hydraulic.specificLossCaption().caption());
-  h.pressureDropCaption = fromCp1251(hydraulic.pressureDropCaption().caption());
+  // Captions are shown in the readable block only.
+  if (!options.json) {
+    h.specificLossCaption = fromCp1251(hydraulic.specificLossCaption().caption());
+    h.pressureDropCaption = fromCp1251(hydraulic.pressureDropCaption().caption());
+  }
 
   if (options.velocityPageCalculates()) {
     VelocityResults v;
@@ -120,7 +123,7 @@ CalcOutcome runCalculation(const CalcOptions& options, ShellOpener& shell, FileW
     v.reynolds = shown(velocity.reynoldsField());
     v.pressureDrop = firstLine(velocity.pressureDropField());
     v.specificLoss = firstLine(velocity.specificLossField());
-    v.pressureDropCaption = fromCp1251(velocity.pressureDropCaption().caption());
+    if (!options.json) v.pressureDropCaption = fromCp1251(velocity.pressureDropCaption().caption());
     outcome.velocity = v;
   }
 
