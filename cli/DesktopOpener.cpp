@@ -1,14 +1,20 @@
 #include "cli/DesktopOpener.h"
 
+#include <filesystem>
+
+#ifndef __EMSCRIPTEN__
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <filesystem>
-
 extern char** environ;
+#endif
 
 namespace gaspipe::cli {
 
+#ifdef __EMSCRIPTEN__
+// The command line compiled for node starts no other programs: nothing opens.
+bool DesktopOpener::open(const std::string&) { return false; }
+#else
 bool DesktopOpener::open(const std::string& target) {
   std::error_code error;
   const std::string path = std::filesystem::absolute(target, error).string();
@@ -22,5 +28,6 @@ bool DesktopOpener::open(const std::string& target) {
   waitpid(child, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+#endif
 
 }  // namespace gaspipe::cli

@@ -1,0 +1,103 @@
+"use strict";
+
+// The main window's keyboard: Tab goes through the enabled controls of the
+// page in view in reading order, then "Рассчитать" and the site button, then
+// the tab bar; Shift+Tab goes back. Ctrl+Tab switches tabs, as do the arrow
+// keys on the tab bar; F10 goes to the menu.
+
+// Controls whose tops lie closer than this share a row of reading.
+const sameRowPixels = 10;
+
+function absolutePlace(page, name) {
+  let left = 0;
+  let top = 0;
+  for (let place = page.places.get(name); place; place = page.places.get(place.parent)) {
+    left += place.rect[0];
+    top += place.rect[1];
+  }
+  return {left, top};
+}
+
+function canTakeFocus(control) {
+  if (control.disabled || control.tabIndex < 0) return false;
+  return control.matches("input, select, textarea, button, [tabindex]");
+}
+
+function readingOrder(page, pageName) {
+  const controls = page.layout.controls
+    .filter((place) => place.name !== pageName && isInside(page, place.name, pageName))
+    .map((place) => ({control: page.controls.get(place.name), ...absolutePlace(page, place.name)}))
+    .filter(({control}) => canTakeFocus(control))
+    .sort((a, b) => a.top - b.top);
+  const rows = [];
+  for (const entry of controls) {
+    const row = rows[rows.length - 1];
+    if (row && entry.top - row[0].top < sameRowPixels) row.push(entry);
+    else rows.push([entry]);
+  }
+  return rows.flatMap((row) => row.sort((a, b) => a.left - b.left).map(({control}) => control));
+}
+
+function isInside(page, name, ancestor) {
+  for (let place = page.places.get(name); place; place = page.places.get(place.parent)) {
+    if (place.parent === ancestor) return true;
+  }
+  return false;
+}
+
+function focusChain(page) {
+  return [
+    ...readingOrder(page, page.state.topPage),
+    page.controls.get("calculateButton"),
+    page.controls.get("siteButton"),
+    page.tabs[page.state.selectedTab],
+  ];
+}
+
+function moveFocus(page, backwards) {
+  const chain = focusChain(page);
+  const at = chain.indexOf(document.activeElement);
+  const next = at < 0 ? (backwards ? chain.length - 1 : 0) : (at + (backwards ? chain.length - 1 : 1)) % chain.length;
+  chain[next].focus();
+}
+
+function switchTab(page, step) {
+  const count = page.tabs.length;
+  const index = (page.state.selectedTab + step + count) % count;
+  page.act((program) => program.selectTab(index));
+  return index;
+}
+
+function attachKeyboard(page) {
+  const mainWindow = page.mainWindow;
+  mainWindow.addEventListener("keydown", (event) => {
+    if (event.key === "Tab" && event.ctrlKey) {
+      event.preventDefault();
+      switchTab(page, event.shiftKey ? -1 : 1);
+    } else if (event.key === "Tab" && !event.altKey) {
+      event.preventDefault();
+      moveFocus(page, event.shiftKey);
+    } else if (event.key === "F10") {
+      event.preventDefault();
+      page.menuItems[0].focus();
+    }
+  });
+  page.tabs.forEach((tab) => {
+    tab.addEventListener("keydown", (event) => {
+      if (event.key !== "ArrowLeft" && event.key !== "ArrowRight") return;
+      event.preventDefault();
+      page.tabs[switchTab(page, event.key === "ArrowLeft" ? -1 : 1)].focus();
+    });
+  });
+  page.menuItems.forEach((item, index) => {
+    item.addEventListener("keydown", (event) => {
+      const count = page.menuItems.length;
+      if (event.key === "ArrowLeft" || event.key === "ArrowRight") {
+        event.preventDefault();
+        page.menuItems[(index + (event.key === "ArrowLeft" ? count - 1 : 1)) % count].focus();
+      } else if (event.key === "Escape") {
+        item.blur();
+      }
+    });
+  });
+}
