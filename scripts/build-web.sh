@@ -3,7 +3,7 @@
 # build-web/gaspipe-cli.js with Debian's emscripten (installed when missing).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${GASPIPE_WEB_BUILD_DIR:-$root/build-web}
+build=$root/build-web
 "$root/scripts/install-deps.sh" --web
 
 # Debian's emscripten runs its JavaScript tools with the Debian node modules.
@@ -14,6 +14,7 @@ if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$root")}
 fi
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
-  emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" "${launcher[@]}" >/dev/null
+  emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" "${launcher[@]}" >/dev/null
 fi
-cmake --build "$build" --target gaspipe_web_cli gaspipe_web_page
+cmake --build "$build" --parallel "$(nproc)" --target gaspipe_web_cli gaspipe_web_page

@@ -113,11 +113,8 @@ function buildSettingsWindow(page, settings) {
   box.type = "checkbox";
   box.id = "splashOffBox";
   createElement("span", "", label).textContent = settings.box.caption;
-  box.addEventListener("click", (event) => {
-    // The program decides the box's state; the page only shows it.
-    event.preventDefault();
-    page.act((program) => program.press("splashOffBox"));
-  });
+  // The program keeps the box's state; the page shows it again after the click.
+  box.addEventListener("click", () => page.act((program) => program.press("splashOffBox")));
   return {frame, focusTarget: box, shown: 0};
 }
 
