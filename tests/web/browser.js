@@ -107,7 +107,7 @@ function runNative(args, {stdin = ""} = {}) {
   if (!nativeProgram) throw new Error("GASPIPE_NATIVE names no native gaspipe");
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "gaspipe-native-"));
   try {
-    const result = spawnSync(nativeProgram, args, {cwd: folder, input: stdin, encoding: "buffer"});
+    const result = spawnSync(nativeProgram, args, {cwd: folder, input: stdin});
     const files = Object.fromEntries(fs.readdirSync(folder).map((name) => [name, fs.readFileSync(path.join(folder, name))]));
     return {stdout: result.stdout.toString("utf8"), status: result.status, files};
   } finally {

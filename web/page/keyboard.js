@@ -68,12 +68,18 @@ function switchTab(page, step) {
   return index;
 }
 
+// Keys reach the main window when the focus is in it, or nowhere at all (a
+// control that was focused went out of view with its page).
+function inMainWindow(page, target) {
+  return page.mainWindow.contains(target) || target === document.body;
+}
+
 function attachKeyboard(page) {
-  const mainWindow = page.mainWindow;
-  mainWindow.addEventListener("keydown", (event) => {
+  document.addEventListener("keydown", (event) => {
+    if (!inMainWindow(page, event.target) || document.querySelector("dialog:modal")) return;
     if (event.key === "Tab" && event.ctrlKey) {
       event.preventDefault();
-      switchTab(page, event.shiftKey ? -1 : 1);
+      page.tabs[switchTab(page, event.shiftKey ? -1 : 1)].focus();
     } else if (event.key === "Tab" && !event.altKey) {
       event.preventDefault();
       moveFocus(page, event.shiftKey);
