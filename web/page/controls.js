@@ -11,6 +11,17 @@ function createElement(tag, className, parent) {
   return created;
 }
 
+// Writes a property only when it changes: the page is shown again after every
+// action and timer tick, and rewriting an unchanged style or state still costs
+// the browser a new layout.
+function update(target, property, value) {
+  if (target[property] !== value) target[property] = value;
+}
+
+function updateAttribute(target, name, value) {
+  if (target.getAttribute(name) !== value) target.setAttribute(name, value);
+}
+
 function placeAt(target, [left, top, width, height]) {
   Object.assign(target.style, {left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px`});
 }
@@ -131,15 +142,19 @@ function buildControls(page, client, state) {
 }
 
 function showLabel(label, model) {
-  if (label.textContent !== model.caption) label.textContent = model.caption;
-  label.classList.toggle("fits", model.sizesToText);
+  update(label, "textContent", model.caption);
+  if (label.classList.contains("fits") !== model.sizesToText) label.classList.toggle("fits", model.sizesToText);
 }
 
 function showInput(input, model) {
-  if (input.value !== model.text) input.value = model.text;
-  input.disabled = !model.enabled;
-  input.readOnly = model.readOnly;
-  if (document.activeElement === input && model.caret !== undefined) input.setSelectionRange(model.caret, model.caret);
+  update(input, "value", model.text);
+  update(input, "disabled", !model.enabled);
+  update(input, "readOnly", model.readOnly);
+  // Only the focused field shows a caret; reading a selection costs a layout.
+  if (document.activeElement !== input || model.caret === undefined) return;
+  if (input.selectionStart !== model.caret || input.selectionEnd !== model.caret) {
+    input.setSelectionRange(model.caret, model.caret);
+  }
 }
 
 function showLines(box, model) {
@@ -155,14 +170,13 @@ function showLines(box, model) {
     return line;
   }));
   box.classList.toggle("disabled", !model.enabled);
-  box.scrollTop = 0;
 }
 
 function showProgress(bar, model) {
   const width = parseInt(bar.style.width, 10);
-  bar.firstChild.style.width = `${Math.floor(model.position * width / model.maximum)}px`;
-  bar.setAttribute("aria-valuemax", model.maximum);
-  bar.setAttribute("aria-valuenow", model.position);
+  update(bar.firstChild.style, "width", `${Math.floor(model.position * width / model.maximum)}px`);
+  updateAttribute(bar, "aria-valuemax", String(model.maximum));
+  updateAttribute(bar, "aria-valuenow", String(model.position));
 }
 
 function showControls(page, state) {
@@ -171,21 +185,21 @@ function showControls(page, state) {
     if (!shown) continue;
     if (model.caption !== undefined) showLabel(shown, model);
     else if (model.lines) showLines(shown, model);
-    else if (model.items) shown.selectedIndex = model.index;
+    else if (model.items) update(shown, "selectedIndex", model.index);
     else if (model.position !== undefined) showProgress(shown, model);
     else showInput(shown, model);
   }
   page.tabs.forEach((tab, index) => {
     const selected = index === state.selectedTab;
-    tab.setAttribute("aria-selected", String(selected));
-    tab.tabIndex = selected ? 0 : -1;
+    updateAttribute(tab, "aria-selected", String(selected));
+    update(tab, "tabIndex", selected ? 0 : -1);
   });
   // The page on top is the one in view; the one below can be neither reached
   // nor read.
   for (const name of ["hydraulicPage", "velocityPage"]) {
     const onTop = name === state.topPage;
-    page.controls.get(name).style.zIndex = onTop ? 2 : 1;
-    page.controls.get(name).inert = !onTop;
+    update(page.controls.get(name).style, "zIndex", onTop ? "2" : "1");
+    update(page.controls.get(name), "inert", !onTop);
   }
-  for (const name of ["calculateButton", "siteButton"]) page.controls.get(name).style.zIndex = 3;
+  for (const name of ["calculateButton", "siteButton"]) update(page.controls.get(name).style, "zIndex", "3");
 }

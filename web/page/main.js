@@ -71,9 +71,9 @@ function showPage(page, state) {
   if (!state.running) return;
   showControls(page, state);
   showChildWindows(page, state);
-  page.mainWindow.style.opacity = String(state.opacity / 255);
-  page.mainWindow.inert = state.opacity === 0;
-  page.splash.hidden = !state.splash.visible;
+  update(page.mainWindow.style, "opacity", String(state.opacity / 255));
+  update(page.mainWindow, "inert", state.opacity === 0);
+  update(page.splash, "hidden", !state.splash.visible);
   syncTimers(page, state.timers);
   showMessages(page, state.messages);
 }

@@ -128,7 +128,7 @@ function closeChildWindow(page, name) {
 function showChildWindows(page, state) {
   for (const [name, child] of Object.entries(page.childWindows)) {
     const model = state[name];
-    child.frame.classList.toggle("hidden", !model.visible);
+    if (child.frame.classList.contains("hidden") === model.visible) child.frame.classList.toggle("hidden", !model.visible);
     if (model.shown !== child.shown) {
       // Asked to show itself: in front, with the focus.
       child.shown = model.shown;
@@ -138,6 +138,5 @@ function showChildWindows(page, state) {
       child.focusTarget.focus();
     }
   }
-  const box = page.childWindows.settings.focusTarget;
-  box.checked = state.settings.checked;
+  update(page.childWindows.settings.focusTarget, "checked", state.settings.checked);
 }
