@@ -50,7 +50,7 @@ void hydraulicCycle(benchmark::State& state) {
       running = std::make_unique<RunningProgram>(category, material);
       state.ResumeTiming();
     }
-    running->program->hydraulicPage().input(3, TData());
+    running->program->hydraulicPage().input(HydraulicInput::Calculate, TData());
   }
   if (!running->messages.messages().empty()) state.SkipWithError("the cycle showed a message");
 }

@@ -43,7 +43,7 @@ std::optional<int> runCommandLine(int argc, char** argv) {
     std::cerr << "gaspipe: unknown option '" << command << "'\n" << overviewHelp();
     return kUsageStatus;
   }
-  // Any other argument is ignored by the window, as it always was.
+  // Any other argument is for the window, which ignores it.
   return std::nullopt;
 }
 

@@ -4,8 +4,7 @@
 
 namespace gaspipe {
 
-CoefficientTable::CoefficientTable(Text caption, std::vector<Text> entries)
-    : m_caption(std::move(caption)), m_entries(std::move(entries)) {}
+CoefficientTable::CoefficientTable(std::vector<Text> entries) : m_entries(std::move(entries)) {}
 
 void CoefficientTable::select(int index) {
   m_selected = index >= 0 && index < static_cast<int>(m_entries.size()) ? index : -1;

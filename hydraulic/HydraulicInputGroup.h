@@ -88,6 +88,8 @@ private:
   NumberField m_lengthField{"41"};
 
   TextField m_aField;
+  // Per material: B, m and m1 of the diameter formula; per category: the
+  // permissible loss.
   CoefficientTable m_bTable;
   CoefficientTable m_mTable;
   CoefficientTable m_m1Table;

@@ -21,16 +21,16 @@ HydraulicPage::HydraulicPage(GlobalVarTable& globals, const PlatformServices& se
       m_designDiameter(7, "(((( %1 * %2 * %3) * ( %4 ^ %5 )) / ( %6))  ^ ( 1 / %7)) * 10"),
       m_steelSelector(steelSeries().rows, steelSeries().overflowReport),
       m_polyethyleneSelector(polyethyleneSeries().rows, polyethyleneSeries().overflowReport) {
-  m_inputGroup.onCoefficientsRefreshed = [this] { emitOutput(CoefficientsRefreshed, TData()); };
+  m_inputGroup.onCoefficientsRefreshed = [this] { emitOutput(HydraulicOutput::CoefficientsRefreshed, TData()); };
   m_inputGroup.onPressureModeChosen = [this](PressureMode mode) { pressureModeChosen(mode); };
-  m_inputGroup.onPressureChanged = [this](double pressure) { emitOutput(AveragePressure, TData::real(pressure)); };
+  m_inputGroup.onPressureChanged = [this](double pressure) { emitOutput(HydraulicOutput::AveragePressure, TData::real(pressure)); };
 
-  m_resultGroup.onReynoldsNumber = [this](const TData& reynolds) { emitOutput(ReynoldsNumber, reynolds); };
+  m_resultGroup.onReynoldsNumber = [this](const TData& reynolds) { emitOutput(HydraulicOutput::ReynoldsNumber, reynolds); };
   m_resultGroup.onPressureDropFormula = [this](const Text& formula) {
-    emitOutput(PressureDropFormula, TData::text(formula));
+    emitOutput(HydraulicOutput::PressureDropFormula, TData::text(formula));
   };
   m_resultGroup.onPressureDropCaption = [this](const Text& caption) {
-    emitOutput(PressureDropCaption, TData::text(caption));
+    emitOutput(HydraulicOutput::PressureDropCaption, TData::text(caption));
   };
 
   m_specificLoss.setSource(1, [this] { return m_inputGroup.lossField().value(); });
@@ -56,15 +56,15 @@ HydraulicPage::HydraulicPage(GlobalVarTable& globals, const PlatformServices& se
 }
 
 void HydraulicPage::input(int index, const TData& value) {
-  switch (index) {
-    case BringToFront:
+  switch (static_cast<HydraulicInput>(index)) {
+    case HydraulicInput::BringToFront:
       if (onBringToFront) onBringToFront();
       break;
-    case CalculateForReport:
-    case Calculate:
+    case HydraulicInput::CalculateForReport:
+    case HydraulicInput::Calculate:
       calculate();
       break;
-    case SetFlow:
+    case HydraulicInput::SetFlow:
       m_inputGroup.setFlow(value);
       break;
     default:
@@ -79,7 +79,7 @@ void HydraulicPage::calculate() {
   selectStandardDiameter();
   m_resultGroup.calculateReynolds();
   m_resultGroup.startBlink();
-  emitOutput(CalculationEnded, TData());
+  emitOutput(HydraulicOutput::CalculationEnded, TData());
 }
 
 void HydraulicPage::selectStandardDiameter() {
@@ -97,7 +97,7 @@ void HydraulicPage::selectStandardDiameter() {
 
 void HydraulicPage::pressureModeChosen(PressureMode mode) {
   m_resultGroup.applyVelocityMode(mode);
-  emitOutput(mode == PressureMode::Low ? LowPressureChosen : MediumHighChosen, TData());
+  emitOutput(mode == PressureMode::Low ? HydraulicOutput::LowPressureChosen : HydraulicOutput::MediumHighChosen, TData());
   m_resultGroup.applyLossesMode(mode);
 }
 

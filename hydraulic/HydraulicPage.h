@@ -8,6 +8,7 @@
 #include "hydraulic/HydraulicResultGroup.h"
 #include "hydraulic/HydraulicInputGroup.h"
 #include "hydraulic/StandardDiameterSelector.h"
+#include "hydraulic/HydraulicPorts.h"
 #include "ui/Page.h"
 #include "ui/PlatformServices.h"
 
@@ -16,30 +17,16 @@ namespace gaspipe {
 // The hydraulic page: from category, material and the input fields it
 // computes the specific loss and the design diameter, brings the diameter to
 // the standard series of the material and checks the standard diameter.
-//
-// Inputs: 0 bring to front, 1 and 3 calculate, 2 set the flow.
-// Outputs: 1 Reynolds number, 2 low-pressure chosen, 3 medium/high chosen,
-// 4 average pressure, 6 pressure-drop formula, 7 coefficients refreshed,
-// 8 calculation ended, 9 pressure-drop caption.
+// Its ports are HydraulicInput and HydraulicOutput.
 // Container id: TClassChildPanel_2F514A4.
 class HydraulicPage : public Page {
 public:
-  enum Input { BringToFront = 0, CalculateForReport = 1, SetFlow = 2, Calculate = 3 };
-  enum Output {
-    ReynoldsNumber = 1,
-    LowPressureChosen = 2,
-    MediumHighChosen = 3,
-    AveragePressure = 4,
-    PressureDropFormula = 6,
-    CoefficientsRefreshed = 7,
-    CalculationEnded = 8,
-    PressureDropCaption = 9,
-  };
 
   HydraulicPage(GlobalVarTable& globals, const PlatformServices& services);
   HydraulicPage(const HydraulicPage&) = delete;
   HydraulicPage& operator=(const HydraulicPage&) = delete;
 
+  using Page::input;
   void input(int index, const TData& value) override;
   // The calculation cycle; every step runs whether or not an earlier one failed.
   void calculate();

@@ -22,7 +22,6 @@ public:
   void startBlink();
 
   TickTimer& timer() { return m_timer; }
-  int budget() const { return m_budget; }
   int counter() const { return m_counter; }
 
 private:

@@ -8,7 +8,7 @@ InfoWindowModel::InfoWindowModel(Text caption, Text text)
     : m_caption(std::move(caption)), m_text(std::move(text)) {}
 
 void InfoWindowModel::input(int index, const TData&) {
-  if (index == 0) show();
+  if (static_cast<InfoWindowInput>(index) == InfoWindowInput::Show) show();
 }
 
 void InfoWindowModel::show() {

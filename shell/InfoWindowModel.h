@@ -3,12 +3,13 @@
 #include <functional>
 
 #include "engine/TData.h"
+#include "shell/WindowPorts.h"
 #include "ui/Page.h"
 
 namespace gaspipe {
 
 // The help or the licence window: a caption and a read-only text, built hidden
-// at start. Input 0 shows it; closing only hides it, so the same window comes
+// at start. InfoWindowInput::Show shows it; closing only hides it, so the same window comes
 // back as it was left.
 class InfoWindowModel : public Page {
 public:
@@ -18,6 +19,7 @@ public:
   const Text& text() const { return m_text; }
   bool isVisible() const { return m_visible; }
 
+  using Page::input;
   void input(int index, const TData& value) override;
   void show();
   void hide();

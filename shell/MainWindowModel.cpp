@@ -42,7 +42,7 @@ void MainWindowModel::start() {
     };
   }
   bringButtonsToFront();
-  m_settings->input(0, TData());
+  m_settings->input(SettingsInput::ReadSplashSwitch, TData());
 }
 
 void MainWindowModel::close() {
@@ -67,7 +67,7 @@ void MainWindowModel::deliver(Node from, int output, const TData& value) {
 }
 
 void MainWindowModel::runOwn(int operation) {
-  if (operation == kMakeOpaque) setOpacity(kOpaque);
+  if (static_cast<MainWindowOperation>(operation) == MainWindowOperation::MakeOpaque) setOpacity(kOpaque);
 }
 
 void MainWindowModel::bringButtonsToFront() {
@@ -80,9 +80,9 @@ void MainWindowModel::selectTab(int index) {
   if (index == m_selectedTab) return;
   m_selectedTab = index;
   if (index == 0) {
-    m_hydraulic->input(0, TData());
+    m_hydraulic->input(HydraulicInput::BringToFront, TData());
   } else if (index == 1) {
-    m_velocity->input(0, TData());
+    m_velocity->input(VelocityInput::BringToFront, TData());
   } else {
     return;
   }
@@ -92,10 +92,10 @@ void MainWindowModel::selectTab(int index) {
 void MainWindowModel::clickCalculate() {
   // The tab is read at the moment of the click.
   if (m_selectedTab == 0) {
-    m_hydraulic->input(3, TData());
-    m_velocity->input(1, TData());
+    m_hydraulic->input(HydraulicInput::Calculate, TData());
+    m_velocity->input(VelocityInput::ImportFromHydraulic, TData());
   } else {
-    m_velocity->input(9, TData());
+    m_velocity->input(VelocityInput::Calculate, TData());
   }
 }
 
@@ -104,7 +104,7 @@ void MainWindowModel::clickSite() {
   if (m_shell) m_shell->open(kSiteAddress);
 }
 
-void MainWindowModel::chooseMenu(int index) { deliver(Node::Menu, index, TData()); }
+void MainWindowModel::chooseMenu(MenuItem item) { deliver(Node::Menu, portNumber(item), TData()); }
 
 void MainWindowModel::setOpacity(int opacity) {
   m_opacity = opacity;

@@ -52,7 +52,7 @@ public:
   void selectTab(int index);
   void clickCalculate();
   void clickSite();
-  void chooseMenu(int index);
+  void chooseMenu(MenuItem item);
   void setOpacity(int opacity);
 
   std::function<void(ShellButton)> onBringToFront;

@@ -2,6 +2,11 @@
 
 #include <array>
 
+#include "hydraulic/HydraulicPorts.h"
+#include "shell/WindowPorts.h"
+#include "ui/Page.h"
+#include "velocity/VelocityPorts.h"
+
 namespace gaspipe {
 
 // The parts of the main window that raise or receive routed notifications.
@@ -12,12 +17,9 @@ enum class Node {
   Splash,      // the splash window
   Help,        // the help window
   Licence,     // the licence window
-  Menu,        // the menu bar: its "output" is the index of the chosen item
+  Menu,        // the menu bar: its output is the item chosen
   MainWindow,  // the main window's own operations
 };
-
-// The main window's own operation reachable through a route.
-inline constexpr int kMakeOpaque = 0;
 
 struct Route {
   Node from;
@@ -26,32 +28,36 @@ struct Route {
   int input;
 };
 
+template <typename Output, typename Input>
+constexpr Route route(Node from, Output output, Node to, Input input) {
+  return {from, portNumber(output), to, portNumber(input)};
+}
+
+using HO = HydraulicOutput;
+using VI = VelocityInput;
+
 // Where each output goes. Rows of one source run in table order, each only
 // after the chain set off by the one before has finished.
 inline constexpr std::array kRoutes{
     // Print request: recalculate the hydraulic page, then start the report run.
-    Route{Node::Velocity, 0, Node::Hydraulic, 1},
-    Route{Node::Velocity, 0, Node::Velocity, 2},
-    // Flow changed on the velocity page.
-    Route{Node::Velocity, 1, Node::Hydraulic, 2},
-    // Reynolds number, category switches, average pressure, pressure-drop
-    // formula and caption of the hydraulic page.
-    Route{Node::Hydraulic, 1, Node::Velocity, 3},
-    Route{Node::Hydraulic, 2, Node::Velocity, 4},
-    Route{Node::Hydraulic, 3, Node::Velocity, 5},
-    Route{Node::Hydraulic, 4, Node::Velocity, 6},
-    Route{Node::Hydraulic, 5, Node::Velocity, 7},
-    Route{Node::Hydraulic, 6, Node::Velocity, 8},
-    Route{Node::Hydraulic, 9, Node::Velocity, 10},
+    route(Node::Velocity, VelocityOutput::PrintRequest, Node::Hydraulic, HydraulicInput::CalculateForReport),
+    route(Node::Velocity, VelocityOutput::PrintRequest, Node::Velocity, VI::StartReport),
+    route(Node::Velocity, VelocityOutput::FlowChanged, Node::Hydraulic, HydraulicInput::SetFlow),
+    // The hydraulic page's category switches, pressure and formulas.
+    route(Node::Hydraulic, HO::ReynoldsNumber, Node::Velocity, VI::ReynoldsNumber),
+    route(Node::Hydraulic, HO::LowPressureChosen, Node::Velocity, VI::LowPressureMode),
+    route(Node::Hydraulic, HO::MediumHighChosen, Node::Velocity, VI::MediumHighMode),
+    route(Node::Hydraulic, HO::AveragePressure, Node::Velocity, VI::Pressure),
+    route(Node::Hydraulic, HO::Reserved, Node::Velocity, VI::Reserved),
+    route(Node::Hydraulic, HO::PressureDropFormula, Node::Velocity, VI::PressureDropFormula),
+    route(Node::Hydraulic, HO::PressureDropCaption, Node::Velocity, VI::PressureDropCaption),
     // Splash switch read at start: run the splash, or show the window at once.
-    Route{Node::Settings, 0, Node::Splash, 0},
-    Route{Node::Settings, 1, Node::MainWindow, kMakeOpaque},
-    // Splash finished.
-    Route{Node::Splash, 0, Node::MainWindow, kMakeOpaque},
-    // Menu items "О программе", "Лицензионное соглашение", "Настройки".
-    Route{Node::Menu, 0, Node::Help, 0},
-    Route{Node::Menu, 1, Node::Licence, 0},
-    Route{Node::Menu, 2, Node::Settings, 1},
+    route(Node::Settings, SettingsOutput::SplashOn, Node::Splash, SplashInput::Advance),
+    route(Node::Settings, SettingsOutput::SplashOff, Node::MainWindow, MainWindowOperation::MakeOpaque),
+    route(Node::Splash, SplashOutput::Finished, Node::MainWindow, MainWindowOperation::MakeOpaque),
+    route(Node::Menu, MenuItem::About, Node::Help, InfoWindowInput::Show),
+    route(Node::Menu, MenuItem::Licence, Node::Licence, InfoWindowInput::Show),
+    route(Node::Menu, MenuItem::Settings, Node::Settings, SettingsInput::Show),
 };
 
 }  // namespace gaspipe

@@ -8,11 +8,11 @@ SettingsModel::SettingsModel(SettingValue* splashSwitch, MessageService* message
     : m_splashSwitch(splashSwitch), m_messages(messages) {}
 
 void SettingsModel::input(int index, const TData&) {
-  switch (index) {
-    case kRestore:
+  switch (static_cast<SettingsInput>(index)) {
+    case SettingsInput::ReadSplashSwitch:
       restore();
       break;
-    case kShow:
+    case SettingsInput::Show:
       m_visible = true;
       if (onShow) onShow();
       break;
@@ -34,7 +34,7 @@ void SettingsModel::restore() {
   // Setting the box counts as a click, so the state is written straight back;
   // on a first run this creates the value.
   store();
-  emitOutput(m_checked ? kSplashOff : kSplashOn, TData());
+  emitOutput(m_checked ? SettingsOutput::SplashOff : SettingsOutput::SplashOn, TData());
 }
 
 void SettingsModel::setChecked(bool checked) {

@@ -4,6 +4,7 @@
 
 #include "engine/MessageService.h"
 #include "engine/TData.h"
+#include "shell/WindowPorts.h"
 #include "ui/Page.h"
 #include "ui/PlatformServices.h"
 
@@ -12,19 +13,16 @@ namespace gaspipe {
 // The settings window: one check box, "Отключить загрузочную заставку", kept in
 // the splash switch as "1" (ticked, no splash) or "0" (unticked, splash runs).
 //
-// Input 0 restores the box from the switch at start, writes it back and raises
-// output 0 (run the splash) or output 1 (no splash). Input 1 shows the window.
+// At start it restores the box from the switch, writes it back and says
+// whether the splash runs; on the menu's request it shows the window. Its
+// ports are SettingsInput and SettingsOutput.
 class SettingsModel : public Page {
 public:
   // Either service may be missing: then nothing is stored and the switch reads
   // as missing.
   SettingsModel(SettingValue* splashSwitch, MessageService* messages);
 
-  static constexpr int kRestore = 0;
-  static constexpr int kShow = 1;
-  static constexpr int kSplashOn = 0;
-  static constexpr int kSplashOff = 1;
-
+  using Page::input;
   void input(int index, const TData& value) override;
 
   bool isChecked() const { return m_checked; }

@@ -14,7 +14,7 @@ SplashModel::SplashModel(Text title)
 }
 
 void SplashModel::input(int index, const TData&) {
-  if (index == 0) advance();
+  if (static_cast<SplashInput>(index) == SplashInput::Advance) advance();
 }
 
 void SplashModel::advance() {
@@ -38,7 +38,7 @@ void SplashModel::advance() {
     m_hidden = true;
     m_finished = true;
     if (onHide) onHide();
-    emitOutput(0, TData());
+    emitOutput(SplashOutput::Finished, TData());
   }
 }
 

@@ -4,15 +4,16 @@
 
 #include "engine/TData.h"
 #include "shell/SplashCanvas.h"
+#include "shell/WindowPorts.h"
 #include "ui/Page.h"
 #include "ui/TickTimer.h"
 
 namespace gaspipe {
 
 // The splash animation: the title is typed letter by letter, each letter
-// shrinking from a large size into its place at the end of the line. Input 0
-// starts it; when the last letter has landed the window hides and output 0 is
-// raised.
+// shrinking from a large size into its place at the end of the line.
+// SplashInput::Advance starts it; when the last letter has landed the window
+// hides and SplashOutput::Finished is raised.
 class SplashModel : public Page {
 public:
   static constexpr int kTicksPerLetter = 50;
@@ -31,6 +32,7 @@ public:
   // drawn and the line counts as zero pixels wide.
   void setCanvas(SplashCanvas* canvas) { m_canvas = canvas; }
 
+  using Page::input;
   void input(int index, const TData& value) override;
 
   const Text& title() const { return m_title; }

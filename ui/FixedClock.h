@@ -10,7 +10,6 @@ public:
   explicit FixedClock(LocalDate date) : m_date(date) {}
 
   LocalDate today() override { return m_date; }
-  void setDate(LocalDate date) { m_date = date; }
 
 private:
   LocalDate m_date;

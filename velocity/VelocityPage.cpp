@@ -33,7 +33,7 @@ VelocityPage::VelocityPage(GlobalVarTable& globals, const PlatformServices& serv
   m_flowField.setReadOnly(true);
 
   m_flowField.onChange = [this](double q) {
-    emitOutput(1, TData::real(q));
+    emitOutput(VelocityOutput::FlowChanged, TData::real(q));
     m_flow.write(TData::real(q));
   };
   m_diameterField.onChange = [this](double d) { m_diameter.write(TData::real(d)); };
@@ -63,34 +63,34 @@ void VelocityPage::connectReportSources() {
 }
 
 void VelocityPage::input(int index, const TData& value) {
-  switch (index) {
-    case 0:
+  switch (static_cast<VelocityInput>(index)) {
+    case VelocityInput::BringToFront:
       if (onBringToFront) onBringToFront();
       break;
-    case 1:
+    case VelocityInput::ImportFromHydraulic:
       importFromHydraulicPage();
       break;
-    case 2:
+    case VelocityInput::StartReport:
       // A print request during a run is ignored; the run in progress finishes
       // its report.
       m_report.start();
       break;
-    case 4:
+    case VelocityInput::LowPressureMode:
       applyMode(PressureMode::Low);
       break;
-    case 5:
+    case VelocityInput::MediumHighMode:
       applyMode(PressureMode::MediumHigh);
       break;
-    case 6:
+    case VelocityInput::Pressure:
       m_pressureField.setText(value.toText());
       break;
-    case 8:
+    case VelocityInput::PressureDropFormula:
       m_calculation.setPressureDropFormula(value);
       break;
-    case 9:
+    case VelocityInput::Calculate:
       m_calculation.calculate();
       break;
-    case 10:
+    case VelocityInput::PressureDropCaption:
       m_pressureDropCaption.setCaption(value.toText());
       break;
     default:

@@ -13,30 +13,27 @@
 #include "ui/PlatformServices.h"
 #include "ui/ProgressBar.h"
 #include "velocity/VelocityCalculation.h"
+#include "velocity/VelocityPorts.h"
 
 namespace gaspipe {
 
 // The page "Расчет скорости газа": checks a pipeline of a given inner
 // diameter against the velocity limit of its network category and writes the
 // calculation report.
-//
-// Inputs: 0 bring to front, 1 import the diameter and flow just found by the
-// hydraulic page, 2 start a report run, 4 / 5 low / medium-high pressure mode,
-// 6 the hydraulic page's pressure, 8 the pressure-drop formula, 9 calculate,
-// 10 the pressure-drop caption; 3 and 7 do nothing.
-// Outputs: 0 print request (null), 1 the flow changed (real).
+// Its ports are VelocityInput and VelocityOutput.
 class VelocityPage : public Page {
 public:
   static constexpr int kProgressMaximum = 28;
 
   VelocityPage(GlobalVarTable& globals, const PlatformServices& services);
 
+  using Page::input;
   void input(int index, const TData& value) override;
 
   std::function<void()> onBringToFront;
 
   // The print button "Вывод на печать" was clicked.
-  void print() { emitOutput(0, TData()); }
+  void print() { emitOutput(VelocityOutput::PrintRequest, TData()); }
 
   NumberField& pressureField() { return m_pressureField; }
   NumberField& diameterField() { return m_diameterField; }

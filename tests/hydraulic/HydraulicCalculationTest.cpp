@@ -47,7 +47,7 @@ TEST_P(HydraulicResults, oneCalculationShowsEveryResult) {
   type(h.page, row.inputs);
   h.messages.clear();
 
-  h.page.input(HydraulicPage::Calculate, TData());
+  h.page.input(HydraulicInput::Calculate, TData());
 
   EXPECT_TRUE(h.messages.messages().empty());
   EXPECT_EQ(h.page.specificLossField().text(), row.specificLoss);
@@ -88,17 +88,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "0.190797"},
         ResultRow{"MediumHighPolyethylene", 3, 1, {}, "0.039911", "21.18", "20", "311.24", kRed, "1396468.97", kRed,
                   "1.847932"},
-        ResultRow{"SmallFlowIsLaminar", 0, 0, {"", "", "100", ""}, "39.911308", "47.76", "50", "14.15", kRed,
+        ResultRow{"SmallFlowIsLaminar", 0, 0, {.flow = "100"}, "39.911308", "47.76", "50", "14.15", kRed,
                   "48827.59", kBlack, "1258.867982"},
-        ResultRow{"ThinPolyethyleneIsLaminar", 2, 1, {"", "", "30", ""}, "13.303769", "38.19", "32", "10.36", kRed,
+        ResultRow{"ThinPolyethyleneIsLaminar", 2, 1, {.flow = "30"}, "13.303769", "38.19", "32", "10.36", kRed,
                   "22887.93", kBlack, "1275.227062"},
-        ResultRow{"SmallLossIsSlow", 0, 0, {"10", "", "100", ""}, "2.217295", "85.13", "100", "3.54", kBlack,
+        ResultRow{"SmallLossIsSlow", 0, 0, {.loss = "10", .flow = "100"}, "2.217295", "85.13", "100", "3.54", kBlack,
                   "24413.79", kBlack, "46.782964"},
-        ResultRow{"LongPolyethyleneIsSlow", 0, 1, {"5", "", "50", "300"}, "0.151515", "118.26", "110", "1.46",
+        ResultRow{"LongPolyethyleneIsSlow", 0, 1, {.loss = "5", .flow = "50", .length = "300"}, "0.151515", "118.26", "110", "1.46",
                   kBlack, "11097.18", kBlack, "64.715358"},
-        ResultRow{"MediumHighLimitIsFifteen", 3, 0, {"0.0005", "0.6", "", ""}, "0.000111", "72.3", "80", "10.54",
+        ResultRow{"MediumHighLimitIsFifteen", 3, 0, {.loss = "0.0005", .pressure = "0.6"}, "0.000111", "72.3", "80", "10.54",
                   kBlack, "349117.24", kRed, "0.002303"},
-        ResultRow{"MediumHighHigherPressure", 3, 0, {"", "0.6", "100", ""}, "0.039911", "8.4", "16", "23.03", kRed,
+        ResultRow{"MediumHighHigherPressure", 3, 0, {.pressure = "0.6", .flow = "100"}, "0.039911", "8.4", "16", "23.03", kRed,
                   "152586.21", kRed, "0.064613"}),
     [](const ::testing::TestParamInfo<ResultRow>& info) { return std::string(info.param.name); });
 
@@ -136,7 +136,7 @@ TEST_P(HydraulicFailures, boxesInOrderAndFieldsKept) {
   EXPECT_EQ(h.page.standardDiameterField().text(), row.standardDiameter);
   // The cycle runs to its end whatever failed.
   ASSERT_FALSE(h.outputs.empty());
-  EXPECT_EQ(h.outputs.back().index, HydraulicPage::CalculationEnded);
+  EXPECT_EQ(h.outputs.back().index, portNumber(HydraulicOutput::CalculationEnded));
   EXPECT_TRUE(h.page.blinkTimer().isRunning());
 }
 
@@ -147,23 +147,23 @@ INSTANTIATE_TEST_SUITE_P(
         FailureRow{"NothingChosen", -1, -1, {}, {Box::Data, Box::Data}, "39.911308", "0", "0"},
         // Without a category A is empty, so d is 0 and no box is shown.
         FailureRow{"MaterialWithoutCategory", -1, 0, {}, {}, "39.911308", "0", "16"},
-        FailureRow{"ZeroLengthSteel", 0, 0, {"", "", "", "0"}, {Box::Data, Box::Data, Box::Data}, "0", "0", "0"},
+        FailureRow{"ZeroLengthSteel", 0, 0, {.length = "0"}, {Box::Data, Box::Data, Box::Data}, "0", "0", "0"},
         FailureRow{"ZeroLengthPolyethylene",
                    0,
                    1,
-                   {"", "", "", "0"},
+                   {.length = "0"},
                    {Box::Data, Box::Data, Box::NoSuchDiameter, Box::Data},
                    "0",
                    "0",
                    "0"},
-        FailureRow{"NegativeLoss", 0, 0, {"-180", "", "", ""}, {Box::Data, Box::Data}, "-39.911308", "0", "0"},
+        FailureRow{"NegativeLoss", 0, 0, {.loss = "-180"}, {Box::Data, Box::Data}, "-39.911308", "0", "0"},
         // The pressure formula runs for the low-pressure categories as well.
-        FailureRow{"ZeroPressureLowPressure", 0, 0, {"", "0", "", ""}, {Box::Data}, "39.911308", "126.6", "150"},
-        FailureRow{"ZeroPressureMediumHigh", 3, 0, {"", "0", "", ""}, {Box::Data, Box::Result}, "0.039911", "0",
+        FailureRow{"ZeroPressureLowPressure", 0, 0, {.pressure = "0"}, {Box::Data}, "39.911308", "126.6", "150"},
+        FailureRow{"ZeroPressureMediumHigh", 3, 0, {.pressure = "0"}, {Box::Data, Box::Result}, "0.039911", "0",
                    "16"},
-        FailureRow{"PolyethyleneOverflow", 0, 1, {"", "", "100000", ""}, {Box::NoSuchDiameter, Box::Data},
+        FailureRow{"PolyethyleneOverflow", 0, 1, {.flow = "100000"}, {Box::NoSuchDiameter, Box::Data},
                    "39.911308", "601.73", "0"},
-        FailureRow{"SteelOverflow", 0, 0, {"", "", "400000", ""}, {Box::NoSuchDiameter, Box::Data}, "39.911308",
+        FailureRow{"SteelOverflow", 0, 0, {.flow = "400000"}, {Box::NoSuchDiameter, Box::Data}, "39.911308",
                    "1317.86", "0"}),
     [](const ::testing::TestParamInfo<FailureRow>& info) { return std::string(info.param.name); });
 
@@ -178,7 +178,7 @@ protected:
 
 TEST_F(HydraulicCalculation, outputsOfOneCycle) {
   h.outputs.clear();
-  h.page.input(HydraulicPage::CalculateForReport, TData());
+  h.page.input(HydraulicInput::CalculateForReport, TData());
   ASSERT_EQ(h.outputIndexes(), (std::vector<int>{7, 1, 8}));
   EXPECT_TRUE(h.outputs[1].value.isReal());
   EXPECT_EQ(h.outputs[1].value.toText(), "186195.86");

@@ -175,12 +175,12 @@ TEST(HydraulicInputs, materialSelectsItsCoefficientsOnly) {
 
 TEST(HydraulicInputs, setFlowShowsTheValueAndPublishesIt) {
   HydraulicPageHarness h;
-  h.page.input(HydraulicPage::SetFlow, TData::real(2000.5));
+  h.page.input(HydraulicInput::SetFlow, TData::real(2000.5));
   EXPECT_EQ(h.page.flowField().text(), "2000.5");
   EXPECT_EQ(h.shared("Стандартный расход 1").realPayload(), 2000.5);
 
   // A text that is no number is put back by the field.
-  h.page.input(HydraulicPage::SetFlow, TData::text("12,5"));
+  h.page.input(HydraulicInput::SetFlow, TData::text("12,5"));
   EXPECT_EQ(h.page.flowField().text(), "2000.5");
   EXPECT_EQ(h.shared("Стандартный расход 1").realPayload(), 2000.5);
 }
@@ -189,7 +189,7 @@ TEST(HydraulicInputs, bringToFrontAsksTheView) {
   HydraulicPageHarness h;
   int calls = 0;
   h.page.onBringToFront = [&calls] { ++calls; };
-  h.page.input(HydraulicPage::BringToFront, TData());
+  h.page.input(HydraulicInput::BringToFront, TData());
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(h.outputs.empty());
 }

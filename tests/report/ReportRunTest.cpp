@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "MemoryFileWriter.h"
 #include "engine/Cp1251.h"
 #include "report/ReportFile.h"
 #include "report/ReportRun.h"
@@ -20,24 +21,6 @@ namespace gaspipe::report {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Keeps the files in memory and notes each write in the shared event log.
-class MemoryFileWriter : public FileWriter {
-public:
-  explicit MemoryFileWriter(std::vector<std::string>& log) : m_log(log) {}
-  bool write(const std::string& path, std::string_view bytes) override {
-    m_log.push_back("write " + path);
-    paths.push_back(path);
-    contents.emplace_back(bytes);
-    return succeeds;
-  }
-  bool succeeds = true;
-  std::vector<std::string> paths;
-  std::vector<std::string> contents;
-
-private:
-  std::vector<std::string>& m_log;
-};
 
 class LoggingShellOpener : public ShellOpener {
 public:
@@ -97,7 +80,7 @@ protected:
   std::vector<std::string> log;
   RecordingMessageService messages;
   LoggingShellOpener shell{log};
-  MemoryFileWriter files{log};
+  test::MemoryFileWriter files{log};
   PlatformServices services;
   std::vector<int> progress;
 };

@@ -159,41 +159,56 @@ struct RouteCase {
   Log expected;
 };
 
+// A log entry of a routed input that carried the text "v".
+template <typename Port>
+std::string reached(const char* node, Port input) {
+  return std::string(node) + " " + std::to_string(portNumber(input)) + "=v";
+}
+
 class RoutingTest : public MainWindowModelTest, public ::testing::WithParamInterface<RouteCase> {};
 
 TEST_P(RoutingTest, outputReachesItsTargetsInOrderWithTheValue) {
   const RouteCase& c = GetParam();
   startQuietly();
   if (c.from == Node::Menu) {
-    model.chooseMenu(c.output);
+    model.chooseMenu(static_cast<MenuItem>(c.output));
   } else {
     node(c.from).emit(c.output, TData::text("v"));
   }
   EXPECT_EQ(log, c.expected);
 }
 
+using HO = HydraulicOutput;
+using VI = VelocityInput;
+constexpr int out(auto port) { return portNumber(port); }
+
 INSTANTIATE_TEST_SUITE_P(
     Table, RoutingTest,
     ::testing::Values(
-        RouteCase{"printRequest", Node::Velocity, 0, {"hydraulic 1=v", "velocity 2=v"}},
-        RouteCase{"velocityFlow", Node::Velocity, 1, {"hydraulic 2=v"}},
+        RouteCase{"printRequest", Node::Velocity, out(VelocityOutput::PrintRequest),
+                  {reached("hydraulic", HydraulicInput::CalculateForReport), reached("velocity", VI::StartReport)}},
+        RouteCase{"velocityFlow", Node::Velocity, out(VelocityOutput::FlowChanged),
+                  {reached("hydraulic", HydraulicInput::SetFlow)}},
         RouteCase{"velocityUnrouted", Node::Velocity, 2, {}},
         RouteCase{"hydraulic0Unrouted", Node::Hydraulic, 0, {}},
-        RouteCase{"reynolds", Node::Hydraulic, 1, {"velocity 3=v"}},
-        RouteCase{"lowPressure", Node::Hydraulic, 2, {"velocity 4=v"}},
-        RouteCase{"mediumHighPressure", Node::Hydraulic, 3, {"velocity 5=v"}},
-        RouteCase{"averagePressure", Node::Hydraulic, 4, {"velocity 6=v"}},
-        RouteCase{"hydraulic5", Node::Hydraulic, 5, {"velocity 7=v"}},
-        RouteCase{"pressureDropFormula", Node::Hydraulic, 6, {"velocity 8=v"}},
-        RouteCase{"hydraulic7Unrouted", Node::Hydraulic, 7, {}},
-        RouteCase{"hydraulic8Unrouted", Node::Hydraulic, 8, {}},
-        RouteCase{"pressureDropCaption", Node::Hydraulic, 9, {"velocity 10=v"}},
-        RouteCase{"splashOn", Node::Settings, 0, {"splash 0=v"}},
-        RouteCase{"splashOff", Node::Settings, 1, {"opacity 255"}},
-        RouteCase{"splashFinished", Node::Splash, 0, {"opacity 255"}},
-        RouteCase{"menuHelp", Node::Menu, 0, {"help 0"}},
-        RouteCase{"menuLicence", Node::Menu, 1, {"licence 0"}},
-        RouteCase{"menuSettings", Node::Menu, 2, {"settings 1"}},
+        RouteCase{"reynolds", Node::Hydraulic, out(HO::ReynoldsNumber), {reached("velocity", VI::ReynoldsNumber)}},
+        RouteCase{"lowPressure", Node::Hydraulic, out(HO::LowPressureChosen), {reached("velocity", VI::LowPressureMode)}},
+        RouteCase{"mediumHighPressure", Node::Hydraulic, out(HO::MediumHighChosen),
+                  {reached("velocity", VI::MediumHighMode)}},
+        RouteCase{"averagePressure", Node::Hydraulic, out(HO::AveragePressure), {reached("velocity", VI::Pressure)}},
+        RouteCase{"hydraulicReserved", Node::Hydraulic, out(HO::Reserved), {reached("velocity", VI::Reserved)}},
+        RouteCase{"pressureDropFormula", Node::Hydraulic, out(HO::PressureDropFormula),
+                  {reached("velocity", VI::PressureDropFormula)}},
+        RouteCase{"coefficientsRefreshedUnrouted", Node::Hydraulic, out(HO::CoefficientsRefreshed), {}},
+        RouteCase{"calculationEndedUnrouted", Node::Hydraulic, out(HO::CalculationEnded), {}},
+        RouteCase{"pressureDropCaption", Node::Hydraulic, out(HO::PressureDropCaption),
+                  {reached("velocity", VI::PressureDropCaption)}},
+        RouteCase{"splashOn", Node::Settings, out(SettingsOutput::SplashOn), {reached("splash", SplashInput::Advance)}},
+        RouteCase{"splashOff", Node::Settings, out(SettingsOutput::SplashOff), {"opacity 255"}},
+        RouteCase{"splashFinished", Node::Splash, out(SplashOutput::Finished), {"opacity 255"}},
+        RouteCase{"menuHelp", Node::Menu, out(MenuItem::About), {"help 0"}},
+        RouteCase{"menuLicence", Node::Menu, out(MenuItem::Licence), {"licence 0"}},
+        RouteCase{"menuSettings", Node::Menu, out(MenuItem::Settings), {"settings 1"}},
         RouteCase{"menuOutOfRange", Node::Menu, 3, {}},
         RouteCase{"menuNegative", Node::Menu, -1, {}}),
     [](const ::testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });

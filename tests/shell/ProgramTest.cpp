@@ -135,9 +135,9 @@ INSTANTIATE_TEST_SUITE_P(Materials, MediumHighDropTest,
 TEST_F(ProgramTest, menuShowsEachWindowItsText) {
   Program program(services());
   program.start();
-  program.mainWindow().chooseMenu(0);
-  program.mainWindow().chooseMenu(1);
-  program.mainWindow().chooseMenu(2);
+  program.mainWindow().chooseMenu(MenuItem::About);
+  program.mainWindow().chooseMenu(MenuItem::Licence);
+  program.mainWindow().chooseMenu(MenuItem::Settings);
   EXPECT_TRUE(program.help().isVisible());
   EXPECT_TRUE(program.licence().isVisible());
   EXPECT_TRUE(program.settings().isVisible());
@@ -151,7 +151,7 @@ TEST_F(ProgramTest, closingHidesTheChildWindowsAndStopsDelivery) {
   splashSwitch.write("0");
   Program program(services());
   program.start();
-  program.mainWindow().chooseMenu(0);
+  program.mainWindow().chooseMenu(MenuItem::About);
   // A flow set on the velocity page reaches the hydraulic page while running...
   program.velocityPage().flowField().setText("77");
   EXPECT_EQ(program.hydraulicPage().flowField().text(), "77");

@@ -24,14 +24,21 @@ public:
     m_log.push_back(entry);
     auto reaction = m_reactions.find(index);
     if (reaction == m_reactions.end()) return;
-    for (int output : reaction->second) emitOutput(output, TData());
+    for (int output : reaction->second) emitOutput(AnyPort{output}, TData());
   }
 
   // On input `index`, raise each of `outputs` in turn.
   void reactTo(int index, std::vector<int> outputs) { m_reactions[index] = std::move(outputs); }
-  void emit(int output, const TData& value) const { emitOutput(output, value); }
+  void emit(int output, const TData& value) const { emitOutput(AnyPort{output}, value); }
+  template <typename Port>
+  void emit(Port output, const TData& value) const {
+    emitOutput(output, value);
+  }
 
 private:
+  // Any port number, also one the real page does not have.
+  enum class AnyPort : int {};
+
   std::string m_name;
   std::vector<std::string>& m_log;
   std::map<int, std::vector<int>> m_reactions;

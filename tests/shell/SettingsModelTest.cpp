@@ -17,7 +17,7 @@ class SettingsModelTest : public ::testing::Test {
 protected:
   void restoreFrom(SettingsModel& model) {
     model.onOutput = [this](int index, const TData&) { outputs.push_back(index); };
-    model.input(SettingsModel::kRestore, TData());
+    model.input(SettingsInput::ReadSplashSwitch, TData());
   }
 
   RecordingMessageService messages;
@@ -40,7 +40,7 @@ TEST_P(SettingsRestoreTest, boxFollowsSwitchIsWrittenBackAndDecidesSplash) {
   restoreFrom(model);
   EXPECT_EQ(model.isChecked(), c.ticked);
   EXPECT_EQ(value.writes(), std::vector<Text>{c.ticked ? "1" : "0"});
-  EXPECT_EQ(outputs, std::vector<int>{c.ticked ? SettingsModel::kSplashOff : SettingsModel::kSplashOn});
+  EXPECT_EQ(outputs, std::vector<int>{c.ticked ? portNumber(SettingsOutput::SplashOff) : portNumber(SettingsOutput::SplashOn)});
   EXPECT_TRUE(messages.messages().empty());
 }
 
@@ -64,7 +64,7 @@ TEST_F(SettingsModelTest, failedWriteAtStartShowsMessageAndStartGoesOn) {
                                                   toCp1251("String-Debug"), MessageIcon::None};
   EXPECT_EQ(messages.messages(), std::vector<RecordingMessageService::Message>{expected});
   EXPECT_FALSE(model.isChecked());
-  EXPECT_EQ(outputs, std::vector<int>{SettingsModel::kSplashOn});
+  EXPECT_EQ(outputs, std::vector<int>{portNumber(SettingsOutput::SplashOn)});
 }
 
 TEST_F(SettingsModelTest, clickTogglesAndStoresAtOnceWithoutTouchingSplash) {
@@ -99,9 +99,9 @@ TEST_F(SettingsModelTest, showMakesVisibleEachTimeKeepingTheBox) {
   restoreFrom(model);
   int shows = 0;
   model.onShow = [&shows] { ++shows; };
-  model.input(SettingsModel::kShow, TData());
+  model.input(SettingsInput::Show, TData());
   model.hide();
-  model.input(SettingsModel::kShow, TData());
+  model.input(SettingsInput::Show, TData());
   EXPECT_EQ(shows, 2);
   EXPECT_TRUE(model.isVisible());
   EXPECT_FALSE(model.isChecked());

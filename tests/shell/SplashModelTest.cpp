@@ -47,7 +47,7 @@ protected:
     model.setCanvas(&canvas);
     model.onOutput = [this](int index, const TData&) { outputs.push_back(index); };
     model.onHide = [this] { ++hides; };
-    model.input(0, TData());
+    model.input(SplashInput::Advance, TData());
   }
 
   // Steps the timer while it runs; returns the number of ticks.
@@ -176,7 +176,7 @@ TEST_F(SplashModelTest, trailingBlankEndsTheSplashExactlyOnce) {
 TEST_F(SplashModelTest, withoutCanvasItStillEnds) {
   SplashModel model;
   model.onOutput = [this](int index, const TData&) { outputs.push_back(index); };
-  model.input(0, TData());
+  model.input(SplashInput::Advance, TData());
   EXPECT_EQ(runToEnd(model), 350);
   EXPECT_EQ(outputs, std::vector<int>{0});
 }

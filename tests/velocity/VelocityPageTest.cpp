@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "MemoryFileWriter.h"
 #include "engine/Cp1251.h"
 #include "engine/THIGlobalVar.h"
 #include "ui/FixedClock.h"
@@ -17,17 +18,6 @@ namespace {
 
 const std::string kMediumHighDropFormula =
     "%6 * %1 * %2^2 * %3 * %4*1.1 / 81 /pi/pi/((%5*0.1)^5)";
-
-class MemoryFileWriter : public FileWriter {
-public:
-  bool write(const std::string& path, std::string_view bytes) override {
-    paths.push_back(path);
-    contents.emplace_back(bytes);
-    return true;
-  }
-  std::vector<std::string> paths;
-  std::vector<std::string> contents;
-};
 
 struct Output {
   int index;
@@ -50,24 +40,24 @@ protected:
   void importFlowAndDiameter(const char* flow, const char* diameter) {
     setShared("Стандартный расход 1", TData::text(flow));
     setShared("стандартный диаметр 1", TData::text(diameter));
-    page.input(1, TData());
+    page.input(VelocityInput::ImportFromHydraulic, TData());
   }
   void typeDiameter(const std::string& text) {
     page.diameterField().edit(text, static_cast<int>(text.size()));
   }
   void switchToMediumHigh() {
-    page.input(5, TData());
-    page.input(8, TData::text(kMediumHighDropFormula));
-    page.input(10, TData::text(toCp1251("Падение давления на расч. длине газ-да (МПа2)")));
+    page.input(VelocityInput::MediumHighMode, TData());
+    page.input(VelocityInput::PressureDropFormula, TData::text(kMediumHighDropFormula));
+    page.input(VelocityInput::PressureDropCaption, TData::text(toCp1251("Падение давления на расч. длине газ-да (МПа2)")));
   }
-  void calculate() { page.input(9, TData()); }
+  void calculate() { page.input(VelocityInput::Calculate, TData()); }
   std::string first(ColouredTextField& field) { return field.firstLine(); }
 
   GlobalVarTable globals;
   RecordingMessageService messages;
   RecordingShellOpener shell;
   FixedClock clock{{5, 6, 2024}};
-  MemoryFileWriter files;
+  test::MemoryFileWriter files;
   PlatformServices services{
       .messages = &messages, .shell = &shell, .clock = &clock, .files = &files};
   VelocityPage page{globals, services};
@@ -258,7 +248,7 @@ TEST_F(VelocityPageTest, importOfANullDiameterEmptiesTheFieldAndKeepsTheSharedVa
   typeDiameter("150");
   ASSERT_EQ(shared("Диаметр газопровода").toReal(), 150.0);
 
-  page.input(1, TData());
+  page.input(VelocityInput::ImportFromHydraulic, TData());
   EXPECT_EQ(page.diameterField().text(), "");
   EXPECT_EQ(shared("Диаметр газопровода").toReal(), 150.0);
   // The flow is taken over all the same.
@@ -275,7 +265,7 @@ TEST_F(VelocityPageTest, importRaisesTheFlowBeforeWritingIt) {
     outputs.push_back({index, value});
     flowSeenByOutput = shared("Стандартный расход").toText();
   };
-  page.input(1, TData());
+  page.input(VelocityInput::ImportFromHydraulic, TData());
 
   EXPECT_EQ(page.diameterField().text(), "300");
   EXPECT_EQ(shared("Диаметр газопровода").toReal(), 300.0);
@@ -287,13 +277,13 @@ TEST_F(VelocityPageTest, importRaisesTheFlowBeforeWritingIt) {
 }
 
 TEST_F(VelocityPageTest, modeSwitchesTogglePressureFieldFormulaAndLimit) {
-  page.input(5, TData());
+  page.input(VelocityInput::MediumHighMode, TData());
   EXPECT_TRUE(page.pressureField().isEnabled());
   EXPECT_EQ(page.velocityFormula(), flow::kMediumHighVelocity);
   EXPECT_EQ(page.velocityLimit(), "15");
   EXPECT_EQ(page.pressureField().text(), "0.325");
 
-  page.input(4, TData());
+  page.input(VelocityInput::LowPressureMode, TData());
   EXPECT_FALSE(page.pressureField().isEnabled());
   EXPECT_EQ(page.velocityFormula(), flow::kLowPressureVelocity);
   EXPECT_EQ(page.velocityLimit(), "7");
@@ -301,19 +291,19 @@ TEST_F(VelocityPageTest, modeSwitchesTogglePressureFieldFormulaAndLimit) {
 }
 
 TEST_F(VelocityPageTest, hydraulicPressureReachesTheDisabledFieldAndTheSharedValue) {
-  page.input(6, TData::real(0.6));
+  page.input(VelocityInput::Pressure, TData::real(0.6));
   EXPECT_FALSE(page.pressureField().isEnabled());
   EXPECT_EQ(page.pressureField().text(), "0.6");
   EXPECT_EQ(shared("Давление газа").toText(), "0.6");
 
-  page.input(6, TData());
+  page.input(VelocityInput::Pressure, TData());
   EXPECT_EQ(page.pressureField().text(), "");
   EXPECT_EQ(shared("Давление газа").toText(), "0.6");
 }
 
 TEST_F(VelocityPageTest, zeroPressureFailsOnlyTheMediumHighVelocity) {
   importFlowAndDiameter("1144", "150");
-  page.input(6, TData::real(0));
+  page.input(VelocityInput::Pressure, TData::real(0));
   calculate();
   EXPECT_TRUE(messages.messages().empty());
   EXPECT_EQ(first(page.velocityField()), "17.98");
@@ -327,11 +317,11 @@ TEST_F(VelocityPageTest, zeroPressureFailsOnlyTheMediumHighVelocity) {
 }
 
 TEST_F(VelocityPageTest, pressureDropFormulaAndCaptionFollowTheHydraulicPage) {
-  page.input(8, TData::integer(3));  // not a text: ignored
+  page.input(VelocityInput::PressureDropFormula, TData::integer(3));  // not a text: ignored
   EXPECT_EQ(page.pressureDropFormula(), flow::kLowPressureDrop);
-  page.input(8, TData::text(kMediumHighDropFormula));
+  page.input(VelocityInput::PressureDropFormula, TData::text(kMediumHighDropFormula));
   EXPECT_EQ(page.pressureDropFormula(), kMediumHighDropFormula);
-  page.input(10, TData::text(toCp1251("Падение давления на расч. длине газ-да (МПа2)")));
+  page.input(VelocityInput::PressureDropCaption, TData::text(toCp1251("Падение давления на расч. длине газ-да (МПа2)")));
   EXPECT_EQ(page.pressureDropCaption().caption(),
             toCp1251("Падение давления на расч. длине газ-да (МПа2)"));
 }
@@ -364,7 +354,7 @@ std::string titleOf(const std::string& document) {
 
 TEST_F(VelocityPageTest, reportRightAfterStartCarriesTheStartValues) {
   setShared("категория сети", TData::text(toCp1251("Сеть низкого давления")));
-  page.input(2, TData());
+  page.input(VelocityInput::StartReport, TData());
   page.reportRun().runToEnd();
 
   ASSERT_EQ(files.contents.size(), 1u);
@@ -377,7 +367,7 @@ TEST_F(VelocityPageTest, reportRightAfterStartCarriesTheStartValues) {
 TEST_F(VelocityPageTest, reportCarriesTheShownVelocityAndRoundedPressureDrop) {
   importFlowAndDiameter("1144", "150");
   calculate();
-  page.input(2, TData());
+  page.input(VelocityInput::StartReport, TData());
   page.reportRun().runToEnd();
   ASSERT_EQ(files.contents.size(), 1u);
   EXPECT_EQ(titleOf(files.contents[0]),
@@ -385,10 +375,10 @@ TEST_F(VelocityPageTest, reportCarriesTheShownVelocityAndRoundedPressureDrop) {
 }
 
 TEST_F(VelocityPageTest, aSecondPrintDuringARunIsIgnored) {
-  page.input(2, TData());
+  page.input(VelocityInput::StartReport, TData());
   for (int tick = 0; tick < 45; ++tick) page.reportRun().timer().tick();
   typeDiameter("200");
-  page.input(2, TData());  // ignored: the run goes on in phase 1
+  page.input(VelocityInput::StartReport, TData());  // ignored: the run goes on in phase 1
   EXPECT_EQ(page.reportRun().phase(), 1);
   page.reportRun().runToEnd();
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "MemoryFileWriter.h"
 #include "engine/Cp1251.h"
 #include "ui/FixedClock.h"
 #include "ui/RecordingMessageService.h"
@@ -15,20 +16,13 @@
 #include "ui/qt/LabelWidget.h"
 #include "ui/qt/NumberFieldWidget.h"
 #include "ui/qt/ProgressBarWidget.h"
+#include "tests/ui/qt/LayoutChecks.h"
+#include "velocity/VelocityLayout.h"
 #include "velocity/qt/VelocityPageView.h"
 
 using namespace gaspipe;
 
 namespace {
-
-class MemoryFileWriter : public FileWriter {
-public:
-  bool write(const std::string&, std::string_view bytes) override {
-    contents.emplace_back(bytes);
-    return true;
-  }
-  std::vector<std::string> contents;
-};
 
 QColor firstLineColour(const ColouredTextWidget& field) {
   return field.document()->firstBlock().begin().fragment().charFormat().foreground().color();
@@ -46,14 +40,14 @@ struct World {
   }
   void importDiameter(const char* diameter) {
     globals.bind(toCp1251("стандартный диаметр 1")).value = TData::text(diameter);
-    page.input(1, TData());
+    page.input(VelocityInput::ImportFromHydraulic, TData());
   }
 
   GlobalVarTable globals;
   RecordingMessageService messages;
   RecordingShellOpener shell;
   FixedClock clock{{5, 6, 2024}};
-  MemoryFileWriter files;
+  test::MemoryFileWriter files;
   PlatformServices services{
       .messages = &messages, .shell = &shell, .clock = &clock, .files = &files};
   VelocityPage page{globals, services};
@@ -69,6 +63,7 @@ class VelocityPageViewTest : public QObject {
 private slots:
   void shouldPlaceEveryElement_data();
   void shouldPlaceEveryElement();
+  void shouldOverlapOnlyWhereMeant();
   void shouldShowInputFieldsAsTheModelHasThem();
   void shouldShowResultsWithTheirFirstLineColours();
   void shouldSwitchThePressureDropCaption();
@@ -78,50 +73,21 @@ private slots:
 };
 
 void VelocityPageViewTest::shouldPlaceEveryElement_data() {
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<QRect>("geometry");
-  QTest::addColumn<bool>("sizesToText");
-  const struct {
-    const char* name;
-    QRect geometry;
-    bool sizesToText;
-  } rows[] = {
-      {"velocityInputGroup", {5, 5, 404, 101}, false},
-      {"velocityHelpBox", {5, 125, 404, 100}, false},
-      {"velocityResultGroup", {5, 300, 404, 152}, false},
-      {"velocityPressureLabel", {27, 12, 153, 27}, false},
-      {"velocityPressureField", {27, 38, 140, 20}, false},
-      {"velocityDiameterLabel", {27, 62, 143, 15}, true},
-      {"velocityDiameterField", {27, 76, 140, 20}, false},
-      {"velocityFlowLabel", {212, 34, 118, 42}, false},
-      {"velocityFlowField", {212, 76, 110, 20}, false},
-      {"velocityVelocityLabel", {27, 13, 118, 17}, true},
-      {"velocityVelocityField", {27, 27, 125, 20}, false},
-      {"velocityReynoldsLabel", {212, 13, 100, 17}, true},
-      {"velocityReynoldsField", {212, 27, 140, 20}, false},
-      {"velocityPressureDropCaption", {212, 44, 139, 27}, false},
-      {"velocityPressureDropField", {212, 72, 140, 20}, false},
-      {"velocitySpecificLossLabel", {27, 55, 136, 12}, false},
-      {"velocitySpecificLossField", {27, 71, 125, 20}, false},
-      {"velocityPrintButton", {3, 95, 392, 22}, false},
-      {"velocityReportProgress", {5, 122, 390, 20}, false},
-  };
-  for (const auto& row : rows)
-    QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.geometry << row.sizesToText;
+  QTest::addColumn<int>("row");
+  for (int row = 1; row < int(std::size(layout::velocity::kControls)); ++row)
+    QTest::newRow(layout::velocity::kControls[row].id.data()) << row;
 }
 
 void VelocityPageViewTest::shouldPlaceEveryElement() {
-  QFETCH(QString, name);
-  QFETCH(QRect, geometry);
-  QFETCH(bool, sizesToText);
+  QFETCH(int, row);
   World world;
   QCOMPARE(world.view.geometry(), QRect(11, 30, 420, 464));
-  auto* widget = world.view.findChild<QWidget*>(name);
-  QVERIFY(widget);
-  if (sizesToText)
-    QCOMPARE(widget->pos(), geometry.topLeft());  // the label measures its own size
-  else
-    QCOMPARE(widget->geometry(), geometry);
+  layoutchecks::checkPlaced(world.view, layout::velocity::kControls, layout::velocity::kControls[row]);
+}
+
+void VelocityPageViewTest::shouldOverlapOnlyWhereMeant() {
+  World world;
+  layoutchecks::checkOverlaps(world.view, layout::velocity::kControls, layout::velocity::kOverlaps);
 }
 
 void VelocityPageViewTest::shouldShowInputFieldsAsTheModelHasThem() {
@@ -136,7 +102,7 @@ void VelocityPageViewTest::shouldShowInputFieldsAsTheModelHasThem() {
   QVERIFY(flow->isReadOnly());
   QCOMPARE(diameter->palette().color(QPalette::Base), QColor(192, 220, 192));
 
-  world.page.input(5, TData());
+  world.page.input(VelocityInput::MediumHighMode, TData());
   QVERIFY(pressure->isEnabled());
 
   // Typing goes through the number rule into the shared value.
@@ -157,13 +123,13 @@ void VelocityPageViewTest::shouldShowResultsWithTheirFirstLineColours() {
   QCOMPARE(velocity->palette().color(QPalette::Base), QColor(166, 202, 240));
 
   world.importDiameter("200");
-  world.page.input(5, TData());  // limit 15: 3.11 m/s stays black
-  world.page.input(9, TData());
+  world.page.input(VelocityInput::MediumHighMode, TData());  // limit 15: 3.11 m/s stays black
+  world.page.input(VelocityInput::Calculate, TData());
   QCOMPARE(velocity->document()->firstBlock().text(), QString("3.11"));
   QCOMPARE(firstLineColour(*velocity), QColor(Qt::black));
 
-  world.page.input(4, TData());  // limit 7: 10.12 m/s is red
-  world.page.input(9, TData());
+  world.page.input(VelocityInput::LowPressureMode, TData());  // limit 7: 10.12 m/s is red
+  world.page.input(VelocityInput::Calculate, TData());
   QCOMPARE(velocity->document()->firstBlock().text(), QString("10.12"));
   QCOMPARE(firstLineColour(*velocity), QColor(Qt::red));
   QCOMPARE(reynolds->document()->firstBlock().text(), QString("139646.9"));
@@ -177,7 +143,7 @@ void VelocityPageViewTest::shouldSwitchThePressureDropCaption() {
   auto* caption = world.find<LabelWidget>("velocityPressureDropCaption");
   QVERIFY(caption);
   QCOMPARE(caption->text(), QString::fromUtf8("Падение давления на расч. длине газ-да (Па)"));
-  world.page.input(10, TData::text(toCp1251("Падение давления на расч. длине газ-да (МПа2)")));
+  world.page.input(VelocityInput::PressureDropCaption, TData::text(toCp1251("Падение давления на расч. длине газ-да (МПа2)")));
   QCOMPARE(caption->text(), QString::fromUtf8("Падение давления на расч. длине газ-да (МПа2)"));
   QCOMPARE(caption->size(), QSize(139, 27));
 }
@@ -212,7 +178,7 @@ void VelocityPageViewTest::shouldRunTheReportOnTheWindowTimerAndFillTheBar() {
   QVERIFY(bar);
   QCOMPARE(bar->filledWidth(), 0);
 
-  world.page.input(2, TData());
+  world.page.input(VelocityInput::StartReport, TData());
   QVERIFY(world.page.reportRun().isRunning());
   QTRY_VERIFY_WITH_TIMEOUT(!world.page.reportRun().isRunning(), 10000);
   QCOMPARE(world.files.contents.size(), std::size_t{1});
