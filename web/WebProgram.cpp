@@ -164,7 +164,12 @@ void WebProgram::press(const std::string& control) {
 
 void WebProgram::selectTab(int index) { m_program->mainWindow().selectTab(index); }
 
-void WebProgram::chooseMenu(int index) { m_program->mainWindow().chooseMenu(index); }
+void WebProgram::chooseMenu(int index) {
+  // The bar has three items; any other index does nothing.
+  if (index >= 0 && index <= static_cast<int>(MenuItem::Settings)) {
+    m_program->mainWindow().chooseMenu(static_cast<MenuItem>(index));
+  }
+}
 
 void WebProgram::closeWindow(const std::string& window) {
   if (window == "help") m_program->help().hide();

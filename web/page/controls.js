@@ -26,16 +26,7 @@ function placeAt(target, [left, top, width, height]) {
   Object.assign(target.style, {left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px`});
 }
 
-// What kind of model stands behind a field decides the element: a number or
-// text field is an input, a coloured-text field a read-only box of lines.
-function fieldElement(place, model, parentElement) {
-  if (model && model.lines) {
-    const box = createElement("div", "control colouredField", parentElement);
-    box.setAttribute("role", "textbox");
-    box.setAttribute("aria-readonly", "true");
-    box.tabIndex = 0;
-    return box;
-  }
+function inputElement(parentElement) {
   const input = createElement("input", "control", parentElement);
   input.type = "text";
   input.spellcheck = false;
@@ -43,9 +34,9 @@ function fieldElement(place, model, parentElement) {
   return input;
 }
 
-function buildControl(page, place, parentElement, model) {
+function buildControl(page, control, parentElement, model) {
   let built;
-  switch (place.look) {
+  switch (control.kind) {
     case "tabControl":
       built = buildTabControl(page, parentElement);
       break;
@@ -56,44 +47,48 @@ function buildControl(page, place, parentElement, model) {
     case "group":
       built = createElement("div", "control group", parentElement);
       built.setAttribute("role", "group");
-      createElement("span", "groupCaption", built).textContent = place.caption;
-      built.setAttribute("aria-label", place.caption);
+      built.setAttribute("aria-label", control.caption);
+      createElement("span", "groupCaption", built).textContent = control.caption;
       break;
     case "label":
-      built = createElement("div", "control label", parentElement);
-      built.addEventListener("click", () => page.act((program) => program.press(place.name)));
+    case "sizingLabel":
+      built = createElement("div", `control label${control.kind === "sizingLabel" ? " fits" : ""}`, parentElement);
+      built.addEventListener("click", () => page.act((program) => program.press(control.id)));
       break;
-    case "inputField":
+    case "numberField":
+    case "textField":
+      built = inputElement(parentElement);
+      built.addEventListener("input", () => {
+        const caret = built.selectionStart;
+        page.act((program) => program.edit(control.id, built.value.slice(0, caret), built.value.slice(caret)));
+      });
+      break;
     case "resultField":
-      built = fieldElement(place, model, parentElement);
-      built.classList.add(place.look);
-      if (built.tagName === "INPUT") {
-        built.addEventListener("input", () => {
-          const caret = built.selectionStart;
-          page.act((program) => program.edit(place.name, built.value.slice(0, caret), built.value.slice(caret)));
-        });
-      }
+      built = createElement("div", "control colouredField", parentElement);
+      built.setAttribute("role", "textbox");
+      built.setAttribute("aria-readonly", "true");
+      built.tabIndex = 0;
       break;
-    case "list":
-      built = createElement("select", "control inputField", parentElement);
+    case "dropDownList":
+      built = createElement("select", "control", parentElement);
       for (const item of model.items) createElement("option", "", built).textContent = item;
-      built.addEventListener("change", () => page.act((program) => program.choose(place.name, built.selectedIndex)));
+      built.addEventListener("change", () => page.act((program) => program.choose(control.id, built.selectedIndex)));
       break;
-    case "helpBox":
-      // Editable, as on the desktop; what is typed there is never read.
+    case "textBox":
+      // The help box: editable, as on the desktop; what is typed there is
+      // never read.
       built = createElement("textarea", "control helpBox", parentElement);
       built.value = page.layout.velocityHelp;
       built.spellcheck = false;
       built.setAttribute("aria-label", page.layout.tabs[1].trim());
       break;
-    case "printButton":
-    case "flatButton": {
-      built = createElement("button", `control ${place.look}`, parentElement);
+    case "pushButton":
+    case "flatButton":
+      built = createElement("button", `control ${control.kind}`, parentElement);
       built.type = "button";
-      createElement("span", "", built).textContent = place.caption;
-      built.addEventListener("click", () => page.act((program) => program.press(place.name)));
+      createElement("span", "", built).textContent = control.caption;
+      built.addEventListener("click", () => page.act((program) => program.press(control.id)));
       break;
-    }
     case "progressBar":
       built = createElement("div", "control progressBar", parentElement);
       built.setAttribute("role", "progressbar");
@@ -101,14 +96,17 @@ function buildControl(page, place, parentElement, model) {
       createElement("div", "", built);
       break;
     default:
-      throw new Error(`no look ${place.look}`);
+      throw new Error(`no element for a ${control.kind}`);
   }
-  built.id = place.name;
-  placeAt(built, place.rect);
-  if (place.pointSize) built.style.fontSize = `${place.pointSize}pt`;
-  if (place.bold) built.style.fontWeight = "bold";
-  if (place.hint) attachTooltip(built, place.hint);
-  if (place.namedBy) built.setAttribute("aria-labelledby", place.namedBy);
+  if (["numberField", "textField", "resultField", "dropDownList"].includes(control.kind)) {
+    built.classList.add(control.showsResults ? "resultColour" : "inputColour");
+  }
+  built.id = control.id;
+  placeAt(built, control.rect);
+  if (control.pointSize) built.style.fontSize = `${control.pointSize}pt`;
+  if (control.bold) built.style.fontWeight = "bold";
+  if (control.hint) attachTooltip(built, control.hint);
+  if (control.namedBy) built.setAttribute("aria-labelledby", control.namedBy);
   return built;
 }
 
@@ -129,21 +127,28 @@ function buildTabControl(page, parentElement) {
   return control;
 }
 
-// Builds every control of the layout into the main window's client area, in
-// the layout's order, so that later controls lie above earlier ones.
+// Builds the main window's controls into its client area in the order they
+// are built, each page with its own controls, so later controls lie above
+// earlier ones; controls laid over a sibling are stacked above it.
 function buildControls(page, client, state) {
   page.controls = new Map();
-  for (const place of page.layout.controls) {
-    const parentElement = place.parent ? page.controls.get(place.parent) : client;
-    page.controls.set(place.name, buildControl(page, place, parentElement, state.controls[place.name]));
+  page.places = new Map();
+  const build = (control) => {
+    const parentElement = control.parent === "mainWindow" ? client : page.controls.get(control.parent);
+    page.places.set(control.id, control);
+    page.controls.set(control.id, buildControl(page, control, parentElement, state.controls[control.id]));
+  };
+  for (const control of page.layout.mainControls) {
+    build(control);
+    for (const child of page.layout.pages[control.id] || []) build(child);
   }
+  for (const [upper] of page.layout.overlaps) page.controls.get(upper).style.zIndex = "1";
   page.controls.get("hydraulicPage").setAttribute("aria-labelledby", "tab0");
   page.controls.get("velocityPage").setAttribute("aria-labelledby", "tab1");
 }
 
 function showLabel(label, model) {
   update(label, "textContent", model.caption);
-  if (label.classList.contains("fits") !== model.sizesToText) label.classList.toggle("fits", model.sizesToText);
 }
 
 function showInput(input, model) {

@@ -5,55 +5,23 @@
 // the tab bar; Shift+Tab goes back. Ctrl+Tab switches tabs, as do the arrow
 // keys on the tab bar; F10 goes to the menu.
 
-// Controls whose tops lie closer than this share a row of reading.
-const sameRowPixels = 10;
-
-function absolutePlace(page, name) {
-  let left = 0;
-  let top = 0;
-  for (let place = page.places.get(name); place; place = page.places.get(place.parent)) {
-    left += place.rect[0];
-    top += place.rect[1];
-  }
-  return {left, top};
-}
-
 function canTakeFocus(control) {
-  if (control.disabled || control.tabIndex < 0) return false;
-  return control.matches("input, select, textarea, button, [tabindex]");
+  return !control.disabled && control.tabIndex >= 0;
 }
 
-function readingOrder(page, pageName) {
-  const controls = page.layout.controls
-    .filter((place) => place.name !== pageName && isInside(page, place.name, pageName))
-    .map((place) => ({control: page.controls.get(place.name), ...absolutePlace(page, place.name)}))
-    .filter(({control}) => canTakeFocus(control))
-    .sort((a, b) => a.top - b.top);
-  const rows = [];
-  for (const entry of controls) {
-    const row = rows[rows.length - 1];
-    if (row && entry.top - row[0].top < sameRowPixels) row.push(entry);
-    else rows.push([entry]);
-  }
-  return rows.flatMap((row) => row.sort((a, b) => a.left - b.left).map(({control}) => control));
-}
-
-function isInside(page, name, ancestor) {
-  for (let place = page.places.get(name); place; place = page.places.get(place.parent)) {
-    if (place.parent === ancestor) return true;
-  }
-  return false;
-}
-
+// The page's controls are listed in reading order.
 function focusChain(page) {
+  const pageControls = page.layout.pages[page.state.topPage]
+    .filter((control) => control.takesFocus)
+    .map((control) => page.controls.get(control.id))
+    .filter(canTakeFocus);
   return [
-    ...readingOrder(page, page.state.topPage),
+    ...pageControls,
     page.controls.get("calculateButton"),
     page.controls.get("siteButton"),
     page.tabs[page.state.selectedTab],
   ];
 }
-
 function moveFocus(page, backwards) {
   const chain = focusChain(page);
   const at = chain.indexOf(document.activeElement);

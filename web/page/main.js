@@ -80,7 +80,6 @@ function showPage(page, state) {
 
 function startPage() {
   page.layout = JSON.parse(Module.layout());
-  page.places = new Map(page.layout.controls.map((place) => [place.name, place]));
   page.program = new Module.Program();
   buildSplash(page);
   buildMainWindow(page, JSON.parse(page.program.state()));
