@@ -1,5 +1,6 @@
 #include "web/ConsoleCalc.h"
 
+#include <string_view>
 #include <vector>
 
 #include "cli/BatchRow.h"
@@ -22,6 +23,12 @@ std::string cellText(const emscripten::val& value) {
   return emscripten::val::global("String")(value).as<std::string>();
 }
 
+// A batch row has no report to write.
+class NoFiles : public FileWriter {
+public:
+  bool write(const std::string&, std::string_view) override { return false; }
+};
+
 }  // namespace
 
 std::string consoleCalc(const emscripten::val& options) {
@@ -36,10 +43,11 @@ std::string consoleCalc(const emscripten::val& options) {
       cells.push_back(cellText(options[key]));
     }
   }
-  const auto read = cli::BatchRow(header).read(cells);
+  const auto read = cli::BatchRow(header).read(std::vector<std::string_view>(cells.begin(), cells.end()));
   if (const auto* error = std::get_if<std::string>(&read)) return "{\"error\": " + cli::jsonString(*error) + "}";
   RecordingShellOpener shell(false);
-  return cli::toJson(cli::runCalculation(std::get<cli::CalcOptions>(read), shell));
+  NoFiles files;
+  return cli::toJson(cli::runCalculation(std::get<cli::CalcOptions>(read), shell, files));
 }
 
 }  // namespace gaspipe::web

@@ -70,6 +70,8 @@ const batchCases = [
   {name: "batch: unknown column", args: ["batch", "-"], stdin: "category,colour\n0,red\n"},
   {name: "batch: quote left open", args: ["batch", "-"], stdin: "category,flow\n0,\"12\n1,3\n"},
   {name: "batch: no header", args: ["batch", "-"], stdin: ""},
+  {name: "batch: bytes that are not UTF-8", args: ["batch", "-"],
+   stdin: Buffer.concat([Buffer.from("category,flow\n0,"), Buffer.from([0xff, 0xfe, 0x31]), Buffer.from("\n")])},
   {name: "batch: missing file", args: ["batch", "nowhere.csv"]},
   {name: "batch: no file named", args: ["batch"]},
 ];
@@ -81,6 +83,7 @@ const helpCases = [
   ["help: batch", ["help", "batch"]],
   ["help: unknown subcommand", ["help", "nope"]],
   ["help: unknown option", ["--nope"]],
+  ["version", ["--version"]],
 ];
 
 const fromPairs = (pairs) => pairs.map(([name, args]) => ({name, args}));

@@ -135,6 +135,20 @@ test("keystrokes the number rule rejects are put back, caret and all", async () 
   await page.context().close();
 });
 
+test("the timers' ticks leave the user's selection in a field alone", async () => {
+  const page = await openPage(browser);
+  await page.selectOption("#hydraulicCategoryList", {index: 0});
+  await page.selectOption("#hydraulicMaterialList", {index: 0});
+  await page.click("#calculateButton");
+  // The standard diameter blinks every 250 ms meanwhile.
+  await page.locator("#hydraulicLengthField").click();
+  await page.keyboard.press("Control+A");
+  await page.waitForTimeout(800);
+  await page.keyboard.type("75");
+  assert.equal(await shownText(page, "hydraulicLengthField"), "75");
+  await page.context().close();
+});
+
 test("while a message box is open the window behind it takes no clicks", async () => {
   const page = await openPage(browser);
   await page.click("#calculateButton");

@@ -152,14 +152,13 @@ function showLabel(label, model) {
 }
 
 function showInput(input, model) {
-  update(input, "value", model.text);
   update(input, "disabled", !model.enabled);
   update(input, "readOnly", model.readOnly);
-  // Only the focused field shows a caret; reading a selection costs a layout.
-  if (document.activeElement !== input || model.caret === undefined) return;
-  if (input.selectionStart !== model.caret || input.selectionEnd !== model.caret) {
-    input.setSelectionRange(model.caret, model.caret);
-  }
+  if (input.value === model.text) return;
+  input.value = model.text;
+  // A text put back comes with its caret; a field that is not focused shows
+  // none, and the user's own selection is left alone.
+  if (document.activeElement === input && model.caret !== undefined) input.setSelectionRange(model.caret, model.caret);
 }
 
 function showLines(box, model) {
