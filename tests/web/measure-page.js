@@ -28,7 +28,7 @@ async function main() {
   const loadTimes = [];
   for (let i = 0; i < loads; ++i) {
     await page.goto("about:blank");
-    await page.goto(pathToFileURL(pageFile).href, {waitUntil: "commit"});
+    await page.goto(pathToFileURL(pageFile).href, {waitUntil: "domcontentloaded"});
     loadTimes.push(await page.evaluate(async () => {
       await window.gaspipe.ready;
       document.getElementById("hydraulicCategoryList").selectedIndex = 0;
