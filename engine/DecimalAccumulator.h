@@ -1,15 +1,16 @@
 #pragma once
 
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
+
+#include "engine/Extended.h"
 
 namespace gaspipe {
 
 namespace decimal {
 
-constexpr double nextPlace(double place) { return static_cast<double>(place * 0.1L); }
+constexpr double nextPlace(double place) { return ext::toDouble(ext::Extended(place) * ext::kTenth); }
 
 // The place values of the first fractional digits, worked out once by the
 // same rule as nextPlace.
@@ -26,7 +27,8 @@ inline constexpr std::array<double, 24> kPlaces = makePlaces();
 // The digit-by-digit decimal conversion shared by the text conversion and the
 // formula scanner (whose number tokens may have blanks inside the exponent, so
 // it feeds the pieces instead of one contiguous text). Value and place value
-// are doubles; every step is computed in long double and rounded to double once.
+// are doubles; every step is computed in extended precision and rounded to
+// double once.
 class DecimalAccumulator {
 public:
   void addDigit(int digit) {
@@ -40,7 +42,7 @@ public:
     if (m_value < kExactLimit)
       m_value = m_value * 10.0 + digit;  // exact in double, hence equal to the extended step
     else
-      m_value = static_cast<double>(m_value * 10.0L + digit);
+      m_value = ext::toDouble(ext::Extended(m_value) * 10.0 + ext::Extended(digit));
   }
   // A digit after the point.
   void addFractionDigit(int digit) {
@@ -53,17 +55,18 @@ public:
     if (m_value == 0.0)
       m_value = digit * m_place;
     else
-      m_value = static_cast<double>(m_value + static_cast<long double>(digit) * m_place);
+      m_value = ext::toDouble(ext::Extended(m_value) + ext::Extended(digit) * m_place);
   }
   void startFraction() { m_inFraction = true; }
   bool inFraction() const { return m_inFraction; }
   double value() const { return m_value; }
 
-  // value * 10^exponent. A zero value stays zero whatever the exponent, so an
-  // exponent beyond the extended range cannot turn it into 0 * inf.
+  // value * 10^exponent, with 10^exponent the 64-bit value nearest to it. A
+  // zero value stays zero whatever the exponent, so an exponent beyond the
+  // extended range cannot turn it into 0 * inf.
   double scaled(std::int32_t exponent) const {
     if (exponent == 0 || m_value == 0.0) return m_value;
-    return static_cast<double>(m_value * std::pow(10.0L, static_cast<long double>(exponent)));
+    return ext::toDouble(ext::Extended(m_value) * ext::pow10(exponent));
   }
 
 private:

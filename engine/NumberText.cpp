@@ -1,12 +1,12 @@
 #include "engine/NumberText.h"
 
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "engine/DecimalAccumulator.h"
+#include "engine/Extended.h"
 
 namespace gaspipe {
 
@@ -16,7 +16,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 char lowered(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-constexpr long double kTwoPow63 = 9223372036854775808.0L;
+constexpr double kTwoPow63 = 9223372036854775808.0;
 
 // Walks a number-field text, optionally followed by one appended "0", so the
 // "becomes a number" check needs no copy of the text.
@@ -158,25 +158,12 @@ Text formatReal(double value) {
 
 std::optional<double> roundToMultiple(double value, double step) {
   if (step == 0.0 || !std::isfinite(value) || !std::isfinite(step)) return std::nullopt;
-#if LDBL_MANT_DIG >= 64
-  // The quotient keeps the 64-bit significand of x87 extended precision: 2.675
-  // (just below 2.675) over 0.01 stays below 267.5 and rounds to 267.
-  const long double n = std::nearbyint(static_cast<long double>(value) / step);
+  // The quotient keeps a 64-bit significand: 2.675 (just below 2.675) over
+  // 0.01 stays below 267.5 and rounds to 267, where a double quotient would
+  // be 267.5 and give 2.68.
+  const ext::Extended n = ext::nearbyint(ext::Extended(value) / step);
   if (!(n >= -kTwoPow63 && n < kTwoPow63)) return std::nullopt;
-  return static_cast<double>(static_cast<long double>(step) * n);
-#else
-  // Without an extended type, a double quotient that lands exactly halfway is
-  // decided by the sign of the exact remainder, as the extended quotient is.
-  const double q = value / step;
-  double n = std::nearbyint(q);
-  if (std::fabs(q - std::trunc(q)) == 0.5) {
-    const double above = std::fma(-q, step, value) / step;
-    if (above > 0) n = std::ceil(q);
-    if (above < 0) n = std::floor(q);
-  }
-  if (!(n >= -static_cast<double>(kTwoPow63) && n < static_cast<double>(kTwoPow63))) return std::nullopt;
-  return step * n;
-#endif
+  return ext::toDouble(ext::Extended(step) * n);
 }
 
 TData roundToStep(const TData& value, double step) {

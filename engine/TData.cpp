@@ -52,7 +52,7 @@ bool holds(const T& a, const T& b, Relation relation) {
 
 }  // namespace
 
-std::optional<TData> TCollection::item(int, int) const { return std::nullopt; }
+std::optional<TData> IndexedCollection::item(int, int) const { return std::nullopt; }
 
 TData TData::integer(std::int32_t value) {
   TData d;
@@ -68,7 +68,7 @@ TData TData::text(Text value) {
   return d;
 }
 
-TData TData::collection(std::shared_ptr<TCollection> handle) {
+TData TData::collection(std::shared_ptr<IndexedCollection> handle) {
   TData d;
   d.m_kind = DataKind::Collection;
   d.m_collection = std::move(handle);

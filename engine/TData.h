@@ -13,15 +13,12 @@ using Text = std::string;
 
 // An indexed collection handle (text lists read item by item). The formula
 // element reads items of one- and two-dimensional collections by index.
-class TCollection {
+class IndexedCollection {
 public:
-  virtual ~TCollection() = default;
-  virtual int count() const = 0;
+  virtual ~IndexedCollection() = default;
   virtual std::optional<class TData> item(int index) const = 0;
   // Item (row, column) of a two-dimensional collection; none for a list.
   virtual std::optional<class TData> item(int row, int column) const;
-  virtual void setItem(int index, const class TData& value) = 0;
-  virtual void add(const class TData& value) = 0;
 };
 
 enum class DataKind : std::uint8_t { Null, Integer, Text, Real, Collection, Unconnected };
@@ -29,8 +26,7 @@ enum class DataKind : std::uint8_t { Null, Integer, Text, Real, Collection, Unco
 // Relations of value comparison, coded as the program codes them.
 enum class Relation : std::uint8_t { Equal = 0, Less = 1, Greater = 2, LessEqual = 3, GreaterEqual = 4, NotEqual = 5 };
 
-// The dynamic value carried by every notification and stored by every step.
-// Passed by copy.
+// The dynamic value (null, integer, text, real, collection) every notification carries; passed by copy.
 class TData {
 public:
   TData() = default;  // the null value
@@ -43,7 +39,7 @@ public:
     d.m_real = value;
     return d;
   }
-  static TData collection(std::shared_ptr<TCollection> handle);
+  static TData collection(std::shared_ptr<IndexedCollection> handle);
   // The answer of a pull connection whose far end is not connected.
   static TData unconnected();
   // The error value of a failed formula element: a null value carrying the
@@ -63,7 +59,7 @@ public:
   double toReal() const;       // real reading
   Text toText() const;         // text reading ("showing a value")
   bool toBool() const;         // truth reading
-  const std::shared_ptr<TCollection>& collectionHandle() const { return m_collection; }
+  const std::shared_ptr<IndexedCollection>& collectionHandle() const { return m_collection; }
 
   // Raw payloads, for tests and diagnostics.
   std::int32_t intPayload() const { return m_int; }
@@ -75,7 +71,7 @@ private:
   std::int32_t m_int = 0;
   double m_real = 0.0;
   Text m_text;
-  std::shared_ptr<TCollection> m_collection;
+  std::shared_ptr<IndexedCollection> m_collection;
 };
 
 // Value comparison: the kind of the first value decides how.

@@ -22,14 +22,12 @@ public:
   Entry& bind(std::string_view name);
   const Entry* find(std::string_view name) const;
   std::size_t size() const { return m_entries.size(); }
-  const std::deque<Entry>& entries() const { return m_entries; }
 
 private:
   std::deque<Entry> m_entries;  // stable addresses, creation order
 };
 
-// One named shared-value element: all elements of one name read and write the
-// same entry.
+// A named shared value: every element of one name reads and writes one entry of the table.
 class THIGlobalVar {
 public:
   THIGlobalVar(GlobalVarTable& table, std::string_view name);

@@ -8,6 +8,7 @@
 
 #include "engine/Cp1251.h"
 #include "engine/DecimalAccumulator.h"
+#include "engine/Extended.h"
 #include "engine/NumberText.h"
 
 namespace gaspipe {
@@ -17,8 +18,6 @@ namespace {
 constexpr char kEndMarker = '\x01';
 constexpr double kPi = 3.141592653589793;
 constexpr double kE = 2.718281828459045;
-constexpr long double kLog2E = 1.442695040888963407359924681001892137L;
-constexpr long double kLog2Ten = 3.321928094887362347870319429489390176L;
 constexpr double kTwoPow63 = 9223372036854775808.0;
 
 // One token kind per delimiter, operator and meaningful name, so that the
@@ -200,12 +199,27 @@ const KnownName* findName(std::uint64_t word, std::size_t length) {
 #define GASPIPE_INLINE inline
 #define GASPIPE_NOINLINE
 #endif
+// Work with dynamic values beside a bracket's recursion stays in a frame of
+// its own, in every build, so that each nesting level costs little stack.
+#if defined(__GNUC__)
+#define GASPIPE_OUTSIDE_RECURSION [[gnu::noinline]]
+#else
+#define GASPIPE_OUTSIDE_RECURSION
+#endif
 
 // Integers of up to this many decimal digits are below 2^53, hence exact in a
 // double.
 constexpr std::size_t kExactDigits = 15;
 
 bool fitsInt64(double rounded) { return rounded >= -kTwoPow63 && rounded < kTwoPow63; }
+
+// Brackets of all kinds ("(" of a group or a call, "%k(", "%k[") nest at most
+// this deep; the bracket that would go one deeper is a syntax error at its
+// position. Far above what a person writes, and small enough that a deep
+// text fails instead of overflowing the stack: a level takes at most about
+// 230 bytes of stack in an optimised build and 550 in a debug build with the
+// address sanitizer, so 1000 levels fit in 1 MiB with room to spare.
+constexpr int kMaxNesting = 1000;
 
 }  // namespace
 
@@ -215,6 +229,8 @@ bool fitsInt64(double rounded) { return rounded >= -kTwoPow63 && rounded < kTwoP
 // at once without scanning further (the scanner is only ever advanced past a
 // token that a rule has just accepted), and the scan index gives the
 // reported position. Values computed after a failure are thrown away.
+// Each bracket recurses into <comparison>, so the brackets may nest at most
+// kMaxNesting (1000) deep.
 class THIMathParse::Evaluator {
 public:
   Evaluator(THIMathParse& element, const TData& trigger)
@@ -246,6 +262,7 @@ private:
   const KnownName* m_name = nullptr;  // the function of a Function token
 
   int m_errorKind = NoError;
+  int m_depth = 0;  // brackets open around the current token
   // The triggering value goes to the first argument without a usable source.
   const TData& m_trigger;
   bool m_triggerUsed = false;
@@ -260,12 +277,26 @@ private:
   double syntaxError() { return fail(SyntaxError); }
   double calculationError() { return fail(CalculationError); }
 
+  // Goes one bracket deeper past the opening bracket that is the current
+  // token, or fails at it beyond kMaxNesting. The caller closes the level
+  // (--m_depth) once the bracketed expressions are parsed.
+  GASPIPE_INLINE bool openBracket() {
+    if (m_depth == kMaxNesting) {
+      syntaxError();
+      return false;
+    }
+    ++m_depth;
+    next();
+    return true;
+  }
+
   // Every value an operation stores must be a finite double: infinity is an
   // overflow and not-a-number an invalid operation.
-  double checked(long double value) {
-    const double stored = static_cast<double>(value);
-    return std::isfinite(stored) ? stored : calculationError();
-  }
+  double checked(double value) { return std::isfinite(value) ? value : calculationError(); }
+  double checked(const ext::Extended& value) { return checked(ext::toDouble(value)); }
+  // An intermediate value of a function overflows as a result does once it
+  // lies beyond the double range, though it is kept in extended precision.
+  static bool overflows(const ext::Extended& value) { return std::isinf(ext::toDouble(value)); }
 
   GASPIPE_INLINE void next() {
     const char* t = m_text;
@@ -443,7 +474,7 @@ private:
     const auto x = static_cast<std::int64_t>(a);
     const auto y = static_cast<std::int64_t>(b);
     if (y == 0) return calculationError();
-    if (y == -1) return quotient ? checked(-static_cast<long double>(x)) : 0.0;  // -2^63 div -1 overflows
+    if (y == -1) return quotient ? -static_cast<double>(x) : 0.0;  // -2^63 div -1 overflows in 64 bits
     return static_cast<double>(quotient ? x / y : x % y);
   }
 
@@ -461,15 +492,16 @@ private:
   double raise(double base, double exponent) {
     const double rounded = std::nearbyint(exponent);
     if (!fitsInt64(rounded)) return calculationError();
+    // Low 32 bits: m equals b only for an integer b in the 32-bit range.
     const auto m = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(rounded))));
     if (m == exponent) {
-      long double factor = base;
+      ext::Extended factor = base;
       if (m <= 0) {
         if (base == 0.0) return calculationError();  // also 0^0: the reciprocal comes first
-        factor = 1.0L / factor;
+        factor = 1.0 / factor;
       }
       std::uint64_t count = m < 0 ? static_cast<std::uint64_t>(-static_cast<std::int64_t>(m)) : static_cast<std::uint64_t>(m);
-      long double value = 1.0L;
+      ext::Extended value = 1.0;
       while (count != 0) {
         if (count & 1u) value *= factor;
         count >>= 1;
@@ -526,8 +558,9 @@ private:
       case Token::Percent:
         return argument();
       case Token::Open: {
-        next();
+        if (!openBracket()) return 0.0;
         const double value = comparison();
+        --m_depth;
         if (m_token != Token::Close) return syntaxError();
         next();
         return value;
@@ -585,22 +618,26 @@ private:
   }
 
   double parametrisedArgument(Argument& arg) {
-    next();
+    if (!openBracket()) return 0.0;
     const double parameter = comparison();
+    --m_depth;
     if (m_token != Token::Close) return syntaxError();
-    double value = 0.0;
-    if (arg.parametrised) {
-      const TData answer = arg.parametrised(TData::real(parameter));
-      if (answer.isNull()) return calculationError();
-      if (!answer.isUnconnected()) value = answer.toReal();
-      if (!std::isfinite(value)) return calculationError();
-    }
+    const double value = parametrisedValue(arg, parameter);
+    if (m_token == Token::Failed) return 0.0;  // the ")" stays unread
     next();
     return value;
   }
 
+  GASPIPE_OUTSIDE_RECURSION double parametrisedValue(Argument& arg, double parameter) {
+    if (!arg.parametrised) return 0.0;
+    const TData answer = arg.parametrised(TData::real(parameter));
+    if (answer.isNull()) return calculationError();
+    const double value = answer.isUnconnected() ? 0.0 : answer.toReal();
+    return std::isfinite(value) ? value : calculationError();
+  }
+
   double collectionItem(Argument& arg) {
-    next();
+    if (!openBracket()) return 0.0;
     const double first = comparison();
     bool twoDimensional = false;
     double second = 0.0;
@@ -609,18 +646,24 @@ private:
       next();
       second = comparison();
     }
+    --m_depth;
     if (m_token != Token::CloseBracket) return syntaxError();
+    const double value = itemValue(arg, first, twoDimensional, second);
+    if (m_token == Token::Failed) return 0.0;  // the "]" stays unread
+    next();
+    return value;
+  }
+
+  GASPIPE_OUTSIDE_RECURSION double itemValue(Argument& arg, double first, bool twoDimensional, double second) {
     const TData provided = arg.source ? arg.source() : TData();
     if (provided.kind() != DataKind::Collection || !provided.collectionHandle()) return calculationError();
-    const TCollection& items = *provided.collectionHandle();
+    const IndexedCollection& items = *provided.collectionHandle();
     const std::optional<TData> item = twoDimensional
                                           ? items.item(TData::real(first).toInt(), TData::real(second).toInt())
                                           : items.item(TData::real(first).toInt());
     if (!item) return calculationError();
     const double value = item->toReal();
-    if (!std::isfinite(value)) return calculationError();
-    next();
-    return value;
+    return std::isfinite(value) ? value : calculationError();
   }
 
   // <call> = name "(" <comparison> {"," <comparison>} ")"; the function's
@@ -628,7 +671,7 @@ private:
   double call(const KnownName& f) {
     next();
     if (m_token != Token::Open) return syntaxError();
-    next();
+    if (!openBracket()) return 0.0;
     const double x = comparison();
     double value = 0.0;
     switch (f.arity) {
@@ -659,74 +702,84 @@ private:
         while (m_token == Token::Comma) {
           next();
           const double y = comparison();
+          // Written as each rule reads; they differ only for NaN, which no checked operand is.
           if (f.function == Function::Min ? y < value : !(value >= y)) value = y;
         }
         if (m_token != Token::Close) return syntaxError();
         break;
     }
+    --m_depth;
     if (m_token == Token::Failed) return 0.0;  // the function itself failed: its ")" stays unread
     next();
     return value;
   }
 
   // Natural logarithm as a ratio of base-2 logarithms.
-  double naturalLog(long double x) {
-    if (x <= 0.0L) return calculationError();
-    return checked(std::log2(x) / kLog2E);
+  double naturalLog(const ext::Extended& x) {
+    if (x <= 0.0) return calculationError();
+    return checked(ext::log2(x) / ext::kLog2E);
   }
 
+  // The intermediate values of the hyperbolic functions (e^x, its reciprocal,
+  // e^2x, x^2) overflow as results do.
   double unary(Function function, double argument) {
-    const long double x = argument;
+    const ext::Extended x = argument;
     switch (function) {
-      case Function::Cos: return checked(std::cos(x));
-      case Function::Sin: return checked(std::sin(x));
-      case Function::Tg: return checked(std::tan(x));
+      case Function::Cos: return checked(ext::cos(x));
+      case Function::Sin: return checked(ext::sin(x));
+      case Function::Tg: return checked(ext::tan(x));
       case Function::Ctg: {
-        const long double t = std::tan(x);
-        return t == 0.0L ? calculationError() : checked(1.0L / t);
+        const ext::Extended t = ext::tan(x);
+        return t == 0.0 ? calculationError() : checked(1.0 / t);
       }
       case Function::Arccos:
       case Function::Arcsin: {
-        const long double rest = 1.0L - x * x;
-        if (rest < 0.0L) return calculationError();
-        const long double root = std::sqrt(rest);
-        return checked(function == Function::Arccos ? std::atan2(root, x) : std::atan2(x, root));
+        const ext::Extended rest = 1.0 - x * x;
+        if (rest < 0.0) return calculationError();
+        const ext::Extended root = ext::sqrt(rest);
+        return checked(function == Function::Arccos ? ext::atan2(root, x) : ext::atan2(x, root));
       }
-      case Function::Arctg: return checked(std::atan(x));
-      case Function::Arcctg: return checked(std::atan2(1.0L, x));
+      case Function::Arctg: return checked(ext::atan(x));
+      case Function::Arcctg: return checked(ext::atan2(1.0, x));
       case Function::Ch:
       case Function::Sh: {
-        const long double c = std::exp(x);
-        if (c == 0.0L) return calculationError();
-        return checked(function == Function::Ch ? (c + 1.0L / c) / 2.0L : (c - 1.0L / c) / 2.0L);
+        const ext::Extended c = ext::exp(x);
+        const ext::Extended reciprocal = 1.0 / c;  // infinite when c underflows to 0
+        if (overflows(c) || overflows(reciprocal)) return calculationError();
+        return checked(function == Function::Ch ? (c + reciprocal) / 2.0 : (c - reciprocal) / 2.0);
       }
       case Function::Th: {
-        const long double c = std::exp(2.0L * x);
-        return checked((c - 1.0L) / (c + 1.0L));
+        const ext::Extended c = ext::exp(2.0 * x);
+        if (overflows(c)) return calculationError();
+        return checked((c - 1.0) / (c + 1.0));
       }
       case Function::Cth: {
-        const long double c = std::exp(2.0L * x);
-        if (c == 1.0L) return calculationError();
-        return checked((c + 1.0L) / (c - 1.0L));
+        const ext::Extended c = ext::exp(2.0 * x);
+        if (overflows(c) || c == 1.0) return calculationError();
+        return checked((c + 1.0) / (c - 1.0));
       }
       case Function::Arcch: {
-        const long double square = x * x - 1.0L;
-        if (square < 0.0L) return calculationError();
-        return naturalLog(x + std::sqrt(square));
+        const ext::Extended square = x * x;
+        if (overflows(square) || square < 1.0) return calculationError();
+        return naturalLog(x + ext::sqrt(square - 1.0));
       }
-      case Function::Arcsh: return naturalLog(x + std::sqrt(x * x + 1.0L));
+      case Function::Arcsh: {
+        const ext::Extended square = x * x;
+        if (overflows(square)) return calculationError();
+        return naturalLog(x + ext::sqrt(square + 1.0));
+      }
       case Function::Arcth:
       case Function::Arccth: {
-        const long double below = function == Function::Arcth ? 1.0L - x : x - 1.0L;
-        if (below == 0.0L) return calculationError();
-        const double log = naturalLog((x + 1.0L) / below);
+        const ext::Extended below = function == Function::Arcth ? 1.0 - x : x - 1.0;
+        if (below == 0.0) return calculationError();
+        const double log = naturalLog((x + 1.0) / below);
         return log / 2.0;  // thrown away if the logarithm failed
       }
       case Function::Lg:
-        if (x <= 0.0L) return calculationError();
-        return checked(std::log2(x) / kLog2Ten);
+        if (x <= 0.0) return calculationError();
+        return checked(ext::log2(x) / ext::kLog2Ten);
       case Function::Ln: return naturalLog(x);
-      case Function::Exp: return checked(std::exp(x));
+      case Function::Exp: return checked(ext::exp(x));
       case Function::Sqr: return checked(x * x);
       case Function::Sqrt: return argument < 0.0 ? calculationError() : std::sqrt(argument);
       case Function::Abs: return std::fabs(argument);
@@ -736,25 +789,27 @@ private:
   }
 
   double binary(Function function, double first, double second) {
-    if (function == Function::Atan) return checked(std::atan2(static_cast<long double>(first), static_cast<long double>(second)));
+    if (function == Function::Atan) return checked(ext::atan2(first, second));
     // log(base, x)
     if (first <= 0.0 || second <= 0.0) return calculationError();
-    const long double base = std::log2(static_cast<long double>(first));
-    if (base == 0.0L) return calculationError();
-    return checked(std::log2(static_cast<long double>(second)) / base);
+    const ext::Extended base = ext::log2(first);
+    if (base == 0.0) return calculationError();
+    return checked(ext::log2(second) / base);
   }
 
+  // round, frac and trunc: the quotient x / step overflows as a result does,
+  // and round and trunc fail where it leaves the 64-bit integer range.
   double toStep(Function function, double x, double step) {
     if (step == 0.0) return calculationError();
+    const ext::Extended quotient = ext::Extended(x) / step;
+    if (overflows(quotient)) return calculationError();
     if (function == Function::Round) {
       const std::optional<double> rounded = roundToMultiple(x, step);
       return rounded ? checked(*rounded) : calculationError();
     }
-    const long double quotient = static_cast<long double>(x) / step;
-    const long double whole = std::trunc(quotient);
+    const ext::Extended whole = ext::trunc(quotient);
     if (function == Function::Frac) return checked(step * (quotient - whole));
-    if (!(whole >= -static_cast<long double>(kTwoPow63) && whole < static_cast<long double>(kTwoPow63)))
-      return calculationError();
+    if (!(whole >= -kTwoPow63 && whole < kTwoPow63)) return calculationError();
     return checked(step * whole);
   }
 };
@@ -777,7 +832,7 @@ void THIMathParse::setParametrisedSource(int k, ParametrisedSource source) {
 
 void THIMathParse::calculate(const TData& trigger) {
   ++m_request;  // empties the argument cache
-  if (m_position >= 0) m_result = m_defaultResult;
+  if (m_position >= 0) m_result = 0.0;
   m_position = 1;
   m_errorKind = NoError;
 

@@ -10,8 +10,7 @@
 
 namespace gaspipe {
 
-// A formula element: a formula text with arguments %1 ... %n, scanned and
-// evaluated afresh in one pass on every calculate request.
+// The formula element: evaluates a formula text with arguments %1 ... %n afresh on each calculate request.
 class THIMathParse {
 public:
   enum ErrorKind : int { NoError = -1, SyntaxError = 0, CalculationError = 1 };
@@ -64,7 +63,6 @@ private:
   std::vector<Argument> m_arguments;
   std::uint64_t m_request = 0;  // counts the calculate requests
   double m_result = 0.0;
-  double m_defaultResult = 0.0;
   std::int16_t m_errorKind = NoError;
   // An int rather than a 16-bit counter, so that texts longer than 32766
   // bytes still report true positions.

@@ -91,6 +91,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
   };
   model.onOpacityChanged = [this](int opacity) { followOpacity(opacity); };
   connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::showTab);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepFocusOnTop(now); });
   const auto switchTab = [this](int step) {
     const int count = m_tabs->count();
     m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
@@ -158,14 +159,18 @@ void MainWindow::bringToFront(QWidget& widget) {
 }
 
 void MainWindow::showTab(int index) {
-  QWidget* focused = QApplication::focusWidget();
-  QWidget* previousPage = index == 0 ? static_cast<QWidget*>(m_velocityView) : m_hydraulicView;
   m_program.mainWindow().selectTab(index);
-  // The focus never stays on a page that went under the other one.
-  if (focused != nullptr && previousPage->isAncestorOf(focused)) {
-    const QList<QWidget*> ring = focusRing();
-    ring.first()->setFocus(Qt::TabFocusReason);
-  }
+  keepFocusOnTop(QApplication::focusWidget());
+}
+
+QWidget* MainWindow::coveredPage() const {
+  return m_tabs->currentIndex() == 0 ? static_cast<QWidget*>(m_velocityView) : m_hydraulicView;
+}
+
+void MainWindow::keepFocusOnTop(QWidget* focused) {
+  // The focus never stays on, or comes back to, the page underneath: not
+  // after a tab change, nor when a closing list popup hands it back.
+  if (focused != nullptr && coveredPage()->isAncestorOf(focused)) focusRing().first()->setFocus(Qt::TabFocusReason);
 }
 
 QList<QWidget*> MainWindow::focusRing() const {

@@ -53,6 +53,8 @@ protected:
 private:
   void bringToFront(QWidget& widget);
   void showTab(int index);
+  QWidget* coveredPage() const;
+  void keepFocusOnTop(QWidget* focused);
   void followOpacity(int opacity);
 
   Program& m_program;

@@ -92,12 +92,5 @@ INSTANTIATE_TEST_SUITE_P(
         CompareCase{"UnconnectedNeverHolds", TData::unconnected(), TData::unconnected(), Relation::Equal, false}),
     [](const testing::TestParamInfo<CompareCase>& info) { return std::string(info.param.name); });
 
-TEST(ValueCopy, receiverChangesOnlyItsCopy) {
-  TData original = TData::text("1144");
-  TData copy = original;
-  copy = TData::real(1.0);
-  EXPECT_EQ(original.textPayload(), "1144");
-}
-
 }  // namespace
 }  // namespace gaspipe

@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+#if __has_include(<pthread.h>)
+#include <pthread.h>
+#endif
+
 #include "engine/Cp1251.h"
 #include "engine/NumberText.h"
 
@@ -32,6 +36,18 @@ Evaluation evaluate(const std::string& utf8Formula, const std::vector<std::strin
   element.calculate();
   return {element.errorKind(), element.position(), element.result()};
 }
+
+// open repeated depth times, then inner, then close repeated depth times.
+std::string nested(const std::string& open, const std::string& inner, const std::string& close, int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += open;
+  text += inner;
+  for (int i = 0; i < depth; ++i) text += close;
+  return text;
+}
+
+// The deepest nesting a formula may have.
+constexpr int kMaxNesting = 1000;
 
 struct ValueCase {
   const char* name;
@@ -77,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"TruncToPrecision", "trunc(2.75, 0.5)", {}, "2.5"},
         ValueCase{"FracKeepsSign", "frac(-2.7)", {}, "-0.7"},
         ValueCase{"FracToPrecision", "frac(2.75, 0.5)", {}, "0.25"},
+        ValueCase{"FracOfHugeQuotientWithinDoubleRange", "frac(1e300, 1e-5)", {}, "0"},
         ValueCase{"ZeroPowerOfZeroWithFraction", "0^0.5", {}, "0"},
         ValueCase{"NegativeBaseIntegralExponent", "(-2)^3", {}, "-8"},
         ValueCase{"NegativeExponentFormsReciprocal", "(-2)^(-3)", {}, "-0.125"},
@@ -100,7 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"AtanTakesYFirst", "atan(1, 0)", {}, "1.5707963267949"},
         ValueCase{"AtanThirdQuadrant", "atan(-1, -1)", {}, "-2.35619449019234"},
         ValueCase{"Ch", "ch(1)", {}, "1.54308063481524"},
-        ValueCase{"ChOfLargeNegative", "ch(-710)", {}, "111699738308086000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"},
+        ValueCase{"ChWhileExponentialFitsDouble", "ch(709) > 4e307", {}, "1"},
+        ValueCase{"ThWhileExponentialFitsDouble", "th(354)", {}, "1"},
+        ValueCase{"ArcshOfLargeArgument", "arcsh(1e150)", {}, "346.080911129667"},
         ValueCase{"Sh", "sh(1)", {}, "1.1752011936438"},
         ValueCase{"Th", "th(0.5)", {}, "0.46211715726001"},
         ValueCase{"Cth", "cth(1)", {}, "1.31303528549933"},
@@ -151,7 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"TinyLiteralIsZero", "1e-400", {}, "0"},
         ValueCase{"DiameterFormula", "(((( %1 * %2 * %3) * ( %4 ^ %5 )) / ( %6))  ^ ( 1 / %7)) * 10",
                   {"0.022", "1144", "0.72", "1", "1.75", "1", "4.75"}, "18.4026451964902"},
-        ValueCase{"VelocityFormula", "%1 / ((pi / 4) * (%2 * 0.001) ^ 2 * 3600)", {"100", "150"}, "1.57190067251255"}),
+        ValueCase{"VelocityFormula", "%1 / ((pi / 4) * (%2 * 0.001) ^ 2 * 3600)", {"100", "150"}, "1.57190067251255"},
+        ValueCase{"BracketsNestedToTheLimit", nested("(", "1", ")", kMaxNesting), {}, "1"},
+        ValueCase{"CallsNestedToTheLimit", nested("sqrt(", "4", ")", kMaxNesting), {}, "1"},
+        ValueCase{"SignedBracketsNestedToTheLimit", nested("-(", "1", ")", kMaxNesting), {}, "1"},
+        ValueCase{"ParametrisedArgumentsNestedToTheLimit", nested("%1(", "1", ")", kMaxNesting) + " + 2", {"1"}, "2"}),
     [](const testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
 
 struct ErrorCase {
@@ -210,6 +233,17 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"MissingSecondArgument", "atan(1)", S, 7},
         ErrorCase{"LogWithOneArgument", "log(8)", S, 6},
         ErrorCase{"ThirdArgumentOfRound", "round(1, 2, 3)", S, 11},
+        ErrorCase{"BracketsNestedOnePastTheLimit", nested("(", "1", ")", kMaxNesting + 1), S, kMaxNesting + 1},
+        ErrorCase{"CallsNestedOnePastTheLimit", nested("sin(", "0", ")", kMaxNesting + 1), S, 4 * (kMaxNesting + 1)},
+        ErrorCase{"SignedBracketsNestedOnePastTheLimit", nested("-(", "1", ")", kMaxNesting + 1), S, 2 * (kMaxNesting + 1)},
+        ErrorCase{"ParametrisedArgumentsNestedOnePastTheLimit", nested("%1(", "1", ")", kMaxNesting + 1), S,
+                  3 * (kMaxNesting + 1), 1},
+        ErrorCase{"CollectionIndicesNestedOnePastTheLimit", nested("%1[", "1", "]", kMaxNesting + 1), S,
+                  3 * (kMaxNesting + 1), 1},
+        // Three brackets in every group of eight bytes; with 1000 = 3 * 333 + 1
+        // the bracket too many is the "[" of the 334th group.
+        ErrorCase{"MixedBracketsOnePastTheLimit", nested("(%1[max(", "1", ")])", 334), S, 333 * 8 + 4, 1},
+        ErrorCase{"DeepTextFailsAtTheFirstBracketTooMany", std::string(65000, '('), S, kMaxNesting + 1},
         ErrorCase{"EmptyCall", "sin()", S, 5},
         ErrorCase{"UnclosedCall", "sin(1", S, 5},
         ErrorCase{"ArgumentBeyondCount", "%3", S, 2, 2},
@@ -252,8 +286,67 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"FracToZeroStep", "frac(1, 0)", C, 10},
         ErrorCase{"TruncToZeroStep", "trunc(1, 0)", C, 11},
         ErrorCase{"RoundBeyondInt64", "round(1e19)", C, 11},
-        ErrorCase{"TruncBeyondInt64", "trunc(-1e19)", C, 12}),
+        ErrorCase{"TruncBeyondInt64", "trunc(-1e19)", C, 12},
+        ErrorCase{"FracQuotientOverflows", "frac(1e300, 1e-300)", C, 19},
+        ErrorCase{"FracNegativeQuotientOverflows", "frac(-1e300, 1e-300)", C, 20},
+        ErrorCase{"RoundQuotientOverflows", "round(1e300, 1e-300)", C, 20},
+        ErrorCase{"TruncQuotientOverflows", "trunc(1e300, 1e-300)", C, 20},
+        ErrorCase{"ChExponentialOverflows", "ch(710)", C, 7},
+        ErrorCase{"ChReciprocalOverflows", "ch(-710)", C, 8},
+        ErrorCase{"ShExponentialOverflows", "sh(710)", C, 7},
+        ErrorCase{"ThExponentialOverflows", "th(400)", C, 7},
+        ErrorCase{"CthExponentialOverflows", "cth(400)", C, 8},
+        ErrorCase{"ArcshSquareOverflows", "arcsh(1e200)", C, 12},
+        ErrorCase{"ArcchSquareOverflows", "arcch(1e200)", C, 12},
+        ErrorCase{"CollectionIndicesNestedToTheLimitReachTheSource", nested("%1[", "1", "]", kMaxNesting), C,
+                  3 * kMaxNesting + 2, 1}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+
+#if __has_include(<pthread.h>)
+// Evaluates formula on a thread whose stack is only stackBytes large.
+Evaluation evaluateOnSmallStack(const std::string& formula, int argumentCount, std::size_t stackBytes) {
+  struct Job {
+    std::string formula;
+    int argumentCount;
+    Evaluation result;
+  } job{formula, argumentCount, {}};
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, stackBytes);
+  pthread_t thread;
+  const int created = pthread_create(
+      &thread, &attributes,
+      [](void* data) -> void* {
+        Job& j = *static_cast<Job*>(data);
+        j.result = evaluate(j.formula, std::vector<std::string>(static_cast<std::size_t>(j.argumentCount), "1"));
+        return nullptr;
+      },
+      &job);
+  pthread_attr_destroy(&attributes);
+  EXPECT_EQ(created, 0);
+  if (created == 0) pthread_join(thread, nullptr);
+  return job.result;
+}
+
+// Every bracket form at the limit and one past it in 1 MiB of stack, the
+// least a thread is usually given: the evaluation must end, not overflow.
+TEST(FormulaNesting, limitFitsInOneMebibyteOfStack) {
+  struct Form {
+    std::string open;
+    int bracket;  // 1-based index of the bracket in open
+    const char* close;
+  };
+  for (const Form& form : {Form{"(", 1, ")"}, Form{"-(", 2, ")"}, Form{"atan(1, ", 5, ")"}, Form{"max(1, ", 4, ")"},
+                           Form{"round(", 6, ", 1)"}, Form{"%1(", 3, ")"}, Form{"%1[", 3, "]"},
+                           Form{"%1[1, ", 3, "]"}}) {
+    const Evaluation atLimit = evaluateOnSmallStack(nested(form.open, "1", form.close, kMaxNesting), 1, 1 << 20);
+    EXPECT_NE(atLimit.errorKind, S) << form.open;
+    const Evaluation pastLimit = evaluateOnSmallStack(nested(form.open, "1", form.close, kMaxNesting + 1), 1, 1 << 20);
+    EXPECT_EQ(pastLimit.errorKind, S) << form.open;
+    EXPECT_EQ(pastLimit.position, static_cast<int>(form.open.size()) * kMaxNesting + form.bracket) << form.open;
+  }
+}
+#endif
 
 TEST(FormulaPosition, countsBytesOfLongTexts) {
   // Beyond the range of a 16-bit counter the position is still exact.
@@ -275,6 +368,8 @@ TEST(FormulaValueBits, negativeZeroAndExtendedRoundingSurvive) {
   EXPECT_EQ(evaluate("round(1234.5678, 0.01)").result, 1234.57);
 }
 
+// The engine tests link the engine alone (x87 or portable), so they keep their
+// own recorder instead of the ui library's.
 class RecordingMessages : public MessageService {
 public:
   void show(const Text& text, const Text& caption, MessageIcon icon) override {
@@ -452,9 +547,8 @@ TEST_F(FormulaElement, initialState) {
   EXPECT_EQ(element.argumentCount(), 2);
 }
 
-class TableCollection : public TCollection {
+class TableCollection : public IndexedCollection {
 public:
-  int count() const override { return 3; }
   std::optional<TData> item(int index) const override {
     if (index < 0 || index >= 3) return std::nullopt;
     return TData::text(std::to_string(10 * (index + 1)));
@@ -463,8 +557,6 @@ public:
     if (row < 0 || column < 0) return std::nullopt;
     return TData::real(row * 100 + column);
   }
-  void setItem(int, const TData&) override {}
-  void add(const TData&) override {}
 };
 
 TEST_F(FormulaElement, parametrisedAndCollectionForms) {

@@ -10,10 +10,10 @@ namespace {
 // Field texts a row types after choosing category and material; empty means
 // the field keeps its initial text.
 struct TypedInputs {
-  std::string loss;
-  std::string pressure;
-  std::string flow;
-  std::string length;
+  std::string loss{};
+  std::string pressure{};
+  std::string flow{};
+  std::string length{};
 };
 
 void type(HydraulicPage& page, const TypedInputs& inputs) {

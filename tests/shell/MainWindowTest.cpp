@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
@@ -295,6 +296,226 @@ private slots:
     }
     QVERIFY(!world.program->splash().timer().isRunning());
     QVERIFY(!world.program->settings().isVisible());
+  }
+
+  // Tab walks the enabled controls of the page on top in reading order, then
+  // the two buttons and the tab bar, and comes round again; Shift+Tab walks
+  // back. Nothing of the page underneath is ever reached.
+  void tabStaysOnTheVisiblePage_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QStringList>("ring");
+    const QStringList buttons{"calculateButton", "siteButton", "tabBar"};
+    const QStringList hydraulicResults{"hydraulicDesignDiameterField", "hydraulicVelocityField",
+                                       "hydraulicStandardDiameterField", "hydraulicReynoldsField",
+                                       "hydraulicSpecificLossField", "hydraulicPressureDropField"};
+    QTest::newRow("hydraulic, low pressure")
+        << 0 << 0
+        << QStringList{"hydraulicCategoryList", "hydraulicLossField", "hydraulicFlowField", "hydraulicMaterialList",
+                       "hydraulicLengthField", "hydraulicDensityField"} +
+               hydraulicResults + buttons;
+    QTest::newRow("hydraulic, medium and high pressure")
+        << 0 << 3
+        << QStringList{"hydraulicCategoryList", "hydraulicLossField", "hydraulicPressureField", "hydraulicFlowField",
+                       "hydraulicMaterialList", "hydraulicLengthField", "hydraulicDensityField"} +
+               hydraulicResults + buttons;
+    const QStringList velocityRest{"velocityDiameterField", "velocityFlowField",         "velocityHelpBox",
+                                   "velocityVelocityField", "velocityReynoldsField",     "velocitySpecificLossField",
+                                   "velocityPressureDropField", "velocityPrintButton"};
+    QTest::newRow("velocity, low pressure") << 1 << 0 << velocityRest + buttons;
+    QTest::newRow("velocity, medium and high pressure")
+        << 1 << 3 << QStringList{"velocityPressureField"} + velocityRest + buttons;
+  }
+
+  void tabStaysOnTheVisiblePage() {
+    QFETCH(int, tab);
+    QFETCH(int, category);
+    QFETCH(QStringList, ring);
+    World world;
+    MainWindow& window = *world.window;
+    window.start();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    world.program->hydraulicPage().categoryList().choose(category);
+    window.tabControl().tabBar()->setObjectName("tabBar");
+    window.tabControl().setCurrentIndex(tab);
+    window.tabControl().tabBar()->setFocus();
+    QStringList forward;
+    for (int i = 0; i < 2 * ring.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      forward << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(forward, ring + ring);
+    QStringList backward;
+    for (int i = 0; i < ring.size(); ++i) {
+      backward.prepend(QApplication::focusWidget()->objectName());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    QCOMPARE(backward, ring);
+    QCOMPARE(QApplication::focusWidget()->objectName(), ring.last());
+  }
+
+  // Typing after any number of Tabs never reaches the page underneath.
+  void typingNeverReachesTheHiddenPage() {
+    World world;
+    MainWindow& window = *world.window;
+    window.start();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const Text pressure = world.program->velocityPage().pressureField().text();
+    world.program->hydraulicPage().categoryList().choose(3);
+    for (int tabs = 0; tabs < 40; ++tabs) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QVERIFY(!window.velocityView().isAncestorOf(QApplication::focusWidget()));
+    }
+    QCOMPARE(world.program->velocityPage().pressureField().text(), pressure);
+  }
+
+  void ctrlTabSwitchesTabs() {
+    World world;
+    MainWindow& window = *world.window;
+    window.start();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QWidget* field = window.hydraulicView().findChild<QWidget*>("hydraulicLengthField");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(window.tabControl().currentIndex(), 1);
+    QCOMPARE(world.program->mainWindow().selectedTab(), 1);
+    // The focus left the page that went under.
+    QVERIFY(window.velocityView().isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window.tabControl().currentIndex(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window.tabControl().currentIndex(), 1);
+  }
+
+  void spaceOrEnterPressesAFocusedFlatButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+  }
+
+  void spaceOrEnterPressesAFocusedFlatButton() {
+    QFETCH(int, key);
+    World world;
+    MainWindow& window = *world.window;
+    window.start();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.siteButton().setFocus();
+    QTest::keyClick(&window.siteButton(), Qt::Key(key));
+    QCOMPARE(world.opener.opened().size(), std::size_t{1});
+    world.program->hydraulicPage().categoryList().choose(0);
+    world.program->hydraulicPage().materialList().choose(0);
+    window.calculateButton().setFocus();
+    QTest::keyClick(&window.calculateButton(), Qt::Key(key));
+    QCOMPARE(world.program->velocityPage().diameterField().text(), Text("150"));
+    // A focused flat button shows it with a dotted rectangle inside its frame.
+    const QImage face = window.calculateButton().grab().toImage();
+    QVERIFY(face.pixelColor(3, 3) != FlatButton::faceColour() || face.pixelColor(4, 3) != FlatButton::faceColour());
+  }
+
+  void helpBoxPassesTabOnAndStaysEditable() {
+    World world;
+    MainWindow& window = *world.window;
+    window.start();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.tabControl().setCurrentIndex(1);
+    auto* help = window.velocityView().findChild<QPlainTextEdit*>("velocityHelpBox");
+    help->setFocus();
+    const QString before = help->toPlainText();
+    QTest::keyClick(help, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("velocityVelocityField"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), help);
+    QCOMPARE(help->toPlainText(), before);
+    QTest::keyClicks(help, "ab");
+    QCOMPARE(help->toPlainText().size(), before.size() + 2);
+  }
+
+  // Alt or F10 select the first menu item in the look of an item being
+  // chosen; Left and Right move; Enter chooses; Escape gives the focus back.
+  void menuByKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("alt") << int(Qt::Key_Alt);
+    QTest::newRow("f10") << int(Qt::Key_F10);
+  }
+
+  void menuByKeyboard() {
+    QFETCH(int, key);
+    World world;
+    MainWindow& window = *world.window;
+    window.start();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    GradientMenuBar& menu = window.menu();
+    QWidget* field = window.hydraulicView().findChild<QWidget*>("hydraulicFlowField");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key(key));
+    QVERIFY(menu.isKeyboardMode());
+    QCOMPARE(menu.chosenItem(), 0);
+    const QImage image = menu.grab().toImage();
+    const QRect first = menu.itemRect(0);
+    QCOMPARE(image.pixelColor(first.topLeft()), GradientMenuBar::frameColour());
+    const QColor top = image.pixelColor(first.left() + 2, first.top() + 1);
+    QVERIFY(std::abs(top.blue() - GradientMenuBar::skyBlue().blue()) < 12);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(menu.chosenItem(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(menu.chosenItem(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!menu.isKeyboardMode());
+    QCOMPARE(QApplication::focusWidget(), field);
+
+    QTest::keyClick(field, Qt::Key(key));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!menu.isKeyboardMode());
+    QVERIFY(world.program->licence().isVisible());
+    QVERIFY(window.licenceWindow().isVisible());
+
+    // The same key again leaves the menu; Alt held with another key does not
+    // select it.
+    field->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key(key));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QVERIFY(!menu.isKeyboardMode());
+    QTest::keyPress(field, Qt::Key_Alt);
+    QTest::keyClick(field, Qt::Key_Right, Qt::AltModifier);
+    QTest::keyRelease(field, Qt::Key_Alt);
+    QVERIFY(!menu.isKeyboardMode());
+  }
+
+  // Windows that are not shown at start are not built at start; once built
+  // they stay.
+  void windowsNotShownAtStartAreBuiltOnFirstUse() {
+    World world;
+    MainWindow& window = *world.window;
+    window.start();
+    for (const char* name : {"helpWindow", "licenceWindow", "settingsWindow", "splashWindow"}) {
+      QVERIFY2(findTopLevel(name) == nullptr, name);
+    }
+    window.menu().onChoose(0);
+    QWidget* help = findTopLevel("helpWindow");
+    QVERIFY(help != nullptr && help->isVisible());
+    help->close();
+    window.menu().onChoose(0);
+    QCOMPARE(findTopLevel("helpWindow"), help);
+    window.menu().onChoose(2);
+    QVERIFY(window.settingsWindow().checkBox().isChecked());
+    QVERIFY(findTopLevel("licenceWindow") == nullptr);
+  }
+
+  void fixedWindowsOfferNoMaximize() {
+    World world;
+    world.window->start();
+    for (QWidget* fixed : {static_cast<QWidget*>(world.window.get()),
+                           static_cast<QWidget*>(&world.window->settingsWindow())}) {
+      QVERIFY(!(fixed->windowFlags() & Qt::WindowMaximizeButtonHint));
+      QVERIFY(fixed->windowFlags() & Qt::WindowMinimizeButtonHint);
+      QCOMPARE(fixed->minimumSize(), fixed->maximumSize());
+    }
   }
 
   void menuColoursDerivedFromSkyBlue() {

@@ -44,7 +44,10 @@ void LabelWidget::setKeepClear(const QList<QRectF>& areas) {
   showModel();
 }
 
-QList<QRectF> LabelWidget::ink() const { return captionInk(font(), text(), width(), wordWrap()); }
+QList<QRectF> LabelWidget::ink() {
+  ensurePolished();
+  return captionInk(font(), text(), width(), wordWrap());
+}
 
 void LabelWidget::showModel() {
   QString caption = fromText(m_model.caption());
@@ -52,15 +55,27 @@ void LabelWidget::showModel() {
     caption.chop(m_coveredTail.size());
     caption = caption.trimmed();
   }
-  QFont font = m_captionFont;
-  if (m_place.isValid()) {
-    font = fittingCaptionFont(m_captionFont, caption, m_place, !m_model.sizesToText(), m_keepClear);
-  }
   setText(caption);
+  // Before the label is first shown, the face is chosen once, at polish,
+  // when its place and neighbours are all known.
+  m_fitPending = true;
+  if (!m_place.isValid() || testAttribute(Qt::WA_WState_Polished)) fitFont();
+}
+
+void LabelWidget::fitFont() {
+  if (!m_fitPending) return;
+  m_fitPending = false;
+  QFont font = m_captionFont;
+  if (m_place.isValid()) font = fittingCaptionFont(m_captionFont, text(), m_place, !m_model.sizesToText(), m_keepClear);
   m_fitting = true;
   setFont(font);
   m_fitting = false;
   fitToCaption();
+}
+
+bool LabelWidget::event(QEvent* event) {
+  if (event->type() == QEvent::Polish) fitFont();
+  return QLabel::event(event);
 }
 
 void LabelWidget::fitToCaption() {

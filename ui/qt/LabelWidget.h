@@ -38,15 +38,17 @@ public:
   void setKeepClear(const QList<QRectF>& areas);
   const QList<QRectF>& keepClear() const { return m_keepClear; }
   // The boxes of the caption's glyphs as drawn, in the label's coordinates.
-  QList<QRectF> ink() const;
+  QList<QRectF> ink();
 
 protected:
+  bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
   void showModel();
   void fitToCaption();
+  void fitFont();
 
   Label& m_model;
   QFont m_captionFont;
@@ -54,6 +56,7 @@ private:
   QString m_coveredTail;
   QList<QRectF> m_keepClear;
   bool m_fitting = false;
+  bool m_fitPending = false;
 };
 
 }  // namespace gaspipe

@@ -15,38 +15,51 @@ namespace gaspipe {
 namespace {
 
 // Free faces made to the metrics of the Windows dialog fonts, as Debian's
-// fonts-wine installs them outside the fontconfig folders. Registered once,
-// when the first font is asked for.
-void addMetricCompatibleFaces() {
-  static const bool added = [] {
-    for (const char* file : {"ms_sans_serif.ttf", "tahoma.ttf", "tahomabd.ttf"}) {
-      const QString path = QStringLiteral("/usr/share/wine/fonts/") + QLatin1String(file);
-      if (QFile::exists(path)) QFontDatabase::addApplicationFont(path);
-    }
-    return true;
-  }();
-  (void)added;
+// fonts-wine installs them outside the fontconfig folders. Each is registered
+// once, when a font of it is first asked for.
+void addFace(const char* file) {
+  const QString path = QStringLiteral("/usr/share/wine/fonts/") + QLatin1String(file);
+  if (QFile::exists(path)) QFontDatabase::addApplicationFont(path);
 }
 
 // The bitmap "MS Sans Serif" has its 8 pt size only, which the program's
 // smaller captions take as well; larger sizes come from outline faces.
 constexpr double kLargestBitmapSize = 8;
 
+// Of a fallback order, the faces this system has: a face it lacks would send
+// every font of the program through the font configuration's search for a
+// stand-in, which is slow and picks the stand-in itself.
+QStringList installed(const QStringList& faces) {
+  const QStringList known = QFontDatabase::families();
+  QStringList found;
+  for (const QString& face : faces) {
+    if (known.contains(face, Qt::CaseInsensitive)) found << face;
+  }
+  if (found.isEmpty()) found << faces.last();
+  return found;
+}
+
 // Liberation Sans, Arimo and Nimbus Sans keep Arial's widths, close to the
 // program's face; DejaVu Sans is always there.
-QStringList outlineFaces() {
-  return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-          QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")};
+const QStringList& outlineFaces() {
+  static const QStringList faces =
+      installed({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                 QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+  return faces;
+}
+
+const QStringList& allFaces() {
+  static const QStringList faces = installed(QStringList{QStringLiteral("MS Sans Serif")} + outlineFaces());
+  return faces;
 }
 
 }  // namespace
 
 QFont programFont(double pointSize, bool bold) {
-  addMetricCompatibleFaces();
+  static const bool added = (addFace("ms_sans_serif.ttf"), true);
+  (void)added;
   QFont font;
-  QStringList faces = outlineFaces();
-  if (pointSize <= kLargestBitmapSize) faces.prepend(QStringLiteral("MS Sans Serif"));
-  font.setFamilies(faces);
+  font.setFamilies(pointSize <= kLargestBitmapSize ? allFaces() : outlineFaces());
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(pointSize);
   font.setBold(bold);
@@ -54,11 +67,14 @@ QFont programFont(double pointSize, bool bold) {
 }
 
 QFont toolTipFont() {
-  addMetricCompatibleFaces();
+  static const bool added = (addFace("tahoma.ttf"), true);
+  (void)added;
   QFont font;
   // DejaVu Sans comes from the same design line as Verdana, Tahoma's wider
   // sibling; its condensed cut is the nearer width.
-  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+  static const QStringList faces =
+      installed({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
+  font.setFamilies(faces);
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(8);
   return font;
@@ -93,7 +109,18 @@ QList<QRectF> captionInk(const QFont& font, const QString& caption, int width, b
 
 bool captionFits(const QFont& font, const QString& caption, QSize place, bool wraps,
                  const QList<QRectF>& keepClear) {
-  if (!wraps && QFontMetrics(font).horizontalAdvance(caption) + 1 > place.width()) return false;
+  const QFontMetrics metrics(font);
+  if (!wraps) {
+    if (metrics.horizontalAdvance(caption) + 1 > place.width()) return false;
+    if (keepClear.isEmpty()) return true;
+  } else {
+    const QRect lines = metrics.boundingRect(QRect(QPoint(0, 0), place), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                             caption);
+    if (lines.width() > place.width()) return false;
+    // Glyphs stay inside their lines: the glyph by glyph look is needed only
+    // where the lines reach past the place or near other text.
+    if (lines.height() <= place.height() && keepClear.isEmpty()) return true;
+  }
   // A wrapped caption is cut at its place's edges: every glyph has to lie
   // inside it.
   const QRectF inside(QPointF(0, 0), QSizeF(place));
@@ -109,16 +136,15 @@ bool captionFits(const QFont& font, const QString& caption, QSize place, bool wr
 QFont fittingCaptionFont(const QFont& font, const QString& caption, QSize place, bool wraps,
                          const QList<QRectF>& keepClear) {
   const QStringList faces = font.families().isEmpty() ? QStringList{font.family()} : font.families();
-  for (const QString& face : faces) {
+  const QStringList present = installed(faces);
+  for (const QString& face : present) {
     QFont single = font;
     single.setFamilies({face});
-    // A face that is not installed would be replaced by some other one.
-    if (QFontInfo(single).family().compare(face, Qt::CaseInsensitive) != 0) continue;
     if (captionFits(single, caption, place, wraps, keepClear)) return single;
   }
   // Only outline faces come in other sizes.
   QStringList scalable;
-  for (const QString& face : faces) {
+  for (const QString& face : present) {
     if (QFontDatabase::isScalable(face)) scalable << face;
   }
   QFont smaller = font;

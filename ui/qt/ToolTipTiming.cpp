@@ -18,6 +18,12 @@ int ToolTipTiming::styleHint(StyleHint hint, const QStyleOption* option, const Q
 
 bool ToolTipTiming::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::ToolTip || !watched->isWidgetType()) return false;
+  // The hint font is looked for when the first hint is asked for, not at
+  // start, where the window waits for nothing it does not show.
+  if (!m_fontSet) {
+    m_fontSet = true;
+    QToolTip::setFont(toolTipFont());
+  }
   auto* widget = static_cast<QWidget*>(watched);
   // A widget without a hint of its own passes the request on to its parent
   // (or answers it itself, as item views do).
@@ -28,11 +34,10 @@ bool ToolTipTiming::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void setUpToolTips(QApplication& application) {
-  auto* timing = new ToolTipTiming(application.style()->name());
+  // No key: the proxy builds the desktop's style itself, once.
+  auto* timing = new ToolTipTiming(QString());
   QApplication::setStyle(timing);  // the application takes ownership
   application.installEventFilter(timing);
-  // After the style: a new style brings the desktop's fonts back.
-  QToolTip::setFont(toolTipFont());
 }
 
 }  // namespace gaspipe

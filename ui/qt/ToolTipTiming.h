@@ -16,7 +16,8 @@ public:
   static constexpr int kShowDelayMs = 500;
   static constexpr int kVisibleMs = 5000;
 
-  // baseStyleKey names the style to wrap, as QStyleFactory knows it.
+  // baseStyleKey names the style to wrap, as QStyleFactory knows it; empty
+  // for the desktop's own style.
   explicit ToolTipTiming(const QString& baseStyleKey);
 
   int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
@@ -24,10 +25,13 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  bool m_fontSet = false;
 };
 
-// Called once by the program after its style is chosen: the hint font and the
-// hint timing for the whole application.
+// Called once by the program at start: the hint timing for the whole
+// application, and the hint font once the first hint is asked for.
 void setUpToolTips(QApplication& application);
 
 }  // namespace gaspipe

@@ -109,6 +109,7 @@ void LabelWidgetTest::captionShouldTakeAFaceAndSizeThatFitItsPlace() {
   asked.setFamilies(faces);
   widget.setCaptionFont(asked);
   widget.setPlace(place);
+  widget.ensurePolished();
   widget.resize(place);
 
   QVERIFY(!gaspipe::captionFits(asked, caption, place, wraps) ||

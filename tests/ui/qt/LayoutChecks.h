@@ -30,6 +30,8 @@ inline QWidget* widgetOf(QWidget& root, std::string_view id) {
 inline void checkPlaced(QWidget& root, std::span<const layout::Control> controls, const layout::Control& control) {
   QWidget* widget = widgetOf(root, control.id);
   QVERIFY2(widget != nullptr, control.id.data());
+  // As before it is first shown.
+  widget->ensurePolished();
   QWidget* parent = widget->parentWidget();
   QVERIFY(parent != nullptr);
   // A window's controls lie in its client area, which may be a widget of its own.
@@ -115,6 +117,7 @@ inline QList<QRectF> captionInk(const QLabel& label) {
 // Where a control shows its text: a caption its glyphs, a field the inside
 // of its frame; in its parent's coordinates.
 inline QList<QRectF> textArea(QWidget& control) {
+  control.ensurePolished();
   if (auto* label = qobject_cast<QLabel*>(&control)) {
     QList<QRectF> ink = captionInk(*label);
     for (QRectF& glyphs : ink) glyphs.translate(label->pos());
@@ -130,6 +133,7 @@ inline QList<QRectF> textArea(QWidget& control) {
 inline void checkCaptionFits(QWidget& root, const layout::Control& control, std::span<const layout::Overlap> overlaps) {
   auto* label = qobject_cast<QLabel*>(widgetOf(root, control.id));
   QVERIFY2(label != nullptr, control.id.data());
+  label->ensurePolished();
   const bool wraps = control.kind == layout::Kind::Label;
   const QString fits = QStringLiteral("\"%1\" in %2 %3 px fits %4 x %5")
                            .arg(label->text(), QFontInfo(label->font()).family())

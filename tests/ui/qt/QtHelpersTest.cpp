@@ -77,14 +77,24 @@ void QtHelpersTest::fieldColourShouldHoldInEveryState() {
   QCOMPARE(list.palette().color(QPalette::Active, QPalette::Button), QColor(192, 220, 192));
 }
 
+// "MS Sans Serif" (installed from fonts-wine) comes first where its 8 pt
+// bitmap size serves; larger sizes take the outline faces; every font finds a
+// face of its own order.
 void QtHelpersTest::programFontShouldPreferMsSansSerifAndFindAFace() {
-  const QFont font = gaspipe::programFont(12, true);
-
-  QCOMPARE(font.families().value(0), QString("MS Sans Serif"));
-  QVERIFY(font.families().contains("DejaVu Sans"));
-  QCOMPARE(font.pointSizeF(), 12.0);
-  QVERIFY(font.bold());
-  QVERIFY(!QFontInfo(font).family().isEmpty());
+  const struct {
+    double points;
+    bool bold;
+    const char* firstFace;
+  } rows[] = {{8, false, "MS Sans Serif"}, {7, false, "MS Sans Serif"}, {8, true, "MS Sans Serif"},
+              {10, false, "Liberation Sans"}, {12, true, "Liberation Sans"}};
+  for (const auto& row : rows) {
+    const QFont font = gaspipe::programFont(row.points, row.bold);
+    QCOMPARE(font.families().value(0), QString(row.firstFace));
+    QVERIFY(font.families().contains("DejaVu Sans"));
+    QCOMPARE(font.pointSizeF(), row.points);
+    QCOMPARE(font.bold(), row.bold);
+    QVERIFY(font.families().contains(QFontInfo(font).family()));
+  }
   QCOMPARE(gaspipe::programFont().pointSizeF(), 8.0);
   QVERIFY(!gaspipe::programFont().bold());
 }

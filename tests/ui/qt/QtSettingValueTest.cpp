@@ -141,8 +141,8 @@ void QtSettingValueTest::unusableFileShouldReadAsNoValueAndBeReplacedByTheWrite(
 
   QCOMPARE(value.read(), std::optional<Text>("1"));
   QSettings file(m_path, QSettings::IniFormat);
-  QCOMPARE(file.status(), QSettings::NoError);
   QCOMPARE(file.allKeys(), QStringList{kValueKey});
+  QCOMPARE(file.status(), QSettings::NoError);  // known only once all keys were parsed
   QVERIFY(QFileInfo(m_path).size() < 1024);
 }
 

@@ -29,9 +29,16 @@ void ToolTipTimingTest::hintsShouldWakeAfterHalfASecond() {
   QCOMPARE(button.style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, &button), 500);
 }
 
+// The hint font is taken when the first hint is asked for, not at start.
 void ToolTipTimingTest::hintsShouldUseTheHintFont() {
+  QVERIFY(QToolTip::font().families() != gaspipe::toolTipFont().families());
+  QPushButton button("Calculate");
+  button.setToolTip("hint");
+  QHelpEvent request(QEvent::ToolTip, QPoint(5, 5), QPoint(5, 5));
+  QApplication::sendEvent(&button, &request);
   QCOMPARE(QToolTip::font().families(), gaspipe::toolTipFont().families());
   QCOMPARE(QToolTip::font().pointSizeF(), 8.0);
+  QToolTip::hideText();
 }
 
 void ToolTipTimingTest::hintShouldShowAndHideAfterFiveSeconds() {
