@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/DecimalAccumulator.h"
@@ -119,7 +120,12 @@ Text formatReal(double value) {
   // The exact binary value rounded to 15 significant digits, ties to even,
   // as "d.dddddddddddddde+XX" (what printf's "%.14e" gives, without its cost).
   char buffer[40];
+#if defined(__cpp_lib_to_chars)
   *std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value), std::chars_format::scientific, 14).ptr = '\0';
+#else
+  // A standard library without floating-point to_chars (em++'s) has printf.
+  std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+#endif
   char digits[15];
   digits[0] = buffer[0];
   for (int k = 1; k < 15; ++k) digits[k] = buffer[k + 1];

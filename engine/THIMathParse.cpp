@@ -190,7 +190,9 @@ const KnownName* findName(std::uint64_t word, std::size_t length) {
 #define GASPIPE_INSTRUMENTED 1
 #endif
 
-#if defined(__GNUC__) && !defined(GASPIPE_INSTRUMENTED)
+// The WebAssembly build leaves it to the compiler too: clang for that target
+// takes minutes over the forced inlining even without instrumentation.
+#if defined(__GNUC__) && !defined(GASPIPE_INSTRUMENTED) && !defined(__EMSCRIPTEN__)
 #define GASPIPE_INLINE [[gnu::always_inline]] inline
 #define GASPIPE_NOINLINE [[gnu::noinline]]
 #else

@@ -15,6 +15,17 @@ if [[ "${1:-}" == "--dev" ]]; then
   # Benchmarks and fuzzing.
   packages+=(libbenchmark-dev libmuparser-dev clang libclang-rt-dev)
 fi
+for option in "$@"; do
+  case "$option" in
+    # The browser build: em++ and its tools.
+    --web) packages+=(emscripten) ;;
+    # The browser tests: Debian's Chromium, driven from node through npm.
+    --browser)
+      packages+=(chromium)
+      command -v npm >/dev/null || packages+=(npm)
+      ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

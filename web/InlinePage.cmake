@@ -1,0 +1,21 @@
+# Makes the page's HTML shell: the first input is the HTML, whose markers
+# /*@STYLE@*/ and /*@SCRIPT@*/ receive the CSS file and the script files, in
+# the order given, so the page stays one file.
+list(POP_FRONT INPUTS html)
+file(READ ${html} page)
+set(style "")
+set(script "")
+foreach(input IN LISTS INPUTS)
+  file(READ ${input} content)
+  if(input MATCHES "\\.css$")
+    string(APPEND style "${content}")
+  else()
+    if(content MATCHES "</script")
+      message(FATAL_ERROR "${input} holds a closing script tag, which would end the inlined script")
+    endif()
+    string(APPEND script "${content}\n")
+  endif()
+endforeach()
+string(REPLACE "/*@STYLE@*/" "${style}" page "${page}")
+string(REPLACE "/*@SCRIPT@*/" "${script}" page "${page}")
+file(WRITE ${OUTPUT} "${page}")

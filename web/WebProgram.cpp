@@ -1,0 +1,191 @@
+#include "web/WebProgram.h"
+
+#include "cli/JsonWriter.h"
+#include "engine/Cp1251.h"
+#include "web/ControlState.h"
+
+namespace gaspipe::web {
+
+namespace {
+
+using cli::jsonString;
+
+std::string flag(bool value) { return value ? "true" : "false"; }
+
+std::string timerState(const char* name, const TickTimer& timer) {
+  return "{\"name\": " + jsonString(name) + ", \"interval\": " + std::to_string(timer.intervalMs()) +
+         ", \"running\": " + flag(timer.isRunning()) + "}";
+}
+
+std::string windowState(bool visible, int shown) {
+  return "{\"visible\": " + flag(visible) + ", \"shown\": " + std::to_string(shown) + "}";
+}
+
+}  // namespace
+
+WebProgram::WebProgram() {
+  PlatformServices services;
+  services.messages = &m_messages;
+  services.splashSwitch = &m_splashSwitch;
+  services.shell = &m_shell;
+  services.clock = &m_clock;
+  services.files = &m_files;
+  m_program = std::make_unique<Program>(services);
+
+  m_program->splash().setCanvas(&m_canvas);
+  m_program->hydraulicPage().onBringToFront = [this] { m_topPage = "hydraulicPage"; };
+  m_program->velocityPage().onBringToFront = [this] { m_topPage = "velocityPage"; };
+  m_program->help().onShow = [this] { ++m_helpShown; };
+  m_program->licence().onShow = [this] { ++m_licenceShown; };
+  m_program->settings().onShow = [this] { ++m_settingsShown; };
+  registerControls();
+}
+
+void WebProgram::registerControls() {
+  HydraulicPage& hydraulic = m_program->hydraulicPage();
+  HydraulicInputGroup& inputs = hydraulic.inputGroup();
+  HydraulicResultGroup& results = hydraulic.resultGroup();
+  VelocityPage& velocity = m_program->velocityPage();
+  m_controls = {
+      {"hydraulicCategoryLabel", &inputs.categoryLabel()},
+      {"hydraulicCategoryList", &inputs.categoryList()},
+      {"hydraulicLossLabel", &inputs.lossLabel()},
+      {"hydraulicLossField", &inputs.lossField()},
+      {"hydraulicPressureLabel", &inputs.pressureLabel()},
+      {"hydraulicPressureUnitLabel", &inputs.pressureUnitLabel()},
+      {"hydraulicPressureField", &inputs.pressureField()},
+      {"hydraulicFlowLabel", &inputs.flowLabel()},
+      {"hydraulicFlowField", &inputs.flowField()},
+      {"hydraulicMaterialLabel", &inputs.materialLabel()},
+      {"hydraulicMaterialList", &inputs.materialList()},
+      {"hydraulicDensityLabel", &inputs.densityLabel()},
+      {"hydraulicDensityField", &inputs.densityField()},
+      {"hydraulicLengthLabel", &inputs.lengthLabel()},
+      {"hydraulicLengthField", &inputs.lengthField()},
+      {"hydraulicDesignDiameterLabel", &results.designDiameterLabel()},
+      {"hydraulicDesignDiameterField", &results.designDiameterField()},
+      {"hydraulicStandardDiameterLabel", &results.standardDiameterLabel()},
+      {"hydraulicStandardDiameterField", &results.standardDiameterField()},
+      {"hydraulicSpecificLossCaption", &results.specificLossCaption()},
+      {"hydraulicSpecificLossField", &results.specificLossField()},
+      {"hydraulicVelocityLabel", &results.velocityLabel()},
+      {"hydraulicVelocityField", &results.velocityField()},
+      {"hydraulicReynoldsLabel", &results.reynoldsLabel()},
+      {"hydraulicReynoldsField", &results.reynoldsField()},
+      {"hydraulicPressureDropCaption", &results.pressureDropCaption()},
+      {"hydraulicPressureDropField", &results.pressureDropField()},
+      {"velocityPressureLabel", &velocity.pressureLabel()},
+      {"velocityPressureField", &velocity.pressureField()},
+      {"velocityDiameterLabel", &velocity.diameterLabel()},
+      {"velocityDiameterField", &velocity.diameterField()},
+      {"velocityFlowLabel", &velocity.flowLabel()},
+      {"velocityFlowField", &velocity.flowField()},
+      {"velocityVelocityLabel", &velocity.velocityLabel()},
+      {"velocityVelocityField", &velocity.velocityField()},
+      {"velocityReynoldsLabel", &velocity.reynoldsLabel()},
+      {"velocityReynoldsField", &velocity.reynoldsField()},
+      {"velocityPressureDropCaption", &velocity.pressureDropCaption()},
+      {"velocityPressureDropField", &velocity.pressureDropField()},
+      {"velocitySpecificLossLabel", &velocity.specificLossLabel()},
+      {"velocitySpecificLossField", &velocity.specificLossField()},
+      {"velocityReportProgress", &velocity.progressBar()},
+  };
+}
+
+void WebProgram::start() { m_program->start(); }
+
+void WebProgram::close() { m_program->close(); }
+
+std::string WebProgram::state() const {
+  const MainWindowModel& main = m_program->mainWindow();
+  std::string json = "{\"running\": " + flag(main.isRunning()) + ", \"opacity\": " + std::to_string(main.opacity()) +
+                     ", \"selectedTab\": " + std::to_string(main.selectedTab()) +
+                     ", \"topPage\": " + jsonString(m_topPage);
+  json += ", \"help\": " + windowState(m_program->help().isVisible(), m_helpShown);
+  json += ", \"licence\": " + windowState(m_program->licence().isVisible(), m_licenceShown);
+  const SettingsModel& settings = m_program->settings();
+  json += ", \"settings\": {\"visible\": " + flag(settings.isVisible()) + ", \"shown\": " +
+          std::to_string(m_settingsShown) + ", \"checked\": " + flag(settings.isChecked()) + "}";
+  json += ", \"splash\": {\"visible\": " + flag(m_program->splash().isPlaying()) + "}";
+
+  json += ", \"messages\": [";
+  bool first = true;
+  for (const BrowserMessageService::Box& box : m_messages.pending()) {
+    if (!first) json += ", ";
+    first = false;
+    json += "{\"caption\": " + jsonString(fromCp1251(box.caption)) + ", \"text\": " +
+            jsonString(fromCp1251(box.text)) + ", \"icon\": " +
+            jsonString(box.icon == MessageIcon::Question ? "question" : "none") + "}";
+  }
+  json += "]";
+
+  json += ", \"timers\": [" + timerState("blink", m_program->hydraulicPage().blinkTimer()) + ", " +
+          timerState("report", m_program->velocityPage().reportRun().timer()) + ", " +
+          timerState("splash", m_program->splash().timer()) + "]";
+
+  json += ", \"controls\": {";
+  first = true;
+  for (const auto& [name, model] : m_controls) {
+    if (!first) json += ", ";
+    first = false;
+    json += jsonString(name) + ": " + std::visit([](const auto* control) { return controlState(*control); }, model);
+  }
+  return json + "}}";
+}
+
+void WebProgram::choose(const std::string& control, int index) {
+  const auto found = m_controls.find(control);
+  if (found == m_controls.end()) return;
+  if (auto* list = std::get_if<DropDownList*>(&found->second)) (*list)->choose(index);
+}
+
+void WebProgram::edit(const std::string& control, const std::string& beforeCaret, const std::string& afterCaret) {
+  const auto found = m_controls.find(control);
+  if (found == m_controls.end()) return;
+  if (auto* field = std::get_if<NumberField*>(&found->second)) {
+    const Text before = toCp1251(beforeCaret);
+    (*field)->edit(before + toCp1251(afterCaret), static_cast<int>(before.size()));
+  }
+}
+
+void WebProgram::press(const std::string& control) {
+  if (control == "calculateButton") {
+    m_program->mainWindow().clickCalculate();
+  } else if (control == "siteButton") {
+    m_program->mainWindow().clickSite();
+  } else if (control == "velocityPrintButton") {
+    m_program->velocityPage().print();
+  } else if (control == "splashOffBox") {
+    m_program->settings().click();
+  } else if (const auto found = m_controls.find(control); found != m_controls.end()) {
+    if (auto* label = std::get_if<Label*>(&found->second)) (*label)->click();
+  }
+}
+
+void WebProgram::selectTab(int index) { m_program->mainWindow().selectTab(index); }
+
+void WebProgram::chooseMenu(int index) {
+  // The bar has three items; any other index does nothing.
+  if (index >= 0 && index <= static_cast<int>(MenuItem::Settings)) {
+    m_program->mainWindow().chooseMenu(static_cast<MenuItem>(index));
+  }
+}
+
+void WebProgram::closeWindow(const std::string& window) {
+  if (window == "help") m_program->help().hide();
+  if (window == "licence") m_program->licence().hide();
+  if (window == "settings") m_program->settings().hide();
+}
+
+TickTimer* WebProgram::timer(const std::string& name) {
+  if (name == "blink") return &m_program->hydraulicPage().blinkTimer();
+  if (name == "report") return &m_program->velocityPage().reportRun().timer();
+  if (name == "splash") return &m_program->splash().timer();
+  return nullptr;
+}
+
+void WebProgram::tick(const std::string& name) {
+  if (TickTimer* found = timer(name)) found->tick();
+}
+
+}  // namespace gaspipe::web
