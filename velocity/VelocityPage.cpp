@@ -5,7 +5,7 @@
 #include "resources/Resources.h"
 
 namespace gaspipe {
-VelocityPage::VelocityPage(GlobalVarTable& globals, const PlatformServices& services)
+VelocityPage::VelocityPage(GlobalVarTable& globals, const PlatformServices& services, const FlowSettings* flow)
     : m_services(services),
       m_flow(globals, toCp1251("Стандартный расход"), TData::text("1144")),
       m_diameter(globals, toCp1251("Диаметр газопровода"), TData::text("0")),
@@ -20,8 +20,10 @@ VelocityPage::VelocityPage(GlobalVarTable& globals, const PlatformServices& serv
       m_reynoldsLabel(toCp1251("Число Рейнольдса"), true),
       m_pressureDropCaption(toCp1251("Падение давления на расч. длине газ-да (Па)")),
       m_specificLossLabel(toCp1251("Удельные потери (Па/м)")),
-      m_calculation(globals, services.messages,
-                    {m_velocityField, m_reynoldsField, m_pressureDropField, m_specificLossField}),
+      m_flowContext(flow, TrailPage::Velocity, services.messages),
+      m_calculation(globals, m_flowContext,
+                    {m_velocityField, m_reynoldsField, m_pressureDropField, m_specificLossField},
+                    [this] { return m_material.read(); }),
       m_category(globals, toCp1251("категория сети")),
       m_material(globals, toCp1251("Материал газопровода"), TData::text(toCp1251("Сталь"))),
       m_permissibleLoss(globals, toCp1251("Допустимые потери"), TData::text("180")),
@@ -106,6 +108,7 @@ void VelocityPage::importFromHydraulicPage() {
 }
 
 void VelocityPage::applyMode(PressureMode mode) {
+  m_flowContext.setMode(mode);
   m_pressureField.setEnabled(mode == PressureMode::MediumHigh);
   const PressureModeFormulas formulas = formulasOf(mode);
   m_calculation.setVelocityFormula(TData::text(Text(formulas.velocity)));
