@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "hydraulic/HydraulicPage.h"
+#include "ui/ControlLayout.h"
 
 class QGroupBox;
 
@@ -25,13 +26,10 @@ public:
   HydraulicPageView& operator=(const HydraulicPageView&) = delete;
 
 private:
-  QGroupBox* addGroup(const char* objectName, const char* title, const QRect& geometry);
-  LabelWidget* addLabel(QWidget* parent, Label& model, const char* objectName, const QRect& geometry,
-                        double pointSize = 8);
-  NumberFieldWidget* addInputField(QWidget* parent, NumberField& model, const char* objectName,
-                                   const QRect& geometry, const char* hint);
-  DropDownWidget* addList(QWidget* parent, DropDownList& model, const char* objectName, const QRect& geometry,
-                          const char* hint);
+  QGroupBox* addGroup(const layout::Control& control);
+  LabelWidget* addLabel(QWidget* parent, Label& model, const layout::Control& control);
+  NumberFieldWidget* addInputField(QWidget* parent, NumberField& model, const layout::Control& control);
+  DropDownWidget* addList(QWidget* parent, DropDownList& model, const layout::Control& control);
   void buildInputGroup();
   void buildResultGroup();
 

@@ -5,15 +5,15 @@
 #include <QVBoxLayout>
 
 #include "shell/qt/OuterGeometry.h"
+#include "ui/qt/LayoutPlacement.h"
 #include "ui/qt/ProgramFonts.h"
 #include "ui/qt/TextEdge.h"
 
 namespace gaspipe {
 
-InfoWindow::InfoWindow(InfoWindowModel& model, const QRect& outer, const QString& objectName,
-                       QWidget* parent)
+InfoWindow::InfoWindow(InfoWindowModel& model, const layout::Control& window, QWidget* parent)
     : QWidget(parent, Qt::Window), m_model(model), m_text(new QPlainTextEdit(this)) {
-  setObjectName(objectName);
+  setObjectName(fromUtf8(window.id));
   setWindowTitle(fromText(model.caption()));
   setFont(programFont());
 
@@ -43,7 +43,7 @@ InfoWindow::InfoWindow(InfoWindowModel& model, const QRect& outer, const QString
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_text);
 
-  OuterGeometry::apply(*this, outer, OuterGeometry::Sizing::Free);
+  OuterGeometry::apply(*this, rectOf(window), OuterGeometry::Sizing::Free);
   m_model.onShow = [this] { m_previous.showInFront(*this); };
 }
 

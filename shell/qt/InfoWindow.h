@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "shell/InfoWindowModel.h"
+#include "ui/ControlLayout.h"
 #include "shell/qt/PreviousWindow.h"
 
 namespace gaspipe {
@@ -15,7 +16,8 @@ class InfoWindow : public QWidget {
   Q_OBJECT
 
 public:
-  InfoWindow(InfoWindowModel& model, const QRect& outer, const QString& objectName, QWidget* parent);
+  // window: its name, place on the screen and the text box inside.
+  InfoWindow(InfoWindowModel& model, const layout::Control& window, QWidget* parent);
   ~InfoWindow() override { m_model.onShow = nullptr; }
 
   QPlainTextEdit& textBox() { return *m_text; }

@@ -4,15 +4,16 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "engine/Cp1251.h"
 #include "hydraulic/qt/HydraulicPageView.h"
 #include "resources/Resources.h"
+#include "shell/MainWindowLayout.h"
 #include "shell/qt/FlatButton.h"
 #include "shell/qt/GradientMenuBar.h"
 #include "shell/qt/InfoWindow.h"
 #include "shell/qt/OuterGeometry.h"
 #include "shell/qt/SettingsWindow.h"
 #include "shell/qt/SplashWindow.h"
+#include "ui/qt/LayoutPlacement.h"
 #include "ui/qt/ProgramFonts.h"
 #include "ui/qt/TextEdge.h"
 #include "velocity/qt/VelocityPageView.h"
@@ -27,8 +28,6 @@ QIcon iconFrom(std::string_view icoFile) {
   return QIcon(pixmap);
 }
 
-QString text(const char* utf8) { return fromText(toCp1251(utf8)); }
-
 }  // namespace
 
 MainWindow::MainWindow(Program& program, QWidget* parent)
@@ -40,8 +39,9 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
 
   // Built in the program's order; each widget lands on top of its siblings,
   // so the hydraulic page ends on top until the start raises the buttons.
-  setObjectName(QStringLiteral("mainWindow"));
-  setWindowTitle(text("Расчет диаметра газопровода. Версия 4.62"));
+  namespace at = layout::mainwindow;
+  setObjectName(fromUtf8(at::kWindow.id));
+  setWindowTitle(fromUtf8(at::kWindow.caption));
   setWindowIcon(iconFrom(resources::mainIcon()));
   setFont(programFont());
   setWindowOpacity(model.opacity() / 255.0);
@@ -54,37 +54,29 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
   setCentralWidget(m_client);
 
   m_tabs = new QTabWidget(m_client);
-  m_tabs->setObjectName(QStringLiteral("tabControl"));
-  m_tabs->setGeometry(5, 5, 432, 495);
-  m_tabs->addTab(new QWidget, text("Гидравлический расчет     "));
-  m_tabs->addTab(new QWidget, text("Расчет скорости газа         "));
+  place(*m_tabs, at::kTabControl);
+  for (std::string_view caption : at::kTabCaptions) m_tabs->addTab(new QWidget, fromUtf8(caption));
   m_tabs->setCurrentIndex(0);
 
-  m_menu = new GradientMenuBar(text("О программе\r\nЛицензионное соглашение\r\nНастройки"), this);
+  m_menu = new GradientMenuBar(fromUtf8(at::kMenuItems), this);
   m_menu->setObjectName(QStringLiteral("menuBar"));
   setMenuWidget(m_menu);
 
-  m_calculate = new FlatButton(text("Рассчитать"), m_client);
-  m_calculate->setObjectName(QStringLiteral("calculateButton"));
-  m_calculate->setGeometry(15, 275, 185, 25);
-  m_calculate->setFont(programFont(12, true));
-  m_calculate->setToolTip(text("Выполнить расчет"));
+  m_calculate = new FlatButton(fromUtf8(at::kCalculateButton.caption), m_client);
+  place(*m_calculate, at::kCalculateButton);
+  m_calculate->setFont(programFont(at::kCalculateButton.pointSize, at::kCalculateButton.bold));
 
-  m_site = new FlatButton(text("Ворнекс"), m_client);
-  m_site->setObjectName(QStringLiteral("siteButton"));
-  m_site->setGeometry(213, 275, 203, 25);
-  m_site->setToolTip(text("Нажав кнопку Вы посетите сайт разработчиков программы."));
+  m_site = new FlatButton(fromUtf8(at::kSiteButton.caption), m_client);
+  place(*m_site, at::kSiteButton);
 
   m_velocityView = new VelocityPageView(m_program.velocityPage(), m_client);
-  m_velocityView->setObjectName(QStringLiteral("velocityPage"));
 
-  m_help = new InfoWindow(m_program.help(), QRect(35, 105, 643, 496), QStringLiteral("helpWindow"), this);
+  m_help = new InfoWindow(m_program.help(), at::kHelpWindow, this);
   m_splash = new SplashWindow(m_program.splash(), this);
   m_licence =
-      new InfoWindow(m_program.licence(), QRect(35, 105, 502, 382), QStringLiteral("licenceWindow"), this);
+      new InfoWindow(m_program.licence(), at::kLicenceWindow, this);
 
   m_hydraulicView = new HydraulicPageView(m_program.hydraulicPage(), m_client);
-  m_hydraulicView->setObjectName(QStringLiteral("hydraulicPage"));
 
   m_settings = new SettingsWindow(m_program.settings(), this);
 
@@ -94,7 +86,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
   m_settings->setWindowIcon(icon);
   m_splash->setWindowIcon(iconFrom(resources::splashIcon()));
 
-  OuterGeometry::apply(*this, kOuterGeometry, OuterGeometry::Sizing::Fixed);
+  OuterGeometry::apply(*this, rectOf(at::kWindow), OuterGeometry::Sizing::Fixed);
 
   model.onBringToFront = [this](ShellButton button) {
     bringToFront(button == ShellButton::Calculate ? *m_calculate : *m_site);

@@ -23,8 +23,6 @@ class MainWindow : public QMainWindow {
   Q_OBJECT
 
 public:
-  static constexpr QRect kOuterGeometry{20, 105, 451, 561};
-
   explicit MainWindow(Program& program, QWidget* parent = nullptr);
   ~MainWindow() override;
 

@@ -2,10 +2,10 @@
 
 #include <QCloseEvent>
 
-#include "engine/Cp1251.h"
+#include "shell/MainWindowLayout.h"
 #include "shell/qt/OuterGeometry.h"
+#include "ui/qt/LayoutPlacement.h"
 #include "ui/qt/ProgramFonts.h"
-#include "ui/qt/TextEdge.h"
 
 namespace gaspipe {
 
@@ -13,9 +13,10 @@ SettingsWindow::SettingsWindow(SettingsModel& model, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_model(model),
-      m_checkBox(new QCheckBox(fromText(toCp1251("Отключить загрузочную заставку")), this)) {
-  setObjectName(QStringLiteral("settingsWindow"));
-  setWindowTitle(fromText(toCp1251("Настройки")));
+      m_checkBox(new QCheckBox(fromUtf8(layout::mainwindow::kSplashOffBox.caption), this)) {
+  namespace at = layout::mainwindow;
+  setObjectName(fromUtf8(at::kSettingsWindow.id));
+  setWindowTitle(fromUtf8(at::kSettingsWindow.caption));
   setFont(programFont());
   setAutoFillBackground(true);
   QPalette colours = palette();
@@ -23,15 +24,14 @@ SettingsWindow::SettingsWindow(SettingsModel& model, QWidget* parent)
   colours.setColor(QPalette::WindowText, Qt::black);
   setPalette(colours);
 
-  m_checkBox->setObjectName(QStringLiteral("splashOffBox"));
-  m_checkBox->setGeometry(5, 10, 205, 20);
+  place(*m_checkBox, at::kSplashOffBox);
   m_checkBox->setFont(programFont());
   m_checkBox->setChecked(m_model.isChecked());
   connect(m_checkBox, &QCheckBox::clicked, this, [this] { m_model.click(); });
   m_model.onCheckedChanged = [this] { m_checkBox->setChecked(m_model.isChecked()); };
   m_model.onShow = [this] { m_previous.showInFront(*this); };
 
-  OuterGeometry::apply(*this, QRect(35, 105, 242, 90), OuterGeometry::Sizing::Fixed);
+  OuterGeometry::apply(*this, rectOf(at::kSettingsWindow), OuterGeometry::Sizing::Fixed);
 }
 
 SettingsWindow::~SettingsWindow() {

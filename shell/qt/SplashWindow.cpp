@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "shell/MainWindowLayout.h"
 #include "shell/qt/OuterGeometry.h"
+#include "ui/qt/LayoutPlacement.h"
 #include "ui/qt/TextEdge.h"
 
 namespace gaspipe {
@@ -28,11 +30,11 @@ SplashWindow::SplashWindow(SplashModel& model, QWidget* parent)
       m_driver(model.timer()),
       m_lineFont(arial(18)),
       m_picture(kPaintBox.size(), QImage::Format_ARGB32_Premultiplied) {
-  setObjectName(QStringLiteral("splashWindow"));
+  setObjectName(fromUtf8(layout::mainwindow::kSplashWindow.id));
   setAttribute(Qt::WA_TranslucentBackground);
   setAttribute(Qt::WA_ShowWithoutActivating);
   m_picture.fill(Qt::transparent);
-  OuterGeometry::apply(*this, QRect(100, 300, 819, 362), OuterGeometry::Sizing::Fixed);
+  OuterGeometry::apply(*this, rectOf(layout::mainwindow::kSplashWindow), OuterGeometry::Sizing::Fixed);
   m_model.setCanvas(this);
   m_model.onHide = [this] { hide(); };
 }

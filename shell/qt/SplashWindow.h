@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "shell/MainWindowLayout.h"
 #include "shell/SplashCanvas.h"
 #include "shell/SplashModel.h"
 #include "ui/qt/QtTimerDriver.h"
@@ -19,7 +20,9 @@ class SplashWindow : public QWidget, public SplashCanvas {
   Q_OBJECT
 
 public:
-  static constexpr QRect kPaintBox{15, 5, 705, 430};
+  static constexpr QRect kPaintBox{layout::mainwindow::kSplashPaintBox.left, layout::mainwindow::kSplashPaintBox.top,
+                                    layout::mainwindow::kSplashPaintBox.width,
+                                    layout::mainwindow::kSplashPaintBox.height};
 
   SplashWindow(SplashModel& model, QWidget* parent);
   ~SplashWindow() override;

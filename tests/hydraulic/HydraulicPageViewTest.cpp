@@ -8,7 +8,9 @@
 #include <QtTest>
 
 #include "engine/Cp1251.h"
+#include "hydraulic/HydraulicLayout.h"
 #include "hydraulic/qt/HydraulicPageView.h"
+#include "tests/ui/qt/LayoutChecks.h"
 #include "ui/RecordingMessageService.h"
 #include "ui/qt/QtTimerDriver.h"
 
@@ -37,64 +39,32 @@ private:
   static QString firstLine(QTextEdit* edit) { return edit->document()->firstBlock().text(); }
 
 private slots:
+  // Every control of the layout data is bound: its widget stands at its
+  // place inside its parent with its hint; fields and lists take the colour
+  // of their group.
   void placesEveryControl_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QColor>("background");
-    QTest::addColumn<QString>("hint");
-    const QColor input(192, 220, 192);
-    const QColor result(166, 202, 240);
-    const QColor none;
-    QTest::newRow("input group") << "hydraulicInputGroup" << QRect(5, 0, 404, 232) << none << "";
-    QTest::newRow("result group") << "hydraulicResultGroup" << QRect(5, 297, 404, 152) << none << "";
-    QTest::newRow("category list") << "hydraulicCategoryList" << QRect(25, 30, 345, 21) << input
-                                   << "Выбор категории сети";
-    QTest::newRow("loss label") << "hydraulicLossLabel" << QRect(27, 57, 122, 27) << none << "";
-    QTest::newRow("loss field") << "hydraulicLossField" << QRect(25, 87, 120, 20) << input
-                                << "Выбор допустимых потерь давления в зависимости от категории сети";
-    QTest::newRow("pressure label") << "hydraulicPressureLabel" << QRect(212, 57, 154, 27) << none << "";
-    QTest::newRow("pressure field") << "hydraulicPressureField" << QRect(212, 87, 155, 20) << input
-                                    << "Выбор давления в сети среднего и высокого давлений";
-    QTest::newRow("flow label") << "hydraulicFlowLabel" << QRect(27, 108, 117, 42) << none << "";
-    QTest::newRow("flow field") << "hydraulicFlowField" << QRect(25, 150, 120, 20) << input
-                                << "расчетный расход газа, м3/час, для нормальных условий";
-    QTest::newRow("material list") << "hydraulicMaterialList" << QRect(212, 149, 155, 21) << input
-                                   << "Выбор материала проектируемого газопровода";
-    QTest::newRow("density label") << "hydraulicDensityLabel" << QRect(212, 173, 155, 27) << none << "";
-    QTest::newRow("density field") << "hydraulicDensityField" << QRect(212, 203, 155, 20) << input
-                                   << "Плотность газа";
-    QTest::newRow("length field") << "hydraulicLengthField" << QRect(25, 203, 120, 20) << input
-                                  << "Длина проектируемого газопровода";
-    QTest::newRow("design label") << "hydraulicDesignDiameterLabel" << QRect(27, 15, 132, 12) << none << "";
-    QTest::newRow("design field") << "hydraulicDesignDiameterField" << QRect(27, 33, 130, 20) << result
-                                  << "Расчетный диаметр газопровода";
-    QTest::newRow("standard field") << "hydraulicStandardDiameterField" << QRect(27, 70, 130, 20) << result
-                                    << "Расчетный диаметр газопровода приведенный к стандартному ряду";
-    QTest::newRow("specific-loss caption") << "hydraulicSpecificLossCaption" << QRect(27, 98, 136, 12) << none
-                                           << "";
-    QTest::newRow("specific-loss field")
-        << "hydraulicSpecificLossField" << QRect(27, 116, 130, 20) << result
-        << "Удельные потери давления: для сетей низкого давления^Р (Па/м), для сетей среднего и высокого "
-           "давлений ^Р (МПа/м)";
-    QTest::newRow("velocity field") << "hydraulicVelocityField" << QRect(212, 34, 140, 20) << result
-                                    << "Расчетная скорость газа газопровода из стандартного ряда";
-    QTest::newRow("reynolds field") << "hydraulicReynoldsField" << QRect(212, 70, 140, 20) << result << "";
-    QTest::newRow("pressure-drop caption") << "hydraulicPressureDropCaption" << QRect(212, 89, 147, 27) << none
-                                           << "";
-    QTest::newRow("pressure-drop field") << "hydraulicPressureDropField" << QRect(212, 116, 140, 20) << result
-                                         << "";
+    QTest::addColumn<int>("row");
+    for (int row = 1; row < int(std::size(layout::hydraulic::kControls)); ++row) {
+      QTest::newRow(layout::hydraulic::kControls[row].id.data()) << row;
+    }
   }
 
   void placesEveryControl() {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(QColor, background);
-    QFETCH(QString, hint);
+    QFETCH(int, row);
+    const layout::Control& control = layout::hydraulic::kControls[row];
     World world;
-    QWidget* widget = find<QWidget>(world, name);
-    QCOMPARE(widget->geometry(), geometry);
-    QCOMPARE(widget->toolTip(), hint);
-    if (background.isValid()) QCOMPARE(widget->palette().color(QPalette::Base), background);
+    layoutchecks::checkPlaced(world.view, layout::hydraulic::kControls, control);
+    if (QTest::currentTestFailed()) return;
+    if (layout::takesFocus(control.kind)) {
+      const QColor expected = control.parent == layout::hydraulic::kResultGroup.id ? QColor(166, 202, 240)
+                                                                                  : QColor(192, 220, 192);
+      QCOMPARE(layoutchecks::widgetOf(world.view, control.id)->palette().color(QPalette::Base), expected);
+    }
+  }
+
+  void overlapsOnlyWhereMeant() {
+    World world;
+    layoutchecks::checkOverlaps(world.view, layout::hydraulic::kControls, layout::hydraulic::kOverlaps);
   }
 
   void pageAndGroupsLook() {

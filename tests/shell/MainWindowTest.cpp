@@ -6,6 +6,7 @@
 
 #include "engine/Cp1251.h"
 #include "hydraulic/qt/HydraulicPageView.h"
+#include "shell/MainWindowLayout.h"
 #include "shell/Program.h"
 #include "shell/qt/FlatButton.h"
 #include "shell/qt/GradientMenuBar.h"
@@ -19,6 +20,7 @@
 #include "ui/RecordingShellOpener.h"
 #include "ui/qt/FieldColours.h"
 #include "ui/qt/TextEdge.h"
+#include "tests/ui/qt/LayoutChecks.h"
 #include "velocity/qt/VelocityPageView.h"
 
 using namespace gaspipe;
@@ -81,23 +83,22 @@ private slots:
   }
 
   void childrenSitAtTheirPlaces() {
+    namespace at = layout::mainwindow;
     World world;
     MainWindow& window = *world.window;
-    QCOMPARE(window.tabControl().geometry(), QRect(5, 5, 432, 495));
+    window.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const layout::Control& control : at::kControls) {
+      if (control.kind != layout::Kind::Window) layoutchecks::checkPlaced(window, at::kControls, control);
+    }
     QCOMPARE(window.tabControl().tabText(0), text("Гидравлический расчет     "));
     QCOMPARE(window.tabControl().tabText(1), text("Расчет скорости газа         "));
-    QCOMPARE(window.calculateButton().geometry(), QRect(15, 275, 185, 25));
-    QCOMPARE(window.siteButton().geometry(), QRect(213, 275, 203, 25));
-    QCOMPARE(window.hydraulicView().geometry(), QRect(15, 31, 420, 464));
-    QCOMPARE(window.velocityView().geometry(), QRect(11, 30, 420, 464));
     QCOMPARE(window.calculateButton().font().pointSize(), 12);
     QVERIFY(window.calculateButton().font().bold());
-    QCOMPARE(window.calculateButton().toolTip(), text("Выполнить расчет"));
-    QCOMPARE(window.siteButton().toolTip(), text("Нажав кнопку Вы посетите сайт разработчиков программы."));
     QCOMPARE(window.menu().items(),
              QStringList({text("О программе"), text("Лицензионное соглашение"), text("Настройки")}));
-    QCOMPARE(window.settingsWindow().checkBox().geometry(), QRect(5, 10, 205, 20));
-    QCOMPARE(window.settingsWindow().checkBox().text(), text("Отключить загрузочную заставку"));
+    window.menu().onChoose(2);
+    layoutchecks::checkPlaced(window.settingsWindow(), std::span(&at::kSplashOffBox, 1), at::kSplashOffBox);
   }
 
   void opacityFollowsSplashSwitch_data() {

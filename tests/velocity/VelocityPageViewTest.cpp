@@ -16,6 +16,8 @@
 #include "ui/qt/LabelWidget.h"
 #include "ui/qt/NumberFieldWidget.h"
 #include "ui/qt/ProgressBarWidget.h"
+#include "tests/ui/qt/LayoutChecks.h"
+#include "velocity/VelocityLayout.h"
 #include "velocity/qt/VelocityPageView.h"
 
 using namespace gaspipe;
@@ -61,6 +63,7 @@ class VelocityPageViewTest : public QObject {
 private slots:
   void shouldPlaceEveryElement_data();
   void shouldPlaceEveryElement();
+  void shouldOverlapOnlyWhereMeant();
   void shouldShowInputFieldsAsTheModelHasThem();
   void shouldShowResultsWithTheirFirstLineColours();
   void shouldSwitchThePressureDropCaption();
@@ -70,50 +73,21 @@ private slots:
 };
 
 void VelocityPageViewTest::shouldPlaceEveryElement_data() {
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<QRect>("geometry");
-  QTest::addColumn<bool>("sizesToText");
-  const struct {
-    const char* name;
-    QRect geometry;
-    bool sizesToText;
-  } rows[] = {
-      {"velocityInputGroup", {5, 5, 404, 101}, false},
-      {"velocityHelpBox", {5, 125, 404, 100}, false},
-      {"velocityResultGroup", {5, 300, 404, 152}, false},
-      {"velocityPressureLabel", {27, 12, 153, 27}, false},
-      {"velocityPressureField", {27, 38, 140, 20}, false},
-      {"velocityDiameterLabel", {27, 62, 143, 15}, true},
-      {"velocityDiameterField", {27, 76, 140, 20}, false},
-      {"velocityFlowLabel", {212, 34, 118, 42}, false},
-      {"velocityFlowField", {212, 76, 110, 20}, false},
-      {"velocityVelocityLabel", {27, 13, 118, 17}, true},
-      {"velocityVelocityField", {27, 27, 125, 20}, false},
-      {"velocityReynoldsLabel", {212, 13, 100, 17}, true},
-      {"velocityReynoldsField", {212, 27, 140, 20}, false},
-      {"velocityPressureDropCaption", {212, 44, 139, 27}, false},
-      {"velocityPressureDropField", {212, 72, 140, 20}, false},
-      {"velocitySpecificLossLabel", {27, 55, 136, 12}, false},
-      {"velocitySpecificLossField", {27, 71, 125, 20}, false},
-      {"velocityPrintButton", {3, 95, 392, 22}, false},
-      {"velocityReportProgress", {5, 122, 390, 20}, false},
-  };
-  for (const auto& row : rows)
-    QTest::newRow(row.name) << QString::fromLatin1(row.name) << row.geometry << row.sizesToText;
+  QTest::addColumn<int>("row");
+  for (int row = 1; row < int(std::size(layout::velocity::kControls)); ++row)
+    QTest::newRow(layout::velocity::kControls[row].id.data()) << row;
 }
 
 void VelocityPageViewTest::shouldPlaceEveryElement() {
-  QFETCH(QString, name);
-  QFETCH(QRect, geometry);
-  QFETCH(bool, sizesToText);
+  QFETCH(int, row);
   World world;
   QCOMPARE(world.view.geometry(), QRect(11, 30, 420, 464));
-  auto* widget = world.view.findChild<QWidget*>(name);
-  QVERIFY(widget);
-  if (sizesToText)
-    QCOMPARE(widget->pos(), geometry.topLeft());  // the label measures its own size
-  else
-    QCOMPARE(widget->geometry(), geometry);
+  layoutchecks::checkPlaced(world.view, layout::velocity::kControls, layout::velocity::kControls[row]);
+}
+
+void VelocityPageViewTest::shouldOverlapOnlyWhereMeant() {
+  World world;
+  layoutchecks::checkOverlaps(world.view, layout::velocity::kControls, layout::velocity::kOverlaps);
 }
 
 void VelocityPageViewTest::shouldShowInputFieldsAsTheModelHasThem() {

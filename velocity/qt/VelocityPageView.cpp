@@ -1,5 +1,7 @@
 #include "velocity/qt/VelocityPageView.h"
 
+#include "velocity/VelocityLayout.h"
+
 #include <QGroupBox>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -8,6 +10,7 @@
 #include "ui/qt/ColouredTextWidget.h"
 #include "ui/qt/FieldColours.h"
 #include "ui/qt/LabelWidget.h"
+#include "ui/qt/LayoutPlacement.h"
 #include "ui/qt/NumberFieldWidget.h"
 #include "ui/qt/ProgramFonts.h"
 #include "ui/qt/ProgressBarWidget.h"
@@ -16,8 +19,6 @@
 
 namespace gaspipe {
 namespace {
-
-QString russian(const char* utf8) { return QString::fromUtf8(utf8); }
 
 void makeWhite(QWidget& widget) {
   QPalette palette = widget.palette();
@@ -30,14 +31,14 @@ void makeWhite(QWidget& widget) {
 
 VelocityPageView::VelocityPageView(VelocityPage& page, QWidget* parent)
     : QWidget(parent), m_page(page) {
-  setObjectName("velocityPage");
-  setGeometry(11, 30, 420, 464);
+  place(*this, layout::velocity::kPage);
   setFont(programFont());
   makeWhite(*this);
 
   buildInputGroup();
   buildHelpBox();
   buildResultGroup();
+  stackOverlaps(*this, layout::velocity::kOverlaps);
 
   m_reportTimer = new QtTimerDriver(m_page.reportRun().timer(), this);
   m_page.onBringToFront = [this] {
@@ -48,11 +49,9 @@ VelocityPageView::VelocityPageView(VelocityPage& page, QWidget* parent)
 
 VelocityPageView::~VelocityPageView() { m_page.onBringToFront = nullptr; }
 
-QGroupBox* VelocityPageView::makeGroup(const char* caption, const char* objectName,
-                                       QRect geometry) {
-  auto* group = new QGroupBox(russian(caption), this);
-  group->setObjectName(objectName);
-  group->setGeometry(geometry);
+QGroupBox* VelocityPageView::makeGroup(const layout::Control& control) {
+  auto* group = new QGroupBox(fromUtf8(control.caption), this);
+  place(*group, control);
   makeWhite(*group);
   // The frame runs through the middle of the caption, as on the desktop the
   // page was laid out for, so the first row of labels sits inside it.
@@ -62,51 +61,43 @@ QGroupBox* VelocityPageView::makeGroup(const char* caption, const char* objectNa
   return group;
 }
 
-LabelWidget* VelocityPageView::addLabel(Label& label, QWidget* parent, const char* objectName,
-                                        QRect geometry) {
+LabelWidget* VelocityPageView::addLabel(Label& label, QWidget* parent, const layout::Control& control) {
   auto* widget = new LabelWidget(label, parent);
-  widget->setObjectName(objectName);
-  // A label that sizes itself keeps its measured extent; only its place is given.
-  if (label.sizesToText())
-    widget->move(geometry.topLeft());
-  else
-    widget->setGeometry(geometry);
+  place(*widget, control);
   makeWhite(*widget);
   return widget;
 }
 
 NumberFieldWidget* VelocityPageView::addNumberField(NumberField& field, QWidget* parent,
-                                                    const char* objectName, QRect geometry) {
+                                                    const layout::Control& control) {
   auto* widget = new NumberFieldWidget(field, parent);
-  widget->setObjectName(objectName);
-  widget->setGeometry(geometry);
+  place(*widget, control);
   setFieldColour(*widget, inputFieldColour());
   return widget;
 }
 
 ColouredTextWidget* VelocityPageView::addResultField(ColouredTextField& field, QWidget* parent,
-                                                     const char* objectName, QRect geometry) {
+                                                     const layout::Control& control) {
   auto* widget = new ColouredTextWidget(field, parent);
-  widget->setObjectName(objectName);
-  widget->setGeometry(geometry);
+  place(*widget, control);
   setFieldColour(*widget, resultFieldColour());
   return widget;
 }
 
 void VelocityPageView::buildInputGroup() {
-  QGroupBox* group = makeGroup("Исходные данные", "velocityInputGroup", {5, 5, 404, 101});
-  addLabel(m_page.pressureLabel(), group, "velocityPressureLabel", {27, 12, 153, 27});
-  addNumberField(m_page.pressureField(), group, "velocityPressureField", {27, 38, 140, 20});
-  addLabel(m_page.diameterLabel(), group, "velocityDiameterLabel", {27, 62, 143, 15});
-  addNumberField(m_page.diameterField(), group, "velocityDiameterField", {27, 76, 140, 20});
-  addLabel(m_page.flowLabel(), group, "velocityFlowLabel", {212, 34, 118, 42});
-  addNumberField(m_page.flowField(), group, "velocityFlowField", {212, 76, 110, 20});
+  namespace at = layout::velocity;
+  QGroupBox* group = makeGroup(at::kInputGroup);
+  addLabel(m_page.pressureLabel(), group, at::kPressureLabel);
+  addNumberField(m_page.pressureField(), group, at::kPressureField);
+  addLabel(m_page.diameterLabel(), group, at::kDiameterLabel);
+  addNumberField(m_page.diameterField(), group, at::kDiameterField);
+  addLabel(m_page.flowLabel(), group, at::kFlowLabel);
+  addNumberField(m_page.flowField(), group, at::kFlowField);
 }
 
 void VelocityPageView::buildHelpBox() {
   auto* help = new QPlainTextEdit(this);
-  help->setObjectName("velocityHelpBox");
-  help->setGeometry(5, 125, 404, 100);
+  place(*help, layout::velocity::kHelpBox);
   help->setFont(programFont());
   help->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   help->setWordWrapMode(QTextOption::WordWrap);
@@ -121,29 +112,24 @@ void VelocityPageView::buildHelpBox() {
 }
 
 void VelocityPageView::buildResultGroup() {
-  QGroupBox* group = makeGroup("Результат расчета", "velocityResultGroup", {5, 300, 404, 152});
-  addLabel(m_page.velocityLabel(), group, "velocityVelocityLabel", {27, 13, 118, 17});
-  addResultField(m_page.velocityField(), group, "velocityVelocityField", {27, 27, 125, 20});
-  addLabel(m_page.reynoldsLabel(), group, "velocityReynoldsLabel", {212, 13, 100, 17});
-  addResultField(m_page.reynoldsField(), group, "velocityReynoldsField", {212, 27, 140, 20});
-  addLabel(m_page.pressureDropCaption(), group, "velocityPressureDropCaption",
-           {212, 44, 139, 27});
-  addResultField(m_page.pressureDropField(), group, "velocityPressureDropField",
-                 {212, 72, 140, 20});
-  addLabel(m_page.specificLossLabel(), group, "velocitySpecificLossLabel", {27, 55, 136, 12});
-  addResultField(m_page.specificLossField(), group, "velocitySpecificLossField",
-                 {27, 71, 125, 20});
+  namespace at = layout::velocity;
+  QGroupBox* group = makeGroup(at::kResultGroup);
+  addLabel(m_page.velocityLabel(), group, at::kVelocityLabel);
+  addResultField(m_page.velocityField(), group, at::kVelocityField);
+  addLabel(m_page.reynoldsLabel(), group, at::kReynoldsLabel);
+  addResultField(m_page.reynoldsField(), group, at::kReynoldsField);
+  addLabel(m_page.pressureDropCaption(), group, at::kPressureDropCaption);
+  addResultField(m_page.pressureDropField(), group, at::kPressureDropField);
+  addLabel(m_page.specificLossLabel(), group, at::kSpecificLossLabel);
+  addResultField(m_page.specificLossField(), group, at::kSpecificLossField);
 
-  auto* print = new QPushButton(russian("Вывод на печать"), group);
-  print->setObjectName("velocityPrintButton");
-  print->setGeometry(3, 95, 392, 22);
-  print->setFont(programFont(10));
-  print->setToolTip(russian("Вывести результаты расчета на печать"));
+  auto* print = new QPushButton(fromUtf8(at::kPrintButton.caption), group);
+  place(*print, at::kPrintButton);
+  print->setFont(programFont(at::kPrintButton.pointSize));
   connect(print, &QPushButton::clicked, this, [this] { m_page.print(); });
 
   auto* progress = new ProgressBarWidget(m_page.progressBar(), group);
-  progress->setObjectName("velocityReportProgress");
-  progress->setGeometry(5, 122, 390, 20);
+  place(*progress, at::kReportProgress);
 }
 
 }  // namespace gaspipe

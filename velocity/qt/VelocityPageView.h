@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "ui/ControlLayout.h"
 #include "velocity/VelocityPage.h"
 
 class QGroupBox;
@@ -30,12 +31,10 @@ public:
   VelocityPage& page() const { return m_page; }
 
 private:
-  QGroupBox* makeGroup(const char* caption, const char* objectName, QRect geometry);
-  LabelWidget* addLabel(Label& label, QWidget* parent, const char* objectName, QRect geometry);
-  NumberFieldWidget* addNumberField(NumberField& field, QWidget* parent, const char* objectName,
-                                    QRect geometry);
-  ColouredTextWidget* addResultField(ColouredTextField& field, QWidget* parent,
-                                     const char* objectName, QRect geometry);
+  QGroupBox* makeGroup(const layout::Control& control);
+  LabelWidget* addLabel(Label& label, QWidget* parent, const layout::Control& control);
+  NumberFieldWidget* addNumberField(NumberField& field, QWidget* parent, const layout::Control& control);
+  ColouredTextWidget* addResultField(ColouredTextField& field, QWidget* parent, const layout::Control& control);
   void buildInputGroup();
   void buildHelpBox();
   void buildResultGroup();

@@ -1,0 +1,182 @@
+#pragma once
+
+#include <string_view>
+
+// Where the controls of a page or window stand, as plain data: the desktop
+// views place their widgets from it, the browser page lays out its elements
+// from it, and the tests check both against it. Nothing here needs Qt.
+namespace gaspipe::layout {
+
+// What stands at a place; the views map each kind to their own control.
+enum class Kind {
+  Window,        // a top-level window; its place is on the screen, frame included
+  Page,          // a white panel laid over the tab control
+  Group,         // a group box with a caption
+  Label,         // a caption that keeps its size and wraps at word boundaries
+  SizingLabel,   // a caption that sizes itself to its one-line text
+  NumberField,   // a single-line field that accepts only number text
+  TextField,     // a single-line read-only field
+  ResultField,   // a read-only coloured-text field, first line in view
+  DropDownList,  // a list without typing
+  TextBox,       // a multi-line wrapped text box with a vertical scroll bar
+  PushButton,    // a standard push button
+  FlatButton,    // a flat push button drawn by the program
+  ProgressBar,   // the report progress bar
+  TabControl,    // the tab control that selects the page on top
+  MenuBar,       // the owner-drawn menu bar
+  CheckBox,      // a check box with its caption
+  PaintBox,      // a drawing surface with an off-screen picture
+};
+
+// One control: its name (the widget's object name and the element's id), the
+// name of the control it lies in (empty for the outermost one), its place in
+// that parent's client area, its hint and, for the controls whose caption
+// never changes, that caption. Texts are UTF-8.
+struct Control {
+  std::string_view id;
+  std::string_view parent;
+  Kind kind;
+  int left;
+  int top;
+  int width;
+  int height;
+  std::string_view hint = {};
+  std::string_view caption = {};
+  // Point size of the text where it is not the window's 8 pt, and its weight.
+  double pointSize = 8;
+  bool bold = false;
+
+  constexpr int right() const { return left + width; }
+  constexpr int bottom() const { return top + height; }
+};
+
+// Two sibling controls that are laid out to overlap: `upper` is stacked above
+// `lower`. `coveredText` is the end of the lower caption that the upper one is
+// laid over to replace; empty when nothing of the lower one's text may be
+// covered.
+struct Overlap {
+  std::string_view upper;
+  std::string_view lower;
+  std::string_view coveredText = {};
+};
+
+// Controls the keyboard focus stops at, when enabled.
+constexpr bool takesFocus(Kind kind) {
+  switch (kind) {
+    case Kind::NumberField:
+    case Kind::TextField:
+    case Kind::ResultField:
+    case Kind::DropDownList:
+    case Kind::TextBox:
+    case Kind::PushButton:
+    case Kind::FlatButton:
+    case Kind::TabControl:
+    case Kind::CheckBox:
+      return true;
+    default:
+      return false;
+  }
+}
+
+constexpr bool overlaps(const Control& a, const Control& b) {
+  return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+}
+
+constexpr bool contains(const Control& outer, const Control& inner) {
+  return inner.left >= 0 && inner.top >= 0 && inner.right() <= outer.width && inner.bottom() <= outer.height;
+}
+
+template <typename Controls>
+constexpr const Control* find(const Controls& controls, std::string_view id) {
+  for (const Control& control : controls) {
+    if (control.id == id) return &control;
+  }
+  return nullptr;
+}
+
+// The place of a control in the coordinates of the outermost control of its
+// table (the page or window), found by walking up its parents.
+struct Point {
+  int x;
+  int y;
+};
+template <typename Controls>
+constexpr Point placeInTable(const Controls& controls, const Control& control) {
+  Point at{control.left, control.top};
+  const Control* parent = find(controls, control.parent);
+  while (parent != nullptr && !parent->parent.empty()) {
+    at.x += parent->left;
+    at.y += parent->top;
+    parent = find(controls, parent->parent);
+  }
+  return at;
+}
+
+// Reading order of the controls that take the focus, as they stand in the
+// table: two controls whose rows (vertical extents in the table's
+// coordinates) overlap are read left to right, otherwise top to bottom. The
+// tables list their controls in that order, and the views hand the focus on
+// in the order of the table.
+template <typename Controls>
+constexpr bool focusInReadingOrder(const Controls& controls) {
+  const Control* previous = nullptr;
+  for (const Control& control : controls) {
+    if (!takesFocus(control.kind)) continue;
+    if (previous != nullptr) {
+      const Point a = placeInTable(controls, *previous);
+      const Point b = placeInTable(controls, control);
+      const bool sameRow = a.y < b.y + control.height && b.y < a.y + previous->height;
+      if (sameRow ? !(a.x < b.x) : !(a.y < b.y)) return false;
+    }
+    previous = &control;
+  }
+  return true;
+}
+
+// Every control lies inside its parent, and every parent is listed.
+template <typename Controls>
+constexpr bool insideParents(const Controls& controls) {
+  for (const Control& control : controls) {
+    if (control.parent.empty()) continue;
+    const Control* parent = find(controls, control.parent);
+    if (parent == nullptr || !contains(*parent, control)) return false;
+  }
+  return true;
+}
+
+// Every two siblings that overlap are one of the listed overlaps, and every
+// listed overlap names two siblings that do overlap.
+template <typename Controls, typename Overlaps>
+constexpr bool overlapsAreMeant(const Controls& controls, const Overlaps& meant) {
+  for (const Control& a : controls) {
+    for (const Control& b : controls) {
+      if (&a == &b || a.parent != b.parent || a.parent.empty() || !overlaps(a, b)) continue;
+      bool listed = false;
+      for (const Overlap& overlap : meant) {
+        listed = listed || (overlap.upper == a.id && overlap.lower == b.id) ||
+                 (overlap.upper == b.id && overlap.lower == a.id);
+      }
+      if (!listed) return false;
+    }
+  }
+  for (const Overlap& overlap : meant) {
+    const Control* upper = find(controls, overlap.upper);
+    const Control* lower = find(controls, overlap.lower);
+    if (upper == nullptr || lower == nullptr || upper->parent != lower->parent || !overlaps(*upper, *lower)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+template <typename Controls>
+constexpr bool idsAreUnique(const Controls& controls) {
+  for (const Control& a : controls) {
+    for (const Control& b : controls) {
+      if (&a != &b && a.id == b.id) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace gaspipe::layout

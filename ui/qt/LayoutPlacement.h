@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <span>
+#include <string_view>
+
+#include "ui/ControlLayout.h"
+
+namespace gaspipe {
+
+QString fromUtf8(std::string_view text);
+QRect rectOf(const layout::Control& control);
+
+// Gives a widget the object name, place and hint of its control. A label that
+// sizes itself to its text only takes the position: it measures its own size.
+void place(QWidget& widget, const layout::Control& control);
+
+// Stacks the upper control of each overlap above its siblings, so a field
+// laid a pixel over the caption above it is drawn whole.
+void stackOverlaps(QWidget& root, std::span<const layout::Overlap> overlaps);
+
+}  // namespace gaspipe
