@@ -10,6 +10,7 @@
 #include "engine/TData.h"
 #include "hydraulic/HydraulicPage.h"
 #include "shell/Program.h"
+#include "ui/FileSystemWriter.h"
 #include "ui/MemorySettingValue.h"
 #include "ui/PlatformServices.h"
 #include "ui/RecordingMessageService.h"
@@ -62,8 +63,9 @@ void commandLineSection(benchmark::State& state) {
   options.material = static_cast<int>(state.range(1));
   options.velocity = true;
   RecordingShellOpener shell(false);
+  FileSystemWriter files;  // no report is asked for
   for (auto _ : state) {
-    benchmark::DoNotOptimize(cli::runCalculation(options, shell));
+    benchmark::DoNotOptimize(cli::runCalculation(options, shell, files));
   }
   state.SetItemsProcessed(state.iterations());
 }

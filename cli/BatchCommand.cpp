@@ -1,12 +1,13 @@
 #include "cli/BatchCommand.h"
 
-#include <fstream>
+#include <cstring>
+#include <memory>
 
 #include "cli/BatchRow.h"
 #include "cli/CalcOutput.h"
 #include "cli/CalcRun.h"
 #include "cli/CsvReader.h"
-#include "cli/JsonWriter.h"
+#include "cli/FileInputBuffer.h"
 #include "cli/Usage.h"
 #include "ui/RecordingShellOpener.h"
 
@@ -14,62 +15,106 @@ namespace gaspipe::cli {
 
 namespace {
 
-bool isBlank(const std::vector<std::string>& record) { return record.size() == 1 && record.front().empty(); }
+// Batch rows have no report column, so nothing is ever written or opened.
+class NoFiles : public FileWriter {
+public:
+  bool write(const std::string&, std::string_view) override { return false; }
+};
+
+int fileError(const Console& console, const std::string& fileName, const std::string& reason) {
+  console.err << "gaspipe batch: cannot read '" << fileName << "': " << reason << '\n';
+  return kUsageStatus;
+}
 
 }  // namespace
 
-int runBatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int runBatch(const std::vector<std::string>& args, const Console& console) {
   bool csv = false;
   std::string fileName;
   for (const auto& arg : args) {
     if (arg == "--csv") {
       csv = true;
     } else if (arg != "-" && arg.rfind('-', 0) == 0) {
-      return usageError(err, "batch", "unknown option '" + arg + "'");
+      return usageError(console.err, "batch", "unknown option '" + arg + "'");
     } else if (!fileName.empty()) {
-      return usageError(err, "batch", "only one FILE may be given");
+      return usageError(console.err, "batch", "only one FILE may be given");
     } else {
       fileName = arg;
     }
   }
-  if (fileName.empty()) return usageError(err, "batch", "a FILE (or - for standard input) is required");
+  if (fileName.empty()) return usageError(console.err, "batch", "a FILE (or - for standard input) is required");
 
-  std::ifstream file;
+  std::unique_ptr<FileInputBuffer> file;
+  std::istream fileStream(nullptr);
+  std::istream* in = &console.in;
   if (fileName != "-") {
-    file.open(fileName, std::ios::binary);
-    if (!file) {
-      err << "gaspipe batch: cannot read '" << fileName << "'\n";
-      return kUsageStatus;
-    }
+    const OpenedInput opened = openForReading(fileName);
+    if (opened.error != 0) return fileError(console, fileName, std::strerror(opened.error));
+    file = std::make_unique<FileInputBuffer>(opened.descriptor, true);
+    fileStream.rdbuf(file.get());
+    in = &fileStream;
   }
-  CsvReader reader(fileName == "-" ? in : file);
+  auto readFailure = [&]() -> int {
+    const auto* buffer = dynamic_cast<const FileInputBuffer*>(in->rdbuf());
+    return buffer != nullptr ? buffer->error() : 0;
+  };
 
-  auto header = reader.next();
-  while (header && isBlank(*header)) header = reader.next();
-  if (!header) {
-    err << "gaspipe batch: the file has no header line\n";
+  CsvReader reader(*in);
+  CsvRecord record;
+  bool more = reader.next(record);
+  while (more && record.isBlank()) more = reader.next(record);
+  if (readFailure() != 0) return fileError(console, fileName, std::strerror(readFailure()));
+  if (!more) {
+    console.err << "gaspipe batch: the file has no header line\n";
     return kUsageStatus;
   }
-  const BatchRow rows(*header);
-  // Batch rows have no report column, so nothing is ever opened.
+  if (!record.problem().empty()) {
+    console.err << "gaspipe batch: the header line cannot be read: " << record.problem() << '\n';
+    return kUsageStatus;
+  }
+  std::vector<std::string> header;
+  for (std::size_t i = 0; i < record.size(); ++i) header.emplace_back(record.cell(i));
+  const BatchRow rows(std::move(header));
+
   RecordingShellOpener shell(false);
-  if (csv) out << csvHeader();
+  NoFiles files;
+  if (csv) console.out << csvHeader();
 
   int status = 0;
   int number = 0;
-  while (auto record = reader.next()) {
-    if (isBlank(*record)) continue;
+  std::vector<std::string_view> cells;
+  std::string line;
+  while (reader.next(record)) {
+    if (record.isBlank()) continue;
     ++number;
-    const auto options = rows.read(*record);
-    if (const auto* error = std::get_if<std::string>(&options)) {
-      status = 1;
-      out << (csv ? toCsvErrorLine(number, *error)
-                  : "{\"row\": " + std::to_string(number) + ", \"error\": " + jsonString(*error) + "}\n");
-      continue;
+    line.clear();
+    std::variant<CalcOptions, std::string> options = record.problem();
+    if (record.problem().empty()) {
+      record.cells(cells);
+      options = rows.read(cells);
     }
-    const CalcOutcome outcome = runCalculation(std::get<CalcOptions>(options), shell);
-    out << (csv ? toCsvLine(number, outcome) : toJson(outcome, number) + '\n');
+    if (const auto* error = std::get_if<std::string>(&options)) {
+      status = kFailureStatus;
+      if (csv) {
+        line = toCsvErrorLine(number, *error);
+      } else {
+        appendJsonError(line, number, *error);
+        line += '\n';
+      }
+    } else {
+      const CalcOutcome outcome = runCalculation(std::get<CalcOptions>(options), shell, files);
+      if (csv) {
+        line = toCsvLine(number, outcome);
+      } else {
+        appendJson(line, outcome, number);
+        line += '\n';
+      }
+    }
+    console.out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    // Output that cannot be written ends the batch; the caller reports it.
+    if (!console.out) return kFailureStatus;
   }
+  if (readFailure() != 0) return fileError(console, fileName, std::strerror(readFailure()));
   return status;
 }
 

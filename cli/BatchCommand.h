@@ -1,13 +1,13 @@
 #pragma once
 
-#include <istream>
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "cli/Console.h"
+
 namespace gaspipe::cli {
 
-// `gaspipe batch [--csv] FILE`; FILE "-" reads standard input (in).
-int runBatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+// `gaspipe batch [--csv] FILE`; FILE "-" reads the console's input.
+int runBatch(const std::vector<std::string>& args, const Console& console);
 
 }  // namespace gaspipe::cli

@@ -11,11 +11,11 @@ namespace {
 constexpr std::array<std::string_view, 10> kColumns = {
     "category", "material", "loss", "pressure", "flow", "density", "length", "velocity", "diameter", "velocity_pressure"};
 
-std::string trimmed(const std::string& text) {
+std::string trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
   if (first == std::string::npos) return {};
   const auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
+  return std::string(text.substr(first, last - first + 1));
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ BatchRow::BatchRow(std::vector<std::string> header) : m_header(std::move(header)
   }
 }
 
-std::variant<CalcOptions, std::string> BatchRow::read(const std::vector<std::string>& cells) const {
+std::variant<CalcOptions, std::string> BatchRow::read(const std::vector<std::string_view>& cells) const {
   if (!m_headerError.empty()) return m_headerError;
   if (cells.size() > m_header.size()) {
     return "the row has " + std::to_string(cells.size()) + " cells, the header names " +
@@ -40,16 +40,16 @@ std::variant<CalcOptions, std::string> BatchRow::read(const std::vector<std::str
   options.json = true;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const std::string& name = m_header[i];
-    const std::string& cell = cells[i];
+    const std::string_view cell = cells[i];
     if (cell.empty()) continue;  // an empty cell gives no option
     if (name == "category" || name == "material") {
       const int last = name == "category" ? 3 : 1;
       const auto choice = parseChoice(trimmed(cell), last);
-      if (!choice) return "bad " + name + " '" + cell + "' (a number from 0 to " + std::to_string(last) + ")";
+      if (!choice) return "bad " + name + " '" + std::string(cell) + "' (a number from 0 to " + std::to_string(last) + ")";
       (name == "category" ? options.category : options.material) = choice;
     } else if (name == "velocity") {
       const std::string flag = trimmed(cell);
-      if (flag != "0" && flag != "1") return "bad velocity '" + cell + "' (0 or 1)";
+      if (flag != "0" && flag != "1") return "bad velocity '" + std::string(cell) + "' (0 or 1)";
       options.velocity = flag == "1";
     } else if (name == "loss") {
       options.loss = cell;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -15,7 +16,7 @@ public:
   // An unknown column makes every row unreadable.
   explicit BatchRow(std::vector<std::string> header);
 
-  std::variant<CalcOptions, std::string> read(const std::vector<std::string>& cells) const;
+  std::variant<CalcOptions, std::string> read(const std::vector<std::string_view>& cells) const;
 
 private:
   std::vector<std::string> m_header;

@@ -23,44 +23,74 @@ std::string joinedMessages(const CalcOutcome& outcome) {
 
 }  // namespace
 
-std::string toJson(const CalcOutcome& outcome, std::optional<int> row) {
-  std::ostringstream out;
-  out << '{';
-  if (row) out << "\"row\": " << *row << ", ";
+void appendJson(std::string& out, const CalcOutcome& outcome, std::optional<int> row) {
+  auto text = [&out](const char* key, const std::string& value) {
+    out += key;
+    appendJsonString(out, value);
+  };
+  auto colour = [&out](const char* key, const ShownValue& value) {
+    out += key;
+    out += value.red ? "\"red\"" : "\"black\"";
+  };
+  out += '{';
+  if (row) {
+    out += "\"row\": ";
+    out += std::to_string(*row);
+    out += ", ";
+  }
   const HydraulicResults& h = outcome.hydraulic;
-  out << "\"hydraulic\": {"
-      << "\"design_diameter\": " << jsonString(h.designDiameter)
-      << ", \"standard_diameter\": " << jsonString(h.standardDiameter)
-      << ", \"specific_loss\": " << jsonString(h.specificLoss)
-      << ", \"velocity\": " << jsonString(h.velocity.text)
-      << ", \"velocity_colour\": \"" << colourName(h.velocity) << '"'
-      << ", \"reynolds\": " << jsonString(h.reynolds.text)
-      << ", \"reynolds_colour\": \"" << colourName(h.reynolds) << '"'
-      << ", \"pressure_drop\": " << jsonString(h.pressureDrop) << '}';
+  text("\"hydraulic\": {\"design_diameter\": ", h.designDiameter);
+  text(", \"standard_diameter\": ", h.standardDiameter);
+  text(", \"specific_loss\": ", h.specificLoss);
+  text(", \"velocity\": ", h.velocity.text);
+  colour(", \"velocity_colour\": ", h.velocity);
+  text(", \"reynolds\": ", h.reynolds.text);
+  colour(", \"reynolds_colour\": ", h.reynolds);
+  text(", \"pressure_drop\": ", h.pressureDrop);
+  out += '}';
   if (outcome.velocity) {
     const VelocityResults& v = *outcome.velocity;
-    out << ", \"velocity\": {"
-        << "\"velocity\": " << jsonString(v.velocity.text)
-        << ", \"velocity_colour\": \"" << colourName(v.velocity) << '"'
-        << ", \"reynolds\": " << jsonString(v.reynolds.text)
-        << ", \"reynolds_colour\": \"" << colourName(v.reynolds) << '"'
-        << ", \"pressure_drop\": " << jsonString(v.pressureDrop)
-        << ", \"specific_loss\": " << jsonString(v.specificLoss) << '}';
+    text(", \"velocity\": {\"velocity\": ", v.velocity.text);
+    colour(", \"velocity_colour\": ", v.velocity);
+    text(", \"reynolds\": ", v.reynolds.text);
+    colour(", \"reynolds_colour\": ", v.reynolds);
+    text(", \"pressure_drop\": ", v.pressureDrop);
+    text(", \"specific_loss\": ", v.specificLoss);
+    out += '}';
   }
-  out << ", \"messages\": [";
+  out += ", \"messages\": [";
   for (std::size_t i = 0; i < outcome.messages.size(); ++i) {
     const ShownMessage& message = outcome.messages[i];
-    if (i > 0) out << ", ";
-    out << "{\"caption\": " << jsonString(message.caption) << ", \"text\": " << jsonString(message.text);
-    if (message.question) out << ", \"icon\": \"question\"";
-    out << '}';
+    if (i > 0) out += ", ";
+    text("{\"caption\": ", message.caption);
+    text(", \"text\": ", message.text);
+    if (message.question) out += ", \"icon\": \"question\"";
+    out += '}';
   }
-  out << ']';
+  out += ']';
   if (outcome.reportRequested) {
-    out << ", \"report\": " << (outcome.reportPath ? jsonString(*outcome.reportPath) : std::string("null"));
+    out += ", \"report\": ";
+    if (outcome.reportPath) {
+      appendJsonString(out, *outcome.reportPath);
+    } else {
+      out += "null";
+    }
   }
-  out << '}';
-  return out.str();
+  out += '}';
+}
+
+std::string toJson(const CalcOutcome& outcome, std::optional<int> row) {
+  std::string out;
+  appendJson(out, outcome, row);
+  return out;
+}
+
+void appendJsonError(std::string& out, int row, std::string_view error) {
+  out += "{\"row\": ";
+  out += std::to_string(row);
+  out += ", \"error\": ";
+  appendJsonString(out, error);
+  out += '}';
 }
 
 std::string toReadable(const CalcOutcome& outcome) {

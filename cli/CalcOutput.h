@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "cli/CalcOutcome.h"
 
@@ -9,6 +10,9 @@ namespace gaspipe::cli {
 
 // One JSON object; with a row number, "row" comes first (batch).
 std::string toJson(const CalcOutcome& outcome, std::optional<int> row = std::nullopt);
+void appendJson(std::string& out, const CalcOutcome& outcome, std::optional<int> row);
+// A batch row that could not be read: {"row": n, "error": "..."}.
+void appendJsonError(std::string& out, int row, std::string_view error);
 // The readable block: the window's captions and the values.
 std::string toReadable(const CalcOutcome& outcome);
 

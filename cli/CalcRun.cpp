@@ -3,7 +3,6 @@
 #include "engine/Cp1251.h"
 #include "hydraulic/HydraulicPage.h"
 #include "shell/Program.h"
-#include "ui/FileSystemWriter.h"
 #include "ui/MemorySettingValue.h"
 #include "ui/RecordingMessageService.h"
 #include "ui/SystemClock.h"
@@ -18,6 +17,7 @@ constexpr int kVelocityTab = 1;
 // Remembers where the report went and whether writing it worked.
 class ReportFileRecorder : public FileWriter {
 public:
+  explicit ReportFileRecorder(FileWriter& files) : m_files(files) {}
   bool write(const std::string& path, std::string_view bytes) override {
     written = m_files.write(path, bytes);
     attempted = true;
@@ -29,7 +29,7 @@ public:
   std::string path;
 
 private:
-  FileSystemWriter m_files;
+  FileWriter& m_files;
 };
 
 // The report is opened only when asked for.
@@ -59,12 +59,12 @@ void setField(NumberField& field, const std::optional<std::string>& text) {
 
 }  // namespace
 
-CalcOutcome runCalculation(const CalcOptions& options, ShellOpener& shell) {
+CalcOutcome runCalculation(const CalcOptions& options, ShellOpener& shell, FileWriter& reportFiles) {
   RecordingMessageService messages;
   MemorySettingValue splashSwitch(Text("1"));  // a run never plays the splash
   OptionalShellOpener opener(shell, options.open);
   SystemClock clock;
-  ReportFileRecorder files;
+  ReportFileRecorder files(reportFiles);
   PlatformServices services;
   services.messages = &messages;
   services.splashSwitch = &splashSwitch;

@@ -1,50 +1,66 @@
 #include "cli/Cli.h"
 
-#include <iostream>
-#include <string>
-#include <vector>
-
 #include "cli/BatchCommand.h"
 #include "cli/CalcCommand.h"
 #include "cli/EvalCommand.h"
+#include "cli/FileOutputBuffer.h"
 #include "cli/Usage.h"
+#include "cli/Version.h"
 
 namespace gaspipe::cli {
 
 namespace {
 
-int runHelp(const std::vector<std::string>& args) {
+int runHelp(const std::vector<std::string>& args, const Console& console) {
   if (args.empty()) {
-    std::cout << overviewHelp();
+    console.out << overviewHelp();
     return 0;
   }
   const std::string_view text = commandHelp(args.front());
   if (text.empty()) {
-    std::cerr << "gaspipe help: unknown subcommand '" << args.front() << "'\n" << overviewHelp();
+    console.err << "gaspipe help: unknown subcommand '" << args.front() << "'\n" << overviewHelp();
     return kUsageStatus;
   }
-  std::cout << text;
+  console.out << text;
   return 0;
+}
+
+// Everything written must have reached the output for the run to count.
+int checkedStatus(int status, const Console& console) {
+  console.out.flush();
+  if (console.out) return status;
+  console.err << "gaspipe: cannot write the output: " << outputFailureReason(console.out) << '\n';
+  return kFailureStatus;
 }
 
 }  // namespace
 
-std::optional<int> runCommandLine(int argc, char** argv) {
-  if (argc < 2) return std::nullopt;
-  const std::string command = argv[1];
-  const std::vector<std::string> rest(argv + 2, argv + argc);
+std::optional<int> runCommandLine(const std::vector<std::string>& args, const Console& console) {
+  if (args.empty()) return std::nullopt;
+  const std::string& command = args.front();
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
 
-  if (command == "--help" || command == "-h") return runHelp({});
-  if (command == "help") return runHelp(rest);
-  if (command == "eval") return runEval(rest, std::cout, std::cerr);
-  if (command == "calc") return runCalc(rest, std::cout, std::cerr);
-  if (command == "batch") return runBatch(rest, std::cin, std::cout, std::cerr);
-  if (command.rfind("--", 0) == 0) {
-    std::cerr << "gaspipe: unknown option '" << command << "'\n" << overviewHelp();
-    return kUsageStatus;
+  int status = 0;
+  if (command == "--help" || command == "-h") {
+    status = runHelp({}, console);
+  } else if (command == "--version") {
+    console.out << versionLine() << '\n';
+  } else if (command == "help") {
+    status = runHelp(rest, console);
+  } else if (command == "eval") {
+    status = runEval(rest, console.out, console.err);
+  } else if (command == "calc") {
+    status = runCalc(rest, console);
+  } else if (command == "batch") {
+    status = runBatch(rest, console);
+  } else if (command.rfind("--", 0) == 0) {
+    console.err << "gaspipe: unknown option '" << command << "'\n" << overviewHelp();
+    status = kUsageStatus;
+  } else {
+    // Any other argument is for the window, which ignores it.
+    return std::nullopt;
   }
-  // Any other argument is for the window, which ignores it.
-  return std::nullopt;
+  return checkedStatus(status, console);
 }
 
 }  // namespace gaspipe::cli

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/Console.h"
 
 namespace gaspipe::cli {
 
-// Runs the command-line face when the arguments name a subcommand ("eval",
-// "calc", "batch", "help", "--help"); returns its exit status. Returns none
-// when the arguments do not call for the command line, so the window starts.
-std::optional<int> runCommandLine(int argc, char** argv);
+// Runs the command line when args (the arguments after the program's name)
+// call for it: a subcommand ("eval", "calc", "batch", "help"), "--help",
+// "--version" or an unknown "--option"; returns its exit status. Output that
+// could not be written is reported on the error stream with status 1.
+// Returns none for anything else, which starts the window.
+std::optional<int> runCommandLine(const std::vector<std::string>& args, const Console& console);
 
 }  // namespace gaspipe::cli

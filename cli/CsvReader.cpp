@@ -2,50 +2,108 @@
 
 namespace gaspipe::cli {
 
-std::optional<std::vector<std::string>> CsvReader::next() {
+namespace {
+
+using Traits = std::char_traits<char>;
+constexpr Traits::int_type kEnd = Traits::eof();
+
+}  // namespace
+
+std::string_view CsvRecord::cell(std::size_t index) const {
+  const std::size_t begin = index == 0 ? 0 : m_ends[index - 1];
+  return std::string_view(m_bytes).substr(begin, m_ends[index] - begin);
+}
+
+void CsvRecord::cells(std::vector<std::string_view>& out) const {
+  out.clear();
+  for (std::size_t i = 0; i < m_ends.size(); ++i) out.push_back(cell(i));
+}
+
+CsvReader::CsvReader(std::istream& in, std::size_t maxRecordBytes)
+    : m_in(*in.rdbuf()), m_maxRecordBytes(maxRecordBytes) {}
+
+void CsvReader::dropByteOrderMark(CsvRecord& record) {
+  // Bytes are taken one by one and never put back, so a file and a pipe read
+  // the same; the bytes of a partial mark start the first cell.
+  static constexpr unsigned char kMark[] = {0xEF, 0xBB, 0xBF};
+  std::size_t matched = 0;
+  while (matched < 3 && m_in.sgetc() == kMark[matched]) {
+    m_in.sbumpc();
+    ++matched;
+  }
+  if (matched < 3) record.m_bytes.append(reinterpret_cast<const char*>(kMark), matched);
+}
+
+bool CsvReader::next(CsvRecord& record) {
+  record.m_bytes.clear();
+  record.m_ends.clear();
+  record.m_problem.clear();
+  record.m_line = m_line;
   if (m_first) {
     m_first = false;
-    // A UTF-8 byte order mark is not part of the first column's name.
-    if (m_in.peek() == 0xEF) {
-      char bom[3];
-      m_in.read(bom, 3);
-      if (!(m_in.gcount() == 3 && bom[1] == '\xBB' && bom[2] == '\xBF')) {
-        for (auto i = m_in.gcount(); i > 0; --i) m_in.unget();
-      }
-    }
+    dropByteOrderMark(record);
   }
-  if (m_in.peek() == std::char_traits<char>::eof()) return std::nullopt;
+  if (record.m_bytes.empty() && m_in.sgetc() == kEnd) return false;
 
-  std::vector<std::string> record(1);
+  std::size_t length = record.m_bytes.size();  // every byte of the record, kept or not
+  bool tooLong = false;
   bool quoted = false;
-  int c;
-  while ((c = m_in.get()) != std::char_traits<char>::eof()) {
-    const char ch = static_cast<char>(c);
+  int quoteLine = 0;
+  auto keep = [&](char c) {
+    if (!tooLong) record.m_bytes += c;
+  };
+  auto endCell = [&] {
+    if (!tooLong) record.m_ends.push_back(static_cast<std::uint32_t>(record.m_bytes.size()));
+  };
+  for (;;) {
+    const Traits::int_type next = m_in.sbumpc();
+    if (next == kEnd) break;
+    if (++length > m_maxRecordBytes && !tooLong) {
+      tooLong = true;
+      record.m_bytes.clear();
+      record.m_ends.clear();
+    }
+    const char c = Traits::to_char_type(next);
     if (quoted) {
-      if (ch == '"') {
-        if (m_in.peek() == '"') {
-          m_in.get();
-          record.back() += '"';
+      if (c == '"') {
+        if (m_in.sgetc() == '"') {
+          m_in.sbumpc();
+          ++length;
+          keep('"');
         } else {
           quoted = false;
         }
-      } else {
-        record.back() += ch;
+        continue;
       }
-    } else if (ch == '"') {
+      if (c == '\n' || (c == '\r' && m_in.sgetc() != '\n')) ++m_line;
+      keep(c);
+    } else if (c == '"') {
       quoted = true;
-    } else if (ch == ',') {
-      record.emplace_back();
-    } else if (ch == '\n') {
+      quoteLine = m_line;
+    } else if (c == ',') {
+      endCell();
+    } else if (c == '\n') {
+      ++m_line;
       break;
-    } else if (ch == '\r') {
-      if (m_in.peek() == '\n') m_in.get();
+    } else if (c == '\r') {
+      if (m_in.sgetc() == '\n') m_in.sbumpc();
+      ++m_line;
       break;
     } else {
-      record.back() += ch;
+      keep(c);
     }
   }
-  return record;
+  endCell();
+  if (quoted) {
+    record.m_problem = "unclosed quote (opened on line " + std::to_string(quoteLine) + ")";
+  } else if (tooLong) {
+    record.m_problem = "line too long";
+  }
+  if (!record.m_problem.empty()) {
+    record.m_bytes.clear();
+    record.m_ends.clear();
+  }
+  return true;
 }
 
 }  // namespace gaspipe::cli

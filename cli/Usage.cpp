@@ -14,9 +14,15 @@ constexpr std::string_view kOverview =
     "  gaspipe calc [OPTIONS]\n"
     "  gaspipe batch [--csv] FILE       FILE may be - for standard input\n"
     "  gaspipe --help                   this overview; `gaspipe help SUBCOMMAND` for one\n"
+    "  gaspipe --version                the version and the build's commit where known\n"
+    "\n"
+    "Any other argument is ignored and the window starts; where no display can be\n"
+    "opened, gaspipe says so and exits 2. The subcommands need no display.\n"
     "\n"
     "Arguments and output are UTF-8; the program works in Windows-1251 texts and\n"
-    "writes \"?\" for a character that has no Windows-1251 byte.\n";
+    "writes \"?\" for a character that has no Windows-1251 byte. Output that\n"
+    "cannot be written (a full disk, a closed pipe) is reported on standard error\n"
+    "with exit status 1.\n";
 
 constexpr std::string_view kEval =
     "Usage: gaspipe eval [--exact] FORMULA [ARG...]\n"
@@ -45,12 +51,14 @@ constexpr std::string_view kCalc =
     "  --velocity             calculate on the velocity page\n"
     "  --diameter T           velocity page diameter field (implies --velocity)\n"
     "  --velocity-pressure T  velocity page pressure field\n"
-    "  --report               press \"Вывод на печать\" and write \"Отчет.doc\" here\n"
+    "  --report               press \"Вывод на печать\" and write \"Отчет.doc\" into\n"
+    "                         the current folder\n"
     "  --open                 open the report with the desktop's handler\n"
     "  --json                 print one JSON object instead of the readable block\n"
     "\n"
-    "Exit status 0 when the run completed (whatever messages it produced), 2 for a\n"
-    "usage error.\n";
+    "Exit status 0 when the run completed (whatever messages it produced); 1 when\n"
+    "--report was given and the report could not be written (the output is printed\n"
+    "all the same, in JSON with \"report\": null); 2 for a usage error.\n";
 
 constexpr std::string_view kBatch =
     "Usage: gaspipe batch [--csv] FILE\n"
@@ -63,7 +71,14 @@ constexpr std::string_view kBatch =
     "\n"
     "Prints JSON Lines, one object per row as `calc --json` gives it with \"row\"\n"
     "added, or with --csv one CSV line per row. A row that cannot be read gives\n"
-    "{\"row\": n, \"error\": \"...\"} and the batch goes on; the exit status is then 1.\n";
+    "{\"row\": n, \"error\": \"...\"} and the batch goes on; the exit status is then 1.\n"
+    "Such rows are also a line longer than 1 MiB (\"line too long\") and a quote\n"
+    "left open to the end of the input (the error names the line it opened on).\n"
+    "The JSON is valid UTF-8 whatever the bytes of the input: a byte that is not\n"
+    "UTF-8 is written as U+FFFD.\n"
+    "\n"
+    "Exit status 0 when every row ran, 1 when a row could not be read, 2 for a\n"
+    "usage error or a FILE that cannot be read (the reason is given).\n";
 
 }  // namespace
 

@@ -5,6 +5,9 @@
 
 namespace gaspipe::cli {
 
+// Exit statuses: 1 a run that failed (a batch row, the report, the output),
+// 2 a usage error or a FILE that cannot be read.
+inline constexpr int kFailureStatus = 1;
 inline constexpr int kUsageStatus = 2;
 
 // The overview printed by `gaspipe --help`.

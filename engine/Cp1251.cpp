@@ -50,17 +50,32 @@ char byteOf(std::uint32_t cp) {
 }  // namespace
 
 Text toCp1251(std::string_view utf8) {
-  Text out;
-  out.reserve(utf8.size());
+  // Each character takes at least one byte of UTF-8 and gives exactly one
+  // byte, so the result is written into room of the input's size.
+  Text out(utf8.size(), '\0');
+  char* next = out.data();
+  const std::size_t size = utf8.size();
   std::size_t i = 0;
-  while (i < utf8.size()) {
+  while (i < size) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
+    if (lead < 0x80) {
+      *next++ = static_cast<char>(lead);
+      ++i;
+      continue;
+    }
+    // The letters А to я (U+0410 to U+044F), the bulk of the program's texts,
+    // are the bytes 0xC0 to 0xFF in order.
+    if (i + 1 < size) {
+      const auto trail = static_cast<unsigned char>(utf8[i + 1]);
+      if ((lead == 0xD0 && trail >= 0x90 && trail <= 0xBF) || (lead == 0xD1 && trail >= 0x80 && trail <= 0x8F)) {
+        *next++ = static_cast<char>(0xC0 + ((lead & 1) << 6) + (trail & 0x3F) - 0x10);
+        i += 2;
+        continue;
+      }
+    }
     int length = 0;
     std::uint32_t cp = 0;
-    if (lead < 0x80) {
-      length = 1;
-      cp = lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
+    if (lead >= 0xC2 && lead <= 0xDF) {
       length = 2;
       cp = lead & 0x1Fu;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
@@ -70,24 +85,25 @@ Text toCp1251(std::string_view utf8) {
       length = 4;
       cp = lead & 0x07u;
     }
-    bool valid = length > 0 && i + static_cast<std::size_t>(length) <= utf8.size();
+    bool valid = length > 0 && i + static_cast<std::size_t>(length) <= size;
     for (int k = 1; valid && k < length; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-      if ((next & 0xC0) != 0x80) valid = false;
-      cp = (cp << 6) | (next & 0x3Fu);
+      const auto trail = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
+      if ((trail & 0xC0) != 0x80) valid = false;
+      cp = (cp << 6) | (trail & 0x3Fu);
     }
     // Overlong forms and surrogates are not characters.
     if (valid && ((length == 3 && cp < 0x800) || (length == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
                   (cp >= 0xD800 && cp <= 0xDFFF)))
       valid = false;
     if (!valid) {
-      out += '?';
+      *next++ = '?';
       ++i;
       continue;
     }
-    out += byteOf(cp);
+    *next++ = byteOf(cp);
     i += static_cast<std::size_t>(length);
   }
+  out.resize(static_cast<std::size_t>(next - out.data()));
   return out;
 }
 

@@ -1,8 +1,8 @@
 #include "engine/NumberText.h"
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "engine/DecimalAccumulator.h"
@@ -116,9 +116,10 @@ Text formatReal(double value) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
 
-  // printf rounds the exact binary value to nearest, ties to even.
+  // The exact binary value rounded to 15 significant digits, ties to even,
+  // as "d.dddddddddddddde+XX" (what printf's "%.14e" gives, without its cost).
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+  *std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value), std::chars_format::scientific, 14).ptr = '\0';
   char digits[15];
   digits[0] = buffer[0];
   for (int k = 1; k < 15; ++k) digits[k] = buffer[k + 1];

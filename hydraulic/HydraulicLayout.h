@@ -99,13 +99,13 @@ inline constexpr Control kControls[] = {
     kPressureDropField,
 };
 
-// The unit label is laid over the end of the pressure caption; the result
-// fields lie a pixel over the captions above them.
+// The unit label is laid over the end of the pressure caption; captions
+// reach a pixel into the fields above and below them.
 inline constexpr Overlap kOverlaps[] = {
     {kPressureUnitLabel.id, kPressureLabel.id, "(МПа)"},
-    {kVelocityField.id, kReynoldsLabel.id},
-    {kStandardDiameterField.id, kStandardDiameterLabel.id},
-    {kReynoldsField.id, kPressureDropCaption.id},
+    {kReynoldsLabel.id, kVelocityField.id},
+    {kStandardDiameterLabel.id, kStandardDiameterField.id},
+    {kPressureDropCaption.id, kReynoldsField.id},
 };
 
 static_assert(idsAreUnique(kControls));

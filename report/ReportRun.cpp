@@ -11,7 +11,9 @@
 namespace gaspipe::report {
 
 ReportRun::ReportRun(const PlatformServices& services, std::string_view templateText)
-    : m_services(services), m_template(templateText) {
+    : m_services(services),
+      m_viewer(m_services.shell, m_services.steadyClock ? *m_services.steadyClock : m_systemSteadyClock),
+      m_template(templateText) {
   m_timer.onTick = [this] { tick(); };
 }
 
@@ -101,7 +103,7 @@ void ReportRun::saveAndOpen() {
                                 toCp1251("ОШИБКА!"), MessageIcon::None);
     return;
   }
-  if (m_services.shell) m_services.shell->open(m_reportPath);
+  m_viewer.open(m_reportPath);
 }
 
 }  // namespace gaspipe::report

@@ -9,6 +9,8 @@
 #include "engine/TData.h"
 #include "resources/Resources.h"
 #include "ui/PlatformServices.h"
+#include "ui/SystemSteadyClock.h"
+#include "ui/ThrottledShellOpener.h"
 #include "ui/TickTimer.h"
 
 namespace gaspipe::report {
@@ -18,6 +20,8 @@ namespace gaspipe::report {
 // (phase 1), replaces each key of the template by its source text, moves the
 // progress bar and at the last tick writes and opens "Отчет.doc" (phase 2),
 // and then idles (phase 3). The window stays responsive between the ticks.
+// Reports finished in quick succession open the viewer once: not again while
+// it was launched for the file less than a second ago.
 class ReportRun {
 public:
   static constexpr int kSourceCount = 30;
@@ -64,6 +68,8 @@ private:
   void saveAndOpen();
 
   PlatformServices m_services;
+  SystemSteadyClock m_systemSteadyClock;  // when the services bring none
+  ThrottledShellOpener m_viewer;
   std::string_view m_template;
   std::array<Source, kSourceCount> m_sources;
   TickTimer m_timer{kTimerIntervalMs};

@@ -5,9 +5,10 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev
-  fonts-dejavu-core fonts-liberation
+  nlohmann-json3-dev
+  fonts-dejavu-core fonts-liberation fonts-wine
 )
 if [[ "${1:-}" == "--dev" ]]; then
   # Benchmarks and fuzzing.

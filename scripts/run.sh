@@ -5,4 +5,4 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 GASPIPE_BUILD_DIR=${GASPIPE_BUILD_DIR:-$root/build} GASPIPE_TARGET=gaspipe "$root/scripts/build.sh" >&2
-exec "${GASPIPE_BUILD_DIR:-$root/build}/shell/gaspipe" "$@"
+exec "${GASPIPE_BUILD_DIR:-$root/build}/app/gaspipe" "$@"

@@ -51,9 +51,10 @@ struct Control {
 };
 
 // Two sibling controls that are laid out to overlap: `upper` is stacked above
-// `lower`. `coveredText` is the end of the lower caption that the upper one is
-// laid over to replace; empty when nothing of the lower one's text may be
-// covered.
+// `lower`, and neither shows text where the other shows its own. Captions have
+// no face of their own, so a caption over a field hides none of it.
+// `coveredText` is the end of the lower caption that the upper one is laid
+// over to replace; empty when nothing of the lower one's text is replaced.
 struct Overlap {
   std::string_view upper;
   std::string_view lower;

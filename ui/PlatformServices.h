@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,8 +40,16 @@ public:
   virtual LocalDate today() = 0;
 };
 
-// Writes a whole file, creating it or replacing its content (a longer earlier
-// content is cut off).
+// Time that only moves forward, for keeping repeated actions apart.
+class SteadyClock {
+public:
+  virtual ~SteadyClock() = default;
+  virtual std::chrono::steady_clock::time_point now() = 0;
+};
+
+// Writes a whole file, creating it or replacing an earlier one whole: the file
+// holds the old content or the new one, never a part, and a failed write leaves
+// the old file as it was.
 class FileWriter {
 public:
   virtual ~FileWriter() = default;
@@ -55,6 +64,7 @@ struct PlatformServices {
   ShellOpener* shell = nullptr;
   Clock* clock = nullptr;
   FileWriter* files = nullptr;
+  SteadyClock* steadyClock = nullptr;  // null: the system's steady clock
 };
 
 }  // namespace gaspipe

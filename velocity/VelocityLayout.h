@@ -71,13 +71,13 @@ inline constexpr Control kControls[] = {
     kReportProgress,
 };
 
-// Fields lie a few pixels over the captions above them.
+// Captions reach a few pixels into the fields below and above them.
 inline constexpr Overlap kOverlaps[] = {
-    {kPressureField.id, kPressureLabel.id},
-    {kDiameterField.id, kDiameterLabel.id},
-    {kVelocityField.id, kVelocityLabel.id},
-    {kReynoldsField.id, kReynoldsLabel.id},
-    {kReynoldsField.id, kPressureDropCaption.id},
+    {kPressureLabel.id, kPressureField.id},
+    {kDiameterLabel.id, kDiameterField.id},
+    {kVelocityLabel.id, kVelocityField.id},
+    {kReynoldsLabel.id, kReynoldsField.id},
+    {kPressureDropCaption.id, kReynoldsField.id},
 };
 
 static_assert(idsAreUnique(kControls));

@@ -58,7 +58,7 @@ HydraulicPageView::HydraulicPageView(HydraulicPage& page, QWidget* parent)
   // The input group comes first, as the page creates it.
   buildInputGroup();
   buildResultGroup();
-  stackOverlaps(*this, layout::hydraulic::kOverlaps);
+  applyOverlaps(*this, layout::hydraulic::kOverlaps);
 
   new QtTimerDriver(m_page.blinkTimer(), this);
   m_page.onBringToFront = [this] {
@@ -68,6 +68,8 @@ HydraulicPageView::HydraulicPageView(HydraulicPage& page, QWidget* parent)
 }
 
 HydraulicPageView::~HydraulicPageView() { m_page.onBringToFront = nullptr; }
+
+QList<QWidget*> HydraulicPageView::focusOrder() { return focusChain(*this, layout::hydraulic::kControls); }
 
 QGroupBox* HydraulicPageView::addGroup(const layout::Control& control) {
   auto* group = new QGroupBox(fromUtf8(control.caption), this);
@@ -80,7 +82,6 @@ QGroupBox* HydraulicPageView::addGroup(const layout::Control& control) {
 
 LabelWidget* HydraulicPageView::addLabel(QWidget* parent, Label& model, const layout::Control& control) {
   auto* label = new LabelWidget(model, parent);
-  if (control.pointSize != 8) label->setFont(programFont(control.pointSize));
   place(*label, control);
   setTextColour(*label, kBlackText);
   return label;

@@ -22,6 +22,9 @@ public:
   HydraulicPageView(HydraulicPage& page, QWidget* parent);
   ~HydraulicPageView() override;
 
+  // The controls the focus goes through, in reading order.
+  QList<QWidget*> focusOrder();
+
   HydraulicPageView(const HydraulicPageView&) = delete;
   HydraulicPageView& operator=(const HydraulicPageView&) = delete;
 

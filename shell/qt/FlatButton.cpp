@@ -1,6 +1,7 @@
 #include "shell/qt/FlatButton.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -32,6 +33,14 @@ void FlatButton::leaveEvent(QEvent* event) {
   QAbstractButton::leaveEvent(event);
 }
 
+void FlatButton::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+    click();
+    return;
+  }
+  QAbstractButton::keyPressEvent(event);
+}
+
 void FlatButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect area = rect();
@@ -54,6 +63,11 @@ void FlatButton::paintEvent(QPaintEvent*) {
   painter.setFont(font());
   painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
   painter.drawText(textArea, Qt::AlignCenter | Qt::TextSingleLine, text());
+  if (hasFocus()) {
+    QPen dots(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+    painter.setPen(dots);
+    painter.drawRect(area.adjusted(3, 3, -4, -4));
+  }
 }
 
 }  // namespace gaspipe

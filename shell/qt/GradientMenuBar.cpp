@@ -1,5 +1,6 @@
 #include "shell/qt/GradientMenuBar.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -40,7 +41,9 @@ GradientMenuBar::GradientMenuBar(const QString& items, QWidget* parent) : QWidge
     m_widths.append(fontMetrics().horizontalAdvance(item) + 2 * kItemPadding);
   }
   setMouseTracking(true);
-  setFocusPolicy(Qt::TabFocus);
+  // Reached by Alt or F10, not by Tab.
+  setFocusPolicy(Qt::NoFocus);
+  qApp->installEventFilter(this);
   setAutoFillBackground(true);
   QPalette colours = palette();
   colours.setColor(QPalette::Window, palette().color(QPalette::Button));
@@ -123,6 +126,69 @@ void GradientMenuBar::leaveEvent(QEvent*) {
   update();
 }
 
+bool GradientMenuBar::isKeyboardMode() const { return hasFocus() && m_chosen >= 0; }
+
+void GradientMenuBar::enterKeyboardMode() {
+  if (m_items.isEmpty()) return;
+  QWidget* focused = QApplication::focusWidget();
+  if (focused != this) m_previousFocus = focused;
+  m_chosen = 0;
+  setFocus(Qt::ShortcutFocusReason);
+  update();
+}
+
+void GradientMenuBar::leaveKeyboardMode() {
+  m_chosen = -1;
+  update();
+  if (!hasFocus()) return;
+  if (m_previousFocus && m_previousFocus->isVisible() && m_previousFocus->isEnabled()) {
+    m_previousFocus->setFocus(Qt::OtherFocusReason);
+  } else {
+    clearFocus();
+  }
+}
+
+// Alt pressed and released alone, or F10, selects the first item; the same
+// keys again leave the menu. Watched for the whole window, since the keys go
+// to whichever control has the focus.
+bool GradientMenuBar::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::MouseButtonPress) {
+    m_altAlone = false;
+    return false;
+  }
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+  auto* target = qobject_cast<QWidget*>(watched);
+  if (target == nullptr || target->window() != window()) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (type == QEvent::KeyPress) {
+    if (key->key() == Qt::Key_Alt && !key->isAutoRepeat()) {
+      m_altAlone = true;
+      return false;
+    }
+    m_altAlone = false;
+    if (key->key() == Qt::Key_F10 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+      if (isKeyboardMode()) {
+        leaveKeyboardMode();
+      } else {
+        enterKeyboardMode();
+      }
+      return true;
+    }
+    return false;
+  }
+  if (key->key() == Qt::Key_Alt && m_altAlone && !key->isAutoRepeat()) {
+    m_altAlone = false;
+    if (isKeyboardMode()) {
+      leaveKeyboardMode();
+    } else {
+      enterKeyboardMode();
+    }
+    return true;
+  }
+  return false;
+}
+
 void GradientMenuBar::keyPressEvent(QKeyEvent* event) {
   const int count = static_cast<int>(m_items.size());
   switch (event->key()) {
@@ -137,16 +203,15 @@ void GradientMenuBar::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space:
       if (m_chosen >= 0) {
         const int item = m_chosen;
-        m_chosen = -1;
-        update();
+        leaveKeyboardMode();
         choose(item);
       }
       return;
     case Qt::Key_Escape:
-      m_chosen = -1;
-      break;
+      leaveKeyboardMode();
+      return;
     default:
-      QWidget::keyPressEvent(event);
+      // Other keys do nothing while an item is selected.
       return;
   }
   update();

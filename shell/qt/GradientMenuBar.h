@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
@@ -33,6 +34,12 @@ public:
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
 
+  // Alt or F10 selects the first item for the keyboard: Left and Right move,
+  // Enter chooses, Escape leaves and gives the focus back.
+  bool isKeyboardMode() const;
+  void enterKeyboardMode();
+  void leaveKeyboardMode();
+
   // The user chose the item of this index.
   std::function<void(int index)> onChoose;
 
@@ -44,6 +51,7 @@ protected:
   void leaveEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   int itemAt(const QPoint& point) const;
@@ -53,6 +61,8 @@ private:
   QList<int> m_widths;
   int m_hovered = -1;
   int m_chosen = -1;
+  bool m_altAlone = false;
+  QPointer<QWidget> m_previousFocus;
 };
 
 }  // namespace gaspipe

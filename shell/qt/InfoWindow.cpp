@@ -44,7 +44,6 @@ InfoWindow::InfoWindow(InfoWindowModel& model, const layout::Control& window, QW
   layout->addWidget(m_text);
 
   OuterGeometry::apply(*this, rectOf(window), OuterGeometry::Sizing::Free);
-  m_model.onShow = [this] { m_previous.showInFront(*this); };
 }
 
 void InfoWindow::closeEvent(QCloseEvent* event) {

@@ -18,9 +18,10 @@ class InfoWindow : public QWidget {
 public:
   // window: its name, place on the screen and the text box inside.
   InfoWindow(InfoWindowModel& model, const layout::Control& window, QWidget* parent);
-  ~InfoWindow() override { m_model.onShow = nullptr; }
-
   QPlainTextEdit& textBox() { return *m_text; }
+  // Shows the window in front with the focus, remembering the window that
+  // had it.
+  void showInFront() { m_previous.showInFront(*this); }
 
 protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,6 +1,9 @@
 #include "shell/qt/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QShortcut>
+#include <QTabBar>
 #include <QIcon>
 #include <QPixmap>
 
@@ -14,6 +17,7 @@
 #include "shell/qt/SettingsWindow.h"
 #include "shell/qt/SplashWindow.h"
 #include "ui/qt/LayoutPlacement.h"
+#include "ui/qt/WindowCompositing.h"
 #include "ui/qt/ProgramFonts.h"
 #include "ui/qt/TextEdge.h"
 #include "velocity/qt/VelocityPageView.h"
@@ -71,29 +75,33 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
 
   m_velocityView = new VelocityPageView(m_program.velocityPage(), m_client);
 
-  m_help = new InfoWindow(m_program.help(), at::kHelpWindow, this);
-  m_splash = new SplashWindow(m_program.splash(), this);
-  m_licence =
-      new InfoWindow(m_program.licence(), at::kLicenceWindow, this);
 
   m_hydraulicView = new HydraulicPageView(m_program.hydraulicPage(), m_client);
 
-  m_settings = new SettingsWindow(m_program.settings(), this);
-
-  const QIcon icon = windowIcon();
-  m_help->setWindowIcon(icon);
-  m_licence->setWindowIcon(icon);
-  m_settings->setWindowIcon(icon);
-  m_splash->setWindowIcon(iconFrom(resources::splashIcon()));
+  // The help, licence and settings windows and the splash are built when
+  // they are first shown; until then their models hold all they keep.
+  m_program.help().onShow = [this] { helpWindow().showInFront(); };
+  m_program.licence().onShow = [this] { licenceWindow().showInFront(); };
+  m_program.settings().onShow = [this] { settingsWindow().showInFront(); };
 
   OuterGeometry::apply(*this, rectOf(at::kWindow), OuterGeometry::Sizing::Fixed);
 
   model.onBringToFront = [this](ShellButton button) {
     bringToFront(button == ShellButton::Calculate ? *m_calculate : *m_site);
   };
-  model.onOpacityChanged = [this](int opacity) { setWindowOpacity(opacity / 255.0); };
-  connect(m_tabs, &QTabWidget::currentChanged, this,
-          [this](int index) { m_program.mainWindow().selectTab(index); });
+  model.onOpacityChanged = [this](int opacity) { followOpacity(opacity); };
+  connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::showTab);
+  const auto switchTab = [this](int step) {
+    const int count = m_tabs->count();
+    m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
+  };
+  for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Tab)}) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, [switchTab] { switchTab(1); });
+  }
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)}) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, [switchTab] { switchTab(-1); });
+  }
   connect(m_calculate, &FlatButton::clicked, this, [this] { m_program.mainWindow().clickCalculate(); });
   connect(m_site, &FlatButton::clicked, this, [this] { m_program.mainWindow().clickSite(); });
   m_menu->onChoose = [this](int index) { m_program.mainWindow().chooseMenu(static_cast<MenuItem>(index)); };
@@ -102,6 +110,46 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
 MainWindow::~MainWindow() {
   m_program.mainWindow().onBringToFront = nullptr;
   m_program.mainWindow().onOpacityChanged = nullptr;
+  m_program.help().onShow = nullptr;
+  m_program.licence().onShow = nullptr;
+  m_program.settings().onShow = nullptr;
+}
+
+InfoWindow& MainWindow::helpWindow() {
+  if (m_help == nullptr) {
+    m_help = new InfoWindow(m_program.help(), layout::mainwindow::kHelpWindow, this);
+    m_help->setWindowIcon(windowIcon());
+  }
+  return *m_help;
+}
+
+InfoWindow& MainWindow::licenceWindow() {
+  if (m_licence == nullptr) {
+    m_licence = new InfoWindow(m_program.licence(), layout::mainwindow::kLicenceWindow, this);
+    m_licence->setWindowIcon(windowIcon());
+  }
+  return *m_licence;
+}
+
+SettingsWindow& MainWindow::settingsWindow() {
+  if (m_settings == nullptr) {
+    m_settings = new SettingsWindow(m_program.settings(), this);
+    m_settings->setWindowIcon(windowIcon());
+  }
+  return *m_settings;
+}
+
+SplashWindow& MainWindow::splashWindow() {
+  if (m_splash == nullptr) {
+    m_splash = new SplashWindow(m_program.splash(), this);
+    m_splash->setWindowIcon(iconFrom(resources::splashIcon()));
+  }
+  return *m_splash;
+}
+
+void MainWindow::followOpacity(int opacity) {
+  setWindowOpacity(opacity / 255.0);
+  if (m_started && opacity == MainWindowModel::kOpaque) show();
 }
 
 void MainWindow::bringToFront(QWidget& widget) {
@@ -109,18 +157,61 @@ void MainWindow::bringToFront(QWidget& widget) {
   widget.show();
 }
 
+void MainWindow::showTab(int index) {
+  QWidget* focused = QApplication::focusWidget();
+  QWidget* previousPage = index == 0 ? static_cast<QWidget*>(m_velocityView) : m_hydraulicView;
+  m_program.mainWindow().selectTab(index);
+  // The focus never stays on a page that went under the other one.
+  if (focused != nullptr && previousPage->isAncestorOf(focused)) {
+    const QList<QWidget*> ring = focusRing();
+    ring.first()->setFocus(Qt::TabFocusReason);
+  }
+}
+
+QList<QWidget*> MainWindow::focusRing() const {
+  QList<QWidget*> ring;
+  const QList<QWidget*> page =
+      m_tabs->currentIndex() == 0 ? m_hydraulicView->focusOrder() : m_velocityView->focusOrder();
+  for (QWidget* control : page) {
+    if (control->isEnabled() && control->isVisibleTo(m_client)) ring << control;
+  }
+  ring << m_calculate << m_site << m_tabs->tabBar();
+  return ring;
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+  const QList<QWidget*> ring = focusRing();
+  QWidget* focused = QApplication::focusWidget();
+  qsizetype at = -1;
+  for (qsizetype i = 0; i < ring.size(); ++i) {
+    if (ring[i] == focused || (focused != nullptr && ring[i]->isAncestorOf(focused))) at = i;
+  }
+  qsizetype to = 0;
+  if (at < 0) {
+    to = next ? 0 : ring.size() - 1;
+  } else {
+    to = (at + (next ? 1 : -1) + ring.size()) % ring.size();
+  }
+  ring[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
 void MainWindow::start() {
+  focusRing().first()->setFocus(Qt::OtherFocusReason);
   m_program.start();
-  show();
+  m_started = true;
   // With the splash switched off nothing of the splash would ever be seen, so
-  // its window is shown only while the title is being typed.
-  if (m_program.splash().isPlaying()) m_splash->show();
+  // its window is built and shown only while the title is being typed.
+  if (m_program.splash().isPlaying()) splashWindow().show();
+  // A transparent window needs a desktop that composes windows; elsewhere the
+  // main window stays unmapped until the splash has finished.
+  if (m_program.mainWindow().opacity() == MainWindowModel::kOpaque || desktopComposesWindows()) show();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   for (QWidget* child : {static_cast<QWidget*>(m_help), static_cast<QWidget*>(m_licence),
                          static_cast<QWidget*>(m_settings), static_cast<QWidget*>(m_splash)}) {
-    child->close();
+    if (child != nullptr) child->close();
   }
   m_program.close();
   event->accept();

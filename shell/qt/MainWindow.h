@@ -18,7 +18,8 @@ class VelocityPageView;
 // The main window: the tab control with the two pages laid over it as its
 // siblings, the two flat buttons, the menu bar and the four child windows,
 // all bound to one Program. It is built transparent; start() runs the
-// program's start sequence and shows what is to be shown.
+// program's start sequence and shows what is to be shown. Windows that are
+// not shown at start are built when first shown.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -35,16 +36,24 @@ public:
   FlatButton& siteButton() { return *m_site; }
   VelocityPageView& velocityView() { return *m_velocityView; }
   HydraulicPageView& hydraulicView() { return *m_hydraulicView; }
-  InfoWindow& helpWindow() { return *m_help; }
-  InfoWindow& licenceWindow() { return *m_licence; }
-  SplashWindow& splashWindow() { return *m_splash; }
-  SettingsWindow& settingsWindow() { return *m_settings; }
+  // Built on first use.
+  InfoWindow& helpWindow();
+  InfoWindow& licenceWindow();
+  SplashWindow& splashWindow();
+  SettingsWindow& settingsWindow();
+
+  // Where Tab takes the focus: the enabled controls of the page on top in
+  // reading order, the two buttons, the tab bar, and round again.
+  QList<QWidget*> focusRing() const;
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
 private:
   void bringToFront(QWidget& widget);
+  void showTab(int index);
+  void followOpacity(int opacity);
 
   Program& m_program;
   QWidget* m_client;
@@ -53,11 +62,12 @@ private:
   FlatButton* m_calculate;
   FlatButton* m_site;
   VelocityPageView* m_velocityView;
-  InfoWindow* m_help;
-  SplashWindow* m_splash;
-  InfoWindow* m_licence;
   HydraulicPageView* m_hydraulicView;
-  SettingsWindow* m_settings;
+  InfoWindow* m_help = nullptr;
+  SplashWindow* m_splash = nullptr;
+  InfoWindow* m_licence = nullptr;
+  SettingsWindow* m_settings = nullptr;
+  bool m_started = false;
 };
 
 }  // namespace gaspipe

@@ -29,14 +29,12 @@ SettingsWindow::SettingsWindow(SettingsModel& model, QWidget* parent)
   m_checkBox->setChecked(m_model.isChecked());
   connect(m_checkBox, &QCheckBox::clicked, this, [this] { m_model.click(); });
   m_model.onCheckedChanged = [this] { m_checkBox->setChecked(m_model.isChecked()); };
-  m_model.onShow = [this] { m_previous.showInFront(*this); };
 
   OuterGeometry::apply(*this, rectOf(at::kSettingsWindow), OuterGeometry::Sizing::Fixed);
 }
 
 SettingsWindow::~SettingsWindow() {
   m_model.onCheckedChanged = nullptr;
-  m_model.onShow = nullptr;
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* event) {

@@ -18,6 +18,9 @@ public:
   ~SettingsWindow() override;
 
   QCheckBox& checkBox() { return *m_checkBox; }
+  // Shows the window in front with the focus, remembering the window that
+  // had it.
+  void showInFront() { m_previous.showInFront(*this); }
 
 protected:
   void closeEvent(QCloseEvent* event) override;

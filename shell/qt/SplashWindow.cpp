@@ -1,11 +1,14 @@
 #include "shell/qt/SplashWindow.h"
 
 #include <QFontMetrics>
+#include <QBitmap>
 #include <QPainter>
+#include <QRegion>
 
 #include "shell/MainWindowLayout.h"
 #include "shell/qt/OuterGeometry.h"
 #include "ui/qt/LayoutPlacement.h"
+#include "ui/qt/WindowCompositing.h"
 #include "ui/qt/TextEdge.h"
 
 namespace gaspipe {
@@ -29,11 +32,17 @@ SplashWindow::SplashWindow(SplashModel& model, QWidget* parent)
       m_model(model),
       m_driver(model.timer()),
       m_lineFont(arial(18)),
-      m_picture(kPaintBox.size(), QImage::Format_ARGB32_Premultiplied) {
+      m_picture(kPaintBox.size(), QImage::Format_RGB32),
+      m_composited(desktopComposesWindows()) {
   setObjectName(fromUtf8(layout::mainwindow::kSplashWindow.id));
-  setAttribute(Qt::WA_TranslucentBackground);
   setAttribute(Qt::WA_ShowWithoutActivating);
-  m_picture.fill(Qt::transparent);
+  if (m_composited) {
+    setAttribute(Qt::WA_TranslucentBackground);
+  } else {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+  m_picture.fill(Qt::black);
+  followPicture();
   OuterGeometry::apply(*this, rectOf(layout::mainwindow::kSplashWindow), OuterGeometry::Sizing::Fixed);
   m_model.setCanvas(this);
   m_model.onHide = [this] { hide(); };
@@ -48,7 +57,7 @@ int SplashWindow::lineWidth(const Text& line) {
   return QFontMetrics(m_lineFont).horizontalAdvance(fromText(line));
 }
 
-void SplashWindow::clear() { m_picture.fill(Qt::transparent); }
+void SplashWindow::clear() { m_picture.fill(Qt::black); }
 
 void SplashWindow::drawLetter(const Text& letter, int sizePt, int left, int top) {
   drawText(fromText(letter), arial(sizePt), left, top);
@@ -67,13 +76,31 @@ void SplashWindow::drawText(const QString& text, const QFont& font, int left, in
   painter.drawText(left, top + QFontMetrics(font).ascent(), text);
 }
 
-void SplashWindow::copyToScreen() { update(); }
+void SplashWindow::copyToScreen() {
+  followPicture();
+  update();
+}
+
+void SplashWindow::followPicture() {
+  // The bitmap of the black pixels has the other pixels set.
+  const QImage black = m_picture.createMaskFromColor(qRgb(0, 0, 0), Qt::MaskInColor);
+  m_visible = QRegion(QBitmap::fromImage(black)).translated(kPaintBox.topLeft()) & rect();
+  if (m_composited) return;
+  // An empty mask would mean no mask, the whole black window; a pixel outside
+  // the window shows nothing instead.
+  setMask(m_visible.isEmpty() ? QRegion(-1, -1, 1, 1) : m_visible);
+}
 
 void SplashWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.fillRect(rect(), Qt::transparent);
-  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  if (m_composited) {
+    // Black stays fully transparent, the rest fully opaque.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(rect(), Qt::transparent);
+    painter.setClipRegion(m_visible);
+  } else {
+    painter.fillRect(rect(), Qt::black);
+  }
   painter.drawImage(kPaintBox.topLeft(), m_picture);
 }
 

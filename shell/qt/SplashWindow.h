@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 #include "shell/MainWindowLayout.h"
@@ -12,10 +13,10 @@
 namespace gaspipe {
 
 // The splash window: frameless, and see-through wherever its picture is black,
-// so only the navy title floats on the desktop. The picture keeps its black as
-// transparent pixels and the window is translucent. Where the desktop cannot
-// show translucent windows it shows the black around the text instead, for the
-// short run of the animation.
+// so only the navy title floats on the desktop. The picture is drawn on black,
+// the key colour. On a desktop that composes windows the window is
+// translucent and paints only the other pixels; elsewhere it is shaped to
+// them after every copy to the screen.
 class SplashWindow : public QWidget, public SplashCanvas {
   Q_OBJECT
 
@@ -42,11 +43,15 @@ protected:
 private:
   static QColor navy() { return QColor(0, 0, 128); }
   void drawText(const QString& text, const QFont& font, int left, int top);
+  // Shapes the window to the picture's pixels that are not black.
+  void followPicture();
 
   SplashModel& m_model;
   QtTimerDriver m_driver;
   QFont m_lineFont;
   QImage m_picture;
+  bool m_composited;
+  QRegion m_visible;
 };
 
 }  // namespace gaspipe

@@ -20,7 +20,7 @@ TEST(BatchRowTest, mapsCellsToOptionsAndLeavesEmptyCellsOut) {
 struct BadRow {
   const char* name;
   std::vector<std::string> header;
-  std::vector<std::string> cells;
+  std::vector<std::string_view> cells;
   std::string error;
 };
 

@@ -62,6 +62,29 @@ private slots:
     }
   }
 
+  // Each caption, in every text it can show, fits its place and is not
+  // covered by a control laid over it.
+  void captionsFitTheirPlaces_data() {
+    QTest::addColumn<int>("category");
+    QTest::newRow("low pressure") << 0;
+    QTest::newRow("medium and high pressure") << 3;
+  }
+
+  void captionsFitTheirPlaces() {
+    QFETCH(int, category);
+    World world;
+    world.page.categoryList().choose(category);
+    for (const layout::Control& control : layout::hydraulic::kControls) {
+      if (control.kind != layout::Kind::Label && control.kind != layout::Kind::SizingLabel) continue;
+      layoutchecks::checkCaptionFits(world.view, control, layout::hydraulic::kOverlaps);
+      if (QTest::currentTestFailed()) return;
+    }
+    // The unit label shows the end of the pressure caption in its place.
+    QCOMPARE(find<QLabel>(world, "hydraulicPressureLabel")->text() + " " +
+                 find<QLabel>(world, "hydraulicPressureUnitLabel")->text(),
+             QString("Усредненное давление газа, абсолютное в сети (МПа)"));
+  }
+
   void overlapsOnlyWhereMeant() {
     World world;
     layoutchecks::checkOverlaps(world.view, layout::hydraulic::kControls, layout::hydraulic::kOverlaps);

@@ -2,13 +2,18 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "FailingDisk.h"
+#include "ManualSteadyClock.h"
 #include "MemoryFileWriter.h"
+#include "ReadOnlyFolder.h"
 #include "engine/Cp1251.h"
 #include "report/ReportFile.h"
 #include "report/ReportRun.h"
@@ -55,6 +60,12 @@ private:
   fs::path m_previous;
 };
 
+std::vector<std::string> namesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  return names;
+}
+
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -66,6 +77,7 @@ protected:
     services.messages = &messages;
     services.shell = &shell;
     services.files = &files;
+    services.steadyClock = &clock;
   }
 
   std::unique_ptr<ReportRun> makeRun(std::string_view templateText) {
@@ -81,6 +93,7 @@ protected:
   RecordingMessageService messages;
   LoggingShellOpener shell{log};
   test::MemoryFileWriter files{log};
+  test::ManualSteadyClock clock;
   PlatformServices services;
   std::vector<int> progress;
 };
@@ -216,6 +229,26 @@ TEST_F(ReportRunTest, aStartDuringARunIsIgnored) {
   EXPECT_EQ(files.contents.back(), "2|1\r\n\r\n");
 }
 
+TEST_F(ReportRunTest, reportsFinishedWithinASecondOfTheLastViewerOpenNoOtherViewer) {
+  auto run = makeRun("[1]");
+  const std::string openReport = "open " + ReportFile::fullPath();
+  auto reportAfter = [&](std::chrono::milliseconds pause) {
+    clock.advance(pause);
+    ASSERT_TRUE(run->start());
+    run->runToEnd();
+  };
+  using std::chrono::milliseconds;
+  reportAfter(milliseconds(0));
+  reportAfter(milliseconds(400));
+  reportAfter(milliseconds(599));  // 999 ms after the viewer was launched
+  EXPECT_EQ(std::count(log.begin(), log.end(), openReport), 1);
+  reportAfter(milliseconds(1));
+  EXPECT_EQ(std::count(log.begin(), log.end(), openReport), 2);
+
+  EXPECT_EQ(files.contents.size(), 4u) << "every report is written";
+  EXPECT_TRUE(messages.messages().empty());
+}
+
 TEST_F(ReportRunTest, aFailedWriteIsReportedAndNothingIsOpened) {
   files.succeeds = false;
   auto run = makeRun("[1]");
@@ -237,8 +270,11 @@ protected:
     services.messages = &messages;
     services.shell = &shell;
     services.files = &writer;
+    services.steadyClock = &clock;
   }
+  // Each report a while after the last, so each opens the viewer.
   void runReport(std::string_view templateText) {
+    clock.advance(ThrottledShellOpener::kQuietTime);
     ReportRun run(services, templateText);
     run.setSource(0, [] { return TData::text(toCp1251("Ворнекс")); });
     run.start();
@@ -249,6 +285,7 @@ protected:
   RecordingMessageService messages;
   RecordingShellOpener shell;
   FileSystemWriter writer;
+  test::ManualSteadyClock clock;
   PlatformServices services;
 };
 
@@ -266,16 +303,38 @@ TEST_F(ReportFileOnDiskTest, writesWindows1251BytesAndCutsALongerEarlierReport) 
   EXPECT_TRUE(messages.messages().empty());
 }
 
-TEST_F(ReportFileOnDiskTest, aReadOnlyDirectoryGivesTheMessageAndOpensNothing) {
-  fs::permissions(directory.path(), fs::perms::owner_read | fs::perms::owner_exec,
-                  fs::perm_options::replace);
-  if (::access(directory.path().c_str(), W_OK) == 0)
-    GTEST_SKIP() << "this user may write into read-only directories";
-  runReport("[1]");
-  EXPECT_FALSE(fs::exists(directory.path() / "Отчет.doc"));
+TEST_F(ReportFileOnDiskTest, aReadOnlyDirectoryKeepsTheOldReportGivesTheMessageAndOpensNothing) {
+  const fs::path file = directory.path() / "Отчет.doc";
+  runReport("old [1]");
+  const std::string old = readFile(file);
+  shell = RecordingShellOpener();
+  test::ReadOnlyFolder readOnly(directory.path());
+  if (!readOnly.made()) GTEST_SKIP() << "no way to make a folder read-only for this user here";
+
+  runReport("new [1]");
+
+  EXPECT_EQ(readFile(file), old);
   EXPECT_TRUE(shell.opened().empty());
   ASSERT_EQ(messages.messages().size(), 1u);
   EXPECT_EQ(messages.messages()[0].caption, toCp1251("ОШИБКА!"));
+}
+
+TEST_F(ReportFileOnDiskTest, aFullDiskKeepsTheOldReportGivesTheMessageAndOpensNothing) {
+  const fs::path file = directory.path() / "Отчет.doc";
+  runReport("old [1]");
+  const std::string old = readFile(file);
+  shell = RecordingShellOpener();
+  test::FailingDisk fullDisk(4096);
+  FileSystemWriter fullDiskWriter(fullDisk);
+  services.files = &fullDiskWriter;
+
+  runReport(std::string(10000, 'x'));
+
+  EXPECT_EQ(readFile(file), old);
+  EXPECT_EQ(std::vector<std::string>{"Отчет.doc"}, namesIn(directory.path()));
+  EXPECT_TRUE(shell.opened().empty());
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_EQ(messages.messages()[0].text, toCp1251("Не удалось сохранить отчет в файл " + file.string()));
 }
 
 TEST_F(ReportFileOnDiskTest, aDirectoryInThePlaceOfTheFileGivesTheMessageAndOpensNothing) {

@@ -63,6 +63,13 @@ QStringList stackingOf(QWidget& parent) {
 
 QColor pixel(QWidget& widget, QPoint at) { return widget.grab().toImage().pixelColor(at); }
 
+QWidget* findTopLevel(const QString& name) {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == name) return top;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -116,35 +123,52 @@ private slots:
     QCOMPARE(window.windowOpacity(), 0.0);
     window.start();
     QCOMPARE(window.windowOpacity(), splashRuns ? 0.0 : 1.0);
-    QCOMPARE(window.splashWindow().isVisible(), splashRuns);
-    QCOMPARE(window.splashWindow().timerDriver().qtTimer().isActive(), splashRuns);
+    // The offscreen desktop composes no windows: a transparent main window
+    // stays unmapped instead.
+    QCOMPARE(window.isVisible(), !splashRuns);
+    QCOMPARE(findTopLevel("splashWindow") != nullptr, splashRuns);
+    if (splashRuns) {
+      QVERIFY(window.splashWindow().isVisible());
+      QVERIFY(window.splashWindow().timerDriver().qtTimer().isActive());
+    }
     TickTimer& timer = world.program->splash().timer();
     for (int i = 0; i < 1000 && timer.isRunning(); ++i) timer.tick();
     QCOMPARE(window.windowOpacity(), 1.0);
-    QVERIFY(!window.splashWindow().isVisible());
+    QVERIFY(window.isVisible());
+    QVERIFY(findTopLevel("splashWindow") == nullptr || !window.splashWindow().isVisible());
   }
 
-  void splashShowsOnlyNavyTextOnTransparency() {
+  // The splash draws on black, the key colour, and is shaped to the other
+  // pixels, so only the navy title shows, with or without a compositing
+  // desktop.
+  void splashShowsOnlyNavyText() {
     World world(Text("0"));
     world.window->start();
     SplashWindow& splash = world.window->splashWindow();
     QCOMPARE(splash.frameGeometry(), QRect(100, 300, 819, 362));
-    QVERIFY(splash.testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!splash.mask().contains(QPoint(0, 0)));
     TickTimer& timer = world.program->splash().timer();
-    for (int i = 0; i < 3 * 50; ++i) timer.tick();
-    const QImage picture = splash.picture();
-    int navy = 0;
-    int other = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-      for (int x = 0; x < picture.width(); ++x) {
-        const QColor c = picture.pixelColor(x, y);
-        if (c.alpha() == 0) continue;
-        // Antialiased edges blend navy with transparency, never with another colour.
-        if (c.red() == 0 && c.green() == 0 && c.blue() > 0) ++navy; else ++other;
+    for (int ticks : {1, 3 * 50}) {
+      for (int i = 0; i < ticks; ++i) timer.tick();
+      const QImage picture = splash.picture();
+      const QRegion shape = splash.mask();
+      int navy = 0;
+      for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+          const QColor c = picture.pixelColor(x, y);
+          const QPoint at = QPoint(x, y) + SplashWindow::kPaintBox.topLeft();
+          const bool black = c == QColor(Qt::black);
+          // Antialiased edges blend navy with the black around it.
+          QVERIFY(c.red() == 0 && c.green() == 0 && c.blue() <= 128);
+          if (!black) ++navy;
+          if (splash.rect().contains(at) && shape.contains(at) == black) {
+            QFAIL(qPrintable(QStringLiteral("the window's shape does not follow the picture at %1,%2").arg(x).arg(y)));
+          }
+        }
       }
+      QVERIFY(navy > 100);
     }
-    QVERIFY(navy > 100);
-    QCOMPARE(other, 0);
   }
 
   void tabChangesKeepButtonsOnTop_data() {

@@ -16,6 +16,7 @@
 #include "ui/qt/LabelWidget.h"
 #include "ui/qt/NumberFieldWidget.h"
 #include "ui/qt/ProgressBarWidget.h"
+#include "ui/qt/TextEdge.h"
 #include "tests/ui/qt/LayoutChecks.h"
 #include "velocity/VelocityLayout.h"
 #include "velocity/qt/VelocityPageView.h"
@@ -63,6 +64,8 @@ class VelocityPageViewTest : public QObject {
 private slots:
   void shouldPlaceEveryElement_data();
   void shouldPlaceEveryElement();
+  void shouldFitEveryCaptionInItsPlace_data();
+  void shouldFitEveryCaptionInItsPlace();
   void shouldOverlapOnlyWhereMeant();
   void shouldShowInputFieldsAsTheModelHasThem();
   void shouldShowResultsWithTheirFirstLineColours();
@@ -83,6 +86,23 @@ void VelocityPageViewTest::shouldPlaceEveryElement() {
   World world;
   QCOMPARE(world.view.geometry(), QRect(11, 30, 420, 464));
   layoutchecks::checkPlaced(world.view, layout::velocity::kControls, layout::velocity::kControls[row]);
+}
+
+void VelocityPageViewTest::shouldFitEveryCaptionInItsPlace_data() {
+  QTest::addColumn<QString>("pressureDropCaption");
+  QTest::newRow("low pressure") << QString::fromUtf8("Падение давления на расч. длине газ-да (Па)");
+  QTest::newRow("medium and high pressure") << QString::fromUtf8("Падение давления на расч. длине газ-да (МПа2)");
+}
+
+void VelocityPageViewTest::shouldFitEveryCaptionInItsPlace() {
+  QFETCH(QString, pressureDropCaption);
+  World world;
+  world.page.input(10, TData::text(toText(pressureDropCaption)));
+  for (const layout::Control& control : layout::velocity::kControls) {
+    if (control.kind != layout::Kind::Label && control.kind != layout::Kind::SizingLabel) continue;
+    layoutchecks::checkCaptionFits(world.view, control, layout::velocity::kOverlaps);
+    if (QTest::currentTestFailed()) return;
+  }
 }
 
 void VelocityPageViewTest::shouldOverlapOnlyWhereMeant() {

@@ -38,7 +38,7 @@ VelocityPageView::VelocityPageView(VelocityPage& page, QWidget* parent)
   buildInputGroup();
   buildHelpBox();
   buildResultGroup();
-  stackOverlaps(*this, layout::velocity::kOverlaps);
+  applyOverlaps(*this, layout::velocity::kOverlaps);
 
   m_reportTimer = new QtTimerDriver(m_page.reportRun().timer(), this);
   m_page.onBringToFront = [this] {
@@ -48,6 +48,8 @@ VelocityPageView::VelocityPageView(VelocityPage& page, QWidget* parent)
 }
 
 VelocityPageView::~VelocityPageView() { m_page.onBringToFront = nullptr; }
+
+QList<QWidget*> VelocityPageView::focusOrder() { return focusChain(*this, layout::velocity::kControls); }
 
 QGroupBox* VelocityPageView::makeGroup(const layout::Control& control) {
   auto* group = new QGroupBox(fromUtf8(control.caption), this);
@@ -64,7 +66,6 @@ QGroupBox* VelocityPageView::makeGroup(const layout::Control& control) {
 LabelWidget* VelocityPageView::addLabel(Label& label, QWidget* parent, const layout::Control& control) {
   auto* widget = new LabelWidget(label, parent);
   place(*widget, control);
-  makeWhite(*widget);
   return widget;
 }
 
@@ -100,6 +101,8 @@ void VelocityPageView::buildHelpBox() {
   place(*help, layout::velocity::kHelpBox);
   help->setFont(programFont());
   help->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Tab moves on to the next control, as everywhere else on the page.
+  help->setTabChangesFocus(true);
   help->setWordWrapMode(QTextOption::WordWrap);
   help->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   help->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -28,6 +28,9 @@ public:
   VelocityPageView(VelocityPage& page, QWidget* parent = nullptr);
   ~VelocityPageView() override;
 
+  // The controls the focus goes through, in reading order.
+  QList<QWidget*> focusOrder();
+
   VelocityPage& page() const { return m_page; }
 
 private:

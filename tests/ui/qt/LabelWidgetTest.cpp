@@ -1,3 +1,4 @@
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QTest>
 
@@ -26,6 +27,10 @@ private slots:
   void selfSizingLabelShouldFollowCaptionAndFont();
   void otherLabelsShouldKeepTheirSizeAndWrap();
   void clickOnTheCaptionShouldReachTheModel();
+  void captionShouldTakeAFaceAndSizeThatFitItsPlace_data();
+  void captionShouldTakeAFaceAndSizeThatFitItsPlace();
+  void captionShouldKeepClearOfTextLaidOverIt();
+  void coveredTailShouldBeLeftToTheLabelOverIt();
 };
 
 void LabelWidgetTest::selfSizingLabelShouldTakeItsOneLineExtent() {
@@ -78,6 +83,63 @@ void LabelWidgetTest::clickOnTheCaptionShouldReachTheModel() {
   QTest::mouseClick(&widget, Qt::RightButton, {}, QPoint(5, 5));
 
   QCOMPARE(clicks, 1);
+}
+
+// Whatever faces a system has, the caption ends up inside its place: the
+// first face of the order that fits it at the size asked for, else a smaller
+// pixel size of the first one.
+void LabelWidgetTest::captionShouldTakeAFaceAndSizeThatFitItsPlace_data() {
+  QTest::addColumn<QStringList>("faces");
+  QTest::addColumn<bool>("wraps");
+  QTest::addColumn<QSize>("place");
+  QTest::newRow("program face, wrapped") << gaspipe::programFont().families() << true << QSize(154, 27);
+  QTest::newRow("wide face only, wrapped") << QStringList{"DejaVu Sans"} << true << QSize(154, 27);
+  QTest::newRow("wide face only, one line") << QStringList{"DejaVu Sans"} << false << QSize(250, 17);
+  QTest::newRow("wide face first") << QStringList{"DejaVu Sans", "Liberation Sans"} << true << QSize(154, 27);
+}
+
+void LabelWidgetTest::captionShouldTakeAFaceAndSizeThatFitItsPlace() {
+  QFETCH(QStringList, faces);
+  QFETCH(bool, wraps);
+  QFETCH(QSize, place);
+  const QString caption = QString::fromUtf8("Усредненное давление газа, абсолютное в сети (МПа)");
+  Label model(gaspipe::toCp1251(caption.toStdString()), !wraps);
+  LabelWidget widget(model);
+  QFont asked = gaspipe::programFont();
+  asked.setFamilies(faces);
+  widget.setCaptionFont(asked);
+  widget.setPlace(place);
+  widget.resize(place);
+
+  QVERIFY(!gaspipe::captionFits(asked, caption, place, wraps) ||
+          QFontInfo(widget.font()).pixelSize() == QFontInfo(asked).pixelSize());
+  QVERIFY(gaspipe::captionFits(widget.font(), caption, place, wraps));
+  if (wraps) {
+    for (const QRectF& glyph : widget.ink()) QVERIFY(QRectF(QPointF(0, 0), QSizeF(place)).contains(glyph));
+  } else {
+    QVERIFY(widget.width() <= place.width());
+  }
+  QCOMPARE(widget.text(), caption);
+}
+
+void LabelWidgetTest::captionShouldKeepClearOfTextLaidOverIt() {
+  Label model(gaspipe::toCp1251("Падение давления на расч. длине газ-да (Па)"));
+  LabelWidget widget(model);
+  widget.resize(139, 27);
+  widget.setPlace(QSize(139, 27));
+  // The text of a field laid three pixels into the caption's bottom.
+  const QRectF field(0, 24, 139, 20);
+  widget.setKeepClear({field});
+  for (const QRectF& glyph : widget.ink()) QVERIFY(!glyph.intersects(field));
+}
+
+void LabelWidgetTest::coveredTailShouldBeLeftToTheLabelOverIt() {
+  Label model(gaspipe::toCp1251("Усредненное давление газа, абсолютное в сети (МПа)"));
+  LabelWidget widget(model);
+  widget.setCoveredTail(QString::fromUtf8("(МПа)"));
+  QCOMPARE(widget.text(), QString::fromUtf8("Усредненное давление газа, абсолютное в сети"));
+  model.setCaption(gaspipe::toCp1251("Другая подпись"));
+  QCOMPARE(widget.text(), QString::fromUtf8("Другая подпись"));
 }
 
 QTEST_MAIN(LabelWidgetTest)

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QLabel>
+#include <QStyle>
 #include <QTest>
+#include <QTextLayout>
 #include <QWidget>
 #include <span>
 
@@ -70,6 +76,91 @@ inline void checkOverlaps(QWidget& root, std::span<const layout::Control> contro
       const QObjectList& stack = upper->parent()->children();
       QVERIFY2(stack.indexOf(upper) > stack.indexOf(lower),
                qPrintable(upper->objectName() + " is not above " + lower->objectName()));
+    }
+  }
+}
+
+// The boxes of a caption's glyphs as a label draws it (left and top aligned,
+// wrapped at word boundaries when the label wraps), in the label's
+// coordinates.
+inline QList<QRectF> captionInk(const QLabel& label) {
+  QTextLayout layout(label.text(), label.font());
+  QTextOption option(Qt::AlignLeft);
+  option.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+  layout.setTextOption(option);
+  const qreal leading = QFontMetricsF(label.font()).leading();
+  QList<QRectF> ink;
+  qreal y = 0;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(label.width());
+    line.setPosition(QPointF(0, y));
+    y += line.height() + leading;
+  }
+  layout.endLayout();
+  for (int i = 0; i < layout.lineCount(); ++i) {
+    for (const QGlyphRun& run : layout.lineAt(i).glyphRuns()) {
+      const QList<quint32> glyphs = run.glyphIndexes();
+      const QList<QPointF> positions = run.positions();
+      for (qsizetype g = 0; g < glyphs.size(); ++g) {
+        const QRectF box = run.rawFont().boundingRect(glyphs[g]);
+        // Blanks have no ink.
+        if (!box.isEmpty()) ink << box.translated(positions[g]);
+      }
+    }
+  }
+  return ink;
+}
+
+// Where a control shows its text: a caption its glyphs, a field the inside
+// of its frame; in its parent's coordinates.
+inline QList<QRectF> textArea(QWidget& control) {
+  if (auto* label = qobject_cast<QLabel*>(&control)) {
+    QList<QRectF> ink = captionInk(*label);
+    for (QRectF& glyphs : ink) glyphs.translate(label->pos());
+    return ink;
+  }
+  const int frame = control.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &control);
+  return {QRectF(control.geometry().adjusted(frame, frame, -frame, -frame))};
+}
+
+// A caption fits its place: a self-sizing one on one line no wider than the
+// place, a wrapping one no taller than its place; and none of its glyphs lies
+// where a control overlapping it shows text.
+inline void checkCaptionFits(QWidget& root, const layout::Control& control, std::span<const layout::Overlap> overlaps) {
+  auto* label = qobject_cast<QLabel*>(widgetOf(root, control.id));
+  QVERIFY2(label != nullptr, control.id.data());
+  const bool wraps = control.kind == layout::Kind::Label;
+  const QString fits = QStringLiteral("\"%1\" in %2 %3 px fits %4 x %5")
+                           .arg(label->text(), QFontInfo(label->font()).family())
+                           .arg(QFontInfo(label->font()).pixelSize())
+                           .arg(control.width)
+                           .arg(control.height);
+  if (wraps) {
+    const QRectF place(0, 0, control.width, control.height);
+    for (const QRectF& glyph : captionInk(*label)) QVERIFY2(place.contains(glyph), qPrintable("not: " + fits));
+  } else {
+    QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) + 1 <= control.width,
+             qPrintable("not: " + fits));
+  }
+  QVERIFY(!label->autoFillBackground());
+  const QList<QRectF> ink = textArea(*label);
+  QVERIFY(!ink.isEmpty());
+  for (const layout::Overlap& overlap : overlaps) {
+    if (overlap.lower != control.id && overlap.upper != control.id) continue;
+    QWidget* other = widgetOf(root, overlap.lower == control.id ? overlap.upper : overlap.lower);
+    QVERIFY(other != nullptr);
+    for (const QRectF& text : textArea(*other)) {
+      for (const QRectF& glyph : ink) {
+        QVERIFY2(!glyph.intersects(text),
+                 qPrintable(QStringLiteral("\"%1\" at %2,%3 %4 x %5 runs into %6")
+                                .arg(label->text())
+                                .arg(glyph.x())
+                                .arg(glyph.y())
+                                .arg(glyph.width())
+                                .arg(glyph.height())
+                                .arg(other->objectName())));
+      }
     }
   }
 }

@@ -18,6 +18,8 @@ class QtMessageServiceTest : public QObject {
 private slots:
   void shouldShowAModalBoxAndWaitForOk_data();
   void shouldShowAModalBoxAndWaitForOk();
+  void shouldBeWideEnoughForItsCaption_data();
+  void shouldBeWideEnoughForItsCaption();
 };
 
 void QtMessageServiceTest::shouldShowAModalBoxAndWaitForOk_data() {
@@ -65,6 +67,40 @@ void QtMessageServiceTest::shouldShowAModalBoxAndWaitForOk() {
   QCOMPARE(buttons.size(), 1);
   QCOMPARE(parent, &owner);
   QVERIFY(modal);
+}
+
+// The box with the short text "Сделано в HiAsm." is narrower than its
+// caption would need; an empty caption stays empty.
+void QtMessageServiceTest::shouldBeWideEnoughForItsCaption_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("information box") << QString::fromUtf8("Сделано в HiAsm.") << QString("HiAsm Info");
+  QTest::newRow("long caption") << QString("x") << QString::fromUtf8("Не удалось произвести запись в реестр");
+  QTest::newRow("empty caption")
+      << QString::fromUtf8("Таких диаметров не существует! Может стоит проложить две параллельные ветки?")
+      << QString();
+}
+
+void QtMessageServiceTest::shouldBeWideEnoughForItsCaption() {
+  QFETCH(QString, text);
+  QFETCH(QString, caption);
+  int width = 0;
+  QString shownCaption = QStringLiteral("unset");
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    width = box->width();
+    shownCaption = box->windowTitle();
+    box->button(QMessageBox::Ok)->click();
+  });
+  QtMessageService().show(gaspipe::toCp1251(text.toStdString()), gaspipe::toCp1251(caption.toStdString()),
+                          MessageIcon::None);
+  QCOMPARE(shownCaption, caption);
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  // The caption in the title bar's bold face, the window icon and three buttons.
+  QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(caption) + 4 * 24,
+           qPrintable(QString::number(width)));
 }
 
 QTEST_MAIN(QtMessageServiceTest)

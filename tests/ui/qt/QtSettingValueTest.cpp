@@ -1,7 +1,12 @@
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <random>
+
+#include "ReadOnlyFolder.h"
 
 #include "ui/qt/QtSettingValue.h"
 
@@ -11,6 +16,23 @@ using gaspipe::Text;
 namespace {
 
 const QString kValueKey = QStringLiteral("SOFTWARE/Microsoft/Windows/CurrentVersion/kx/trolvane4_61.exe");
+
+// Bytes that are no settings file at all, the same in every run.
+QByteArray randomBytes(int size) {
+  std::mt19937 random(20240605);
+  QByteArray bytes(size, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random() & 0xFF);
+  return bytes;
+}
+
+// A well-formed settings file that holds the value "0", grown past any sane
+// size by further keys.
+QByteArray oversizedFileWithZero() {
+  QByteArray bytes = "[SOFTWARE]\nMicrosoft\\Windows\\CurrentVersion\\kx\\trolvane4_61.exe=0\n[padding]\n";
+  for (int line = 0; bytes.size() < 2 * 1024 * 1024; ++line)
+    bytes += "key" + QByteArray::number(line) + "=" + QByteArray(100, 'x') + "\n";
+  return bytes;
+}
 
 }  // namespace
 
@@ -25,6 +47,9 @@ private slots:
   void keyWithoutTheValueShouldReadAsEmptyText();
   void valueShouldEndAtItsFirstZeroCharacter();
   void writeShouldFailWhereNoFileCanBeMade();
+  void unusableFileShouldReadAsNoValueAndBeReplacedByTheWrite_data();
+  void unusableFileShouldReadAsNoValueAndBeReplacedByTheWrite();
+  void brokenFileThatCannotBeReplacedShouldFailTheWrite();
 
 private:
   std::unique_ptr<QTemporaryDir> m_folder;
@@ -88,6 +113,56 @@ void QtSettingValueTest::writeShouldFailWhereNoFileCanBeMade() {
 
   QVERIFY(!value.write("1"));
   QVERIFY(!value.read().has_value());
+}
+
+void QtSettingValueTest::unusableFileShouldReadAsNoValueAndBeReplacedByTheWrite_data() {
+  QTest::addColumn<QByteArray>("content");
+  QTest::addColumn<bool>("readFirst");
+
+  QTest::newRow("random bytes") << randomBytes(4096) << true;
+  QTest::newRow("random bytes, written unread") << randomBytes(4096) << false;
+  QTest::newRow("random bytes past 1 MiB") << randomBytes(1024 * 1024 + 1) << true;
+  QTest::newRow("well-formed past 1 MiB") << oversizedFileWithZero() << true;
+  QTest::newRow("well-formed past 1 MiB, written unread") << oversizedFileWithZero() << false;
+}
+
+void QtSettingValueTest::unusableFileShouldReadAsNoValueAndBeReplacedByTheWrite() {
+  QFETCH(QByteArray, content);
+  QFETCH(bool, readFirst);
+  {
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+  }
+  QtSettingValue value(m_path);
+
+  if (readFirst) QVERIFY(!value.read().has_value());
+  QVERIFY(value.write("1"));
+
+  QCOMPARE(value.read(), std::optional<Text>("1"));
+  QSettings file(m_path, QSettings::IniFormat);
+  QCOMPARE(file.status(), QSettings::NoError);
+  QCOMPARE(file.allKeys(), QStringList{kValueKey});
+  QVERIFY(QFileInfo(m_path).size() < 1024);
+}
+
+void QtSettingValueTest::brokenFileThatCannotBeReplacedShouldFailTheWrite() {
+  const QByteArray broken = randomBytes(4096);
+  {
+    QFile file(m_path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(broken);
+  }
+  gaspipe::test::ReadOnlyFolder readOnly(m_folder->path().toStdString());
+  if (!readOnly.made()) QSKIP("no way to make a folder read-only for this user here");
+  QtSettingValue value(m_path);
+
+  QVERIFY(!value.read().has_value());
+  QVERIFY(!value.write("1"));
+
+  QFile file(m_path);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  QCOMPARE(file.readAll(), broken);
 }
 
 QTEST_GUILESS_MAIN(QtSettingValueTest)

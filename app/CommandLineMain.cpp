@@ -1,0 +1,30 @@
+#include <csignal>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/WindowLauncher.h"
+#include "cli/Cli.h"
+#include "cli/FileInputBuffer.h"
+#include "cli/FileOutputBuffer.h"
+#include "ui/DesktopShellOpener.h"
+#include "ui/FileSystemWriter.h"
+
+// `gaspipe`: the command line, which loads no Qt; anything that is not a
+// subcommand goes on to the window program.
+int main(int argc, char** argv) {
+  using namespace gaspipe;
+#ifndef _WIN32
+  // A closed pipe is then a failed write, reported like a full disk.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
+  cli::FileInputBuffer input(0, false);
+  cli::FileOutputBuffer output(1);
+  std::istream in(&input);
+  std::ostream out(&output);
+  DesktopShellOpener shell;
+  FileSystemWriter files;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (const auto status = cli::runCommandLine(args, {in, out, std::cerr, shell, files})) return *status;
+  return startWindowProgram(argv);
+}

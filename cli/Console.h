@@ -1,0 +1,23 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+namespace gaspipe {
+class FileWriter;
+class ShellOpener;
+}  // namespace gaspipe
+
+namespace gaspipe::cli {
+
+// What a command-line run reads and writes, and the platform services it asks
+// for: the program's standard streams and the desktop, or a test's stand-ins.
+struct Console {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+  ShellOpener& shell;  // opens the report for `calc --open`
+  FileWriter& files;   // writes the report for `calc --report`
+};
+
+}  // namespace gaspipe::cli
