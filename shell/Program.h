@@ -40,7 +40,8 @@ public:
   HydraulicPage& hydraulicPage() { return m_hydraulicPage; }
   SettingsModel& settings() { return m_settings; }
 
-  // The friction method both pages use from their next calculation on.
+  // The friction method both pages use from their next calculation on; the
+  // settings window's switches set it and the trail at start and on a click.
   FrictionMethod frictionMethod() const { return m_flow.method; }
   void setFrictionMethod(FrictionMethod method) { m_flow.method = method; }
   // While on, the pages record the steps of every calculation in trail().
