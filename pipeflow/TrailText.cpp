@@ -15,10 +15,6 @@ Text number(double value) { return formatReal(value); }
 // "1144 нм3/ч", or the bare number for a quantity without a unit.
 Text withUnit(double value, const Text& unit) { return unit.empty() ? number(value) : number(value) + " " + unit; }
 
-Text pageTitle(TrailPage page) {
-  return cp(page == TrailPage::Hydraulic ? "Гидравлический расчет" : "Расчет скорости газа");
-}
-
 Text regimeText(FrictionRegime regime) {
   switch (regime) {
     case FrictionRegime::Laminar: return cp("Re < 2000 – ламинарный режим");
@@ -67,6 +63,10 @@ void addRegime(std::vector<TrailLine>& lines, const FrictionChoice& choice) {
 }
 
 }  // namespace
+
+Text trailPageTitle(TrailPage page) {
+  return cp(page == TrailPage::Hydraulic ? "Гидравлический расчет" : "Расчет скорости газа");
+}
 
 Text substituted(const FormulaStep& step) {
   const Text& formula = step.formula;
@@ -121,7 +121,7 @@ std::vector<TrailLine> calculationSection(const FlowSettings& settings) {
   lines.push_back({TrailLine::Kind::Step, cp("Метод расчета – «") + frictionMethodName(settings.method) + cp("»")});
   if (!settings.trail) return lines;
   for (const TrailCalculation* calculation : settings.trail->calculations()) {
-    Text title = pageTitle(calculation->page);
+    Text title = trailPageTitle(calculation->page);
     if (calculation->method != settings.method) title += cp(" (метод «") + frictionMethodName(calculation->method) + cp("»)");
     lines.push_back({TrailLine::Kind::Heading, title});
     for (TrailLine& line : trailLines(*calculation)) lines.push_back(std::move(line));

@@ -24,6 +24,9 @@ struct TrailLine {
 // method ran without a trail, so a report without it stays as it was.
 std::vector<TrailLine> calculationSection(const FlowSettings& settings);
 
+// "Гидравлический расчет" or "Расчет скорости газа".
+Text trailPageTitle(TrailPage page);
+
 // The steps of one recorded calculation, after the page's title.
 std::vector<TrailLine> trailLines(const TrailCalculation& calculation);
 

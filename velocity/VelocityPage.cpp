@@ -1,12 +1,30 @@
 #include "velocity/VelocityPage.h"
 
 #include "engine/Cp1251.h"
+#include "pipeflow/TrailText.h"
 #include "report/ReportDate.h"
 #include "resources/Resources.h"
 
 namespace gaspipe {
+namespace {
+
+// The report's section "Расчет": the friction method and the trail.
+std::vector<report::SectionLine> calculationReportSection(const FlowSettings& settings) {
+  std::vector<report::SectionLine> section;
+  for (TrailLine& line : calculationSection(settings)) {
+    const auto style = line.kind == TrailLine::Kind::Heading  ? report::SectionLine::Style::Heading
+                       : line.kind == TrailLine::Kind::Detail ? report::SectionLine::Style::Indented
+                                                              : report::SectionLine::Style::Text;
+    section.push_back({style, std::move(line.text)});
+  }
+  return section;
+}
+
+}  // namespace
+
 VelocityPage::VelocityPage(GlobalVarTable& globals, const PlatformServices& services, const FlowSettings* flow)
     : m_services(services),
+      m_flowSettings(flow),
       m_flow(globals, toCp1251("Стандартный расход"), TData::text("1144")),
       m_diameter(globals, toCp1251("Диаметр газопровода"), TData::text("0")),
       m_pressure(globals, toCp1251("Давление газа"), TData::text("0.325")),
@@ -58,6 +76,7 @@ void VelocityPage::connectReportSources() {
   m_report.setSource(8, named(m_material));
   m_report.setSource(9, [] { return TData::text("Vornex"); });
   m_report.setSource(10, named(m_shownVelocity));
+  if (m_flowSettings) m_report.setSection([this] { return calculationReportSection(*m_flowSettings); });
   m_report.setSource(11, [this] {
     if (!m_services.clock) return TData::unconnected();
     return TData::text(report::formatDate("D.M.Y", m_services.clock->today()));

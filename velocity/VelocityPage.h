@@ -71,6 +71,7 @@ private:
   void connectReportSources();
 
   PlatformServices m_services;
+  const FlowSettings* m_flowSettings;
 
   THIGlobalVar m_flow;
   THIGlobalVar m_diameter;
