@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "pipeflow/CalculationTrail.h"
+
 namespace gaspipe::cli {
 
 // What a `calc` run shows, as UTF-8 texts: each value is the visible first
@@ -45,6 +47,9 @@ struct CalcOutcome {
   std::vector<ShownMessage> messages;
   bool reportRequested = false;
   std::optional<std::string> reportPath;  // none when the report could not be written
+  bool codeMethod = false;                // the code's friction rules ran
+  // The steps of the last calculation of each page, when asked for.
+  std::optional<std::vector<TrailCalculation>> trail;
 };
 
 }  // namespace gaspipe::cli

@@ -62,12 +62,17 @@ void setField(NumberField& field, const std::optional<std::string>& text) {
 CalcOutcome runCalculation(const CalcOptions& options, ShellOpener& shell, FileWriter& reportFiles) {
   RecordingMessageService messages;
   MemorySettingValue splashSwitch(Text("1"));  // a run never plays the splash
+  // The method and the trail are the settings window's switches.
+  MemorySettingValue methodSwitch(Text(options.codeMethod ? "1" : "0"));
+  MemorySettingValue trailSwitch(Text(options.trail ? "1" : "0"));
   OptionalShellOpener opener(shell, options.open);
   SystemClock clock;
   ReportFileRecorder files(reportFiles);
   PlatformServices services;
   services.messages = &messages;
   services.splashSwitch = &splashSwitch;
+  services.methodSwitch = &methodSwitch;
+  services.trailSwitch = &trailSwitch;
   services.shell = &opener;
   services.clock = &clock;
   services.files = &files;
@@ -125,6 +130,13 @@ CalcOutcome runCalculation(const CalcOptions& options, ShellOpener& shell, FileW
     v.specificLoss = firstLine(velocity.specificLossField());
     if (!options.json) v.pressureDropCaption = fromCp1251(velocity.pressureDropCaption().caption());
     outcome.velocity = v;
+  }
+
+  outcome.codeMethod = program.frictionMethod() == FrictionMethod::Code;
+  if (options.trail) {
+    std::vector<TrailCalculation> trail;
+    for (const TrailCalculation* calculation : program.trail().calculations()) trail.push_back(*calculation);
+    outcome.trail = std::move(trail);
   }
 
   for (const auto& message : messages.messages()) {
