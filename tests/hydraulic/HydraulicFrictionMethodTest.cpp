@@ -73,8 +73,9 @@ TEST_P(HydraulicCodeMethod, onlyFrictionAndPressureDropFollowTheCode) {
   EXPECT_NEAR(shown, drop, 5.1e-7 + 1e-12 * drop);
   // On smooth walls the code takes the program's formulas, only on the
   // unrounded Re, so the drops may agree to the last shown digit.
-  if (row.formula != flow::kBlasiusFriction && row.formula != flow::kTurbulentFriction)
+  if (row.formula != flow::kBlasiusFriction && row.formula != flow::kTurbulentFriction) {
     EXPECT_NE(c.pressureDropField().firstLine(), p.pressureDropField().firstLine());
+  }
 
   EXPECT_EQ(fromCp1251(c.pressureDropField().hint()),
             "Рассчитано по СП 42-101-2003: коэффициент трения по режиму течения и шероховатости труб");
