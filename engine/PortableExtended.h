@@ -18,6 +18,17 @@
 // except on the way to a double zero.
 namespace gaspipe::portable {
 
+// The bits of a value as another type of the same size. em++'s standard
+// library has no std::bit_cast; the compilers' builtin behind it does the same.
+template <typename To, typename From>
+constexpr To bitCast(const From& from) {
+#if defined(__cpp_lib_bit_cast)
+  return std::bit_cast<To>(from);
+#else
+  return __builtin_bit_cast(To, from);
+#endif
+}
+
 // Unsigned 128-bit integers as two 64-bit halves.
 struct U128 {
   std::uint64_t hi = 0;
@@ -92,7 +103,7 @@ public:
   constexpr Extended() = default;  // +0
   // Every double is exact.
   constexpr Extended(double x) {  // NOLINT: converts implicitly, as a double converts to long double
-    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const auto bits = bitCast<std::uint64_t>(x);
     m_negative = (bits >> 63) != 0;
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     std::uint64_t fraction = bits & 0xFFFFFFFFFFFFFu;
@@ -324,13 +335,13 @@ private:
 // beyond the double range.
 constexpr double toDouble(const Extended& x) {
   const std::uint64_t sign = x.isNegative() ? std::uint64_t{1} << 63 : 0;
-  if (x.isNaN()) return std::bit_cast<double>(std::uint64_t{0x7FF8000000000000u});
-  if (x.isInfinite()) return std::bit_cast<double>(sign | 0x7FF0000000000000u);
-  if (x.isZero()) return std::bit_cast<double>(sign);
+  if (x.isNaN()) return bitCast<double>(std::uint64_t{0x7FF8000000000000u});
+  if (x.isInfinite()) return bitCast<double>(sign | 0x7FF0000000000000u);
+  if (x.isZero()) return bitCast<double>(sign);
   int exponent = x.exponent();
   // Bits kept: 53 for a normal double, fewer below 2^-1022.
   const int kept = exponent >= -1022 ? 53 : 53 - (-1022 - exponent);
-  if (kept < 0) return std::bit_cast<double>(sign);  // below half the smallest subnormal
+  if (kept < 0) return bitCast<double>(sign);  // below half the smallest subnormal
   std::uint64_t value = 0;
   if (kept == 0) {
     // In [2^-1075, 2^-1074): above the halfway point unless exactly on it.
@@ -345,14 +356,14 @@ constexpr double toDouble(const Extended& x) {
   if (exponent < -1022) {
     // A subnormal; rounding up may reach the smallest normal, whose bits
     // follow on naturally.
-    return std::bit_cast<double>(sign | value);
+    return bitCast<double>(sign | value);
   }
   if (value == std::uint64_t{1} << 53) {
     value >>= 1;
     ++exponent;
   }
-  if (exponent > 1023) return std::bit_cast<double>(sign | 0x7FF0000000000000u);
-  return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) |
+  if (exponent > 1023) return bitCast<double>(sign | 0x7FF0000000000000u);
+  return bitCast<double>(sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) |
                                (value & 0xFFFFFFFFFFFFFu));
 }
 
