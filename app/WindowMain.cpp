@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
   WindowStartGuard guard;
   QApplication application(argc, argv);
   guard.started();
+  // Desktops match the window to its menu entry (and so its icon) by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral("gaspipe"));
 
   if (entryKind(argc, argv) == EntryKind::InfoBox) {
     QtMessageService().show(toCp1251("Сделано в HiAsm."), toCp1251("HiAsm Info"), MessageIcon::None);

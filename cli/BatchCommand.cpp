@@ -30,10 +30,13 @@ int fileError(const Console& console, const std::string& fileName, const std::st
 
 int runBatch(const std::vector<std::string>& args, const Console& console) {
   bool csv = false;
+  bool trail = false;
   std::string fileName;
   for (const auto& arg : args) {
     if (arg == "--csv") {
       csv = true;
+    } else if (arg == "--trail") {
+      trail = true;
     } else if (arg != "-" && arg.rfind('-', 0) == 0) {
       return usageError(console.err, "batch", "unknown option '" + arg + "'");
     } else if (!fileName.empty()) {
@@ -43,6 +46,7 @@ int runBatch(const std::vector<std::string>& args, const Console& console) {
     }
   }
   if (fileName.empty()) return usageError(console.err, "batch", "a FILE (or - for standard input) is required");
+  if (csv && trail) return usageError(console.err, "batch", "--trail comes in the JSON output only, not with --csv");
 
   std::unique_ptr<FileInputBuffer> file;
   std::istream fileStream(nullptr);
@@ -102,7 +106,9 @@ int runBatch(const std::vector<std::string>& args, const Console& console) {
         line += '\n';
       }
     } else {
-      const CalcOutcome outcome = runCalculation(std::get<CalcOptions>(options), shell, files);
+      CalcOptions& rowOptions = std::get<CalcOptions>(options);
+      rowOptions.trail = trail;
+      const CalcOutcome outcome = runCalculation(rowOptions, shell, files);
       if (csv) {
         line = toCsvLine(number, outcome);
       } else {

@@ -8,8 +8,9 @@ namespace gaspipe::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kColumns = {
-    "category", "material", "loss", "pressure", "flow", "density", "length", "velocity", "diameter", "velocity_pressure"};
+constexpr std::array<std::string_view, 11> kColumns = {"category", "material", "loss",     "pressure",
+                                                      "flow",     "density",  "length",   "velocity",
+                                                      "diameter", "velocity_pressure", "method"};
 
 std::string trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
@@ -65,6 +66,10 @@ std::variant<CalcOptions, std::string> BatchRow::read(const std::vector<std::str
       options.diameter = cell;
     } else if (name == "velocity_pressure") {
       options.velocityPressure = cell;
+    } else if (name == "method") {
+      const auto code = parseMethod(trimmed(cell));
+      if (!code) return "bad method '" + std::string(cell) + "' (program or code)";
+      options.codeMethod = *code;
     }
   }
   return options;

@@ -13,6 +13,12 @@ std::optional<int> parseChoice(const std::string& text, int last) {
   return value;
 }
 
+std::optional<bool> parseMethod(const std::string& text) {
+  if (text == "program") return false;
+  if (text == "code") return true;
+  return std::nullopt;
+}
+
 std::variant<CalcOptions, std::string> parseCalcOptions(const std::vector<std::string>& args) {
   CalcOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -48,6 +54,13 @@ std::variant<CalcOptions, std::string> parseCalcOptions(const std::vector<std::s
     else if (name == "--report") options.report = true;
     else if (name == "--open") options.open = true;
     else if (name == "--json") options.json = true;
+    else if (name == "--trail") options.trail = true;
+    else if (name == "--method") {
+      const auto method = value();
+      if (!method) problem = "option --method needs a value";
+      else if (const auto code = parseMethod(*method)) options.codeMethod = *code;
+      else problem = "option --method takes program or code, not '" + *method + "'";
+    }
     else problem = (name.rfind('-', 0) == 0 ? "unknown option '" : "unexpected argument '") + name + "'";
     if (problem) return *problem;
   }

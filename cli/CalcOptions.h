@@ -22,6 +22,10 @@ struct CalcOptions {
   bool report = false;
   bool open = false;
   bool json = false;
+  // The friction rules of СП 42-101-2003 instead of the program's own.
+  bool codeMethod = false;
+  // Record every step: in the JSON and the readable output, and in the report.
+  bool trail = false;
 
   bool velocityPageCalculates() const { return velocity || diameter.has_value(); }
 };
@@ -32,5 +36,8 @@ std::variant<CalcOptions, std::string> parseCalcOptions(const std::vector<std::s
 // Reads a category (0-3) or material (0-1) number; none unless the whole text
 // is such a number.
 std::optional<int> parseChoice(const std::string& text, int last);
+
+// Reads a method, "program" or "code": true for the code; none for anything else.
+std::optional<bool> parseMethod(const std::string& text);
 
 }  // namespace gaspipe::cli

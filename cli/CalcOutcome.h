@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "pipeflow/CalculationTrail.h"
+
 namespace gaspipe::cli {
 
 // What a `calc` run shows, as UTF-8 texts: each value is the visible first
@@ -26,6 +28,7 @@ struct HydraulicResults {
   ShownValue velocity;
   ShownValue reynolds;
   std::string pressureDrop;
+  // The captions, for the readable block; empty when JSON was asked for.
   std::string specificLossCaption;
   std::string pressureDropCaption;
 };
@@ -35,7 +38,7 @@ struct VelocityResults {
   ShownValue reynolds;
   std::string pressureDrop;
   std::string specificLoss;
-  std::string pressureDropCaption;
+  std::string pressureDropCaption;  // as in HydraulicResults
 };
 
 struct CalcOutcome {
@@ -44,6 +47,9 @@ struct CalcOutcome {
   std::vector<ShownMessage> messages;
   bool reportRequested = false;
   std::optional<std::string> reportPath;  // none when the report could not be written
+  bool codeMethod = false;                // the code's friction rules ran
+  // The steps of the last calculation of each page, when asked for.
+  std::optional<std::vector<TrailCalculation>> trail;
 };
 
 }  // namespace gaspipe::cli

@@ -3,6 +3,9 @@
 #include <sstream>
 
 #include "cli/JsonWriter.h"
+#include "cli/TrailJson.h"
+#include "engine/Cp1251.h"
+#include "pipeflow/TrailText.h"
 
 namespace gaspipe::cli {
 
@@ -68,6 +71,7 @@ void appendJson(std::string& out, const CalcOutcome& outcome, std::optional<int>
     out += '}';
   }
   out += ']';
+  if (outcome.codeMethod) out += ", \"method\": \"code\"";
   if (outcome.reportRequested) {
     out += ", \"report\": ";
     if (outcome.reportPath) {
@@ -75,6 +79,10 @@ void appendJson(std::string& out, const CalcOutcome& outcome, std::optional<int>
     } else {
       out += "null";
     }
+  }
+  if (outcome.trail) {
+    out += ", \"trail\": ";
+    appendTrailJson(out, *outcome.trail);
   }
   out += '}';
 }
@@ -115,6 +123,16 @@ std::string toReadable(const CalcOutcome& outcome) {
     out << "Сообщения\n";
     for (const auto& message : outcome.messages) {
       out << "  [" << message.caption << "] " << message.text << (message.question ? "  (?)" : "") << '\n';
+    }
+  }
+  if (outcome.codeMethod) out << "Метод расчета: по СП 42-101-2003\n";
+  if (outcome.trail) {
+    out << "Ход расчета\n";
+    for (const TrailCalculation& calculation : *outcome.trail) {
+      out << "  " << fromCp1251(trailPageTitle(calculation.page)) << '\n';
+      for (const TrailLine& line : trailLines(calculation)) {
+        out << (line.kind == TrailLine::Kind::Detail ? "      " : "    ") << fromCp1251(line.text) << '\n';
+      }
     }
   }
   if (outcome.reportRequested) {

@@ -62,12 +62,17 @@ void setField(NumberField& field, const std::optional<std::string>& text) {
 CalcOutcome runCalculation(const CalcOptions& options, ShellOpener& shell, FileWriter& reportFiles) {
   RecordingMessageService messages;
   MemorySettingValue splashSwitch(Text("1"));  // a run never plays the splash
+  // The method and the trail are the settings window's switches.
+  MemorySettingValue methodSwitch(Text(options.codeMethod ? "1" : "0"));
+  MemorySettingValue trailSwitch(Text(options.trail ? "1" : "0"));
   OptionalShellOpener opener(shell, options.open);
   SystemClock clock;
   ReportFileRecorder files(reportFiles);
   PlatformServices services;
   services.messages = &messages;
   services.splashSwitch = &splashSwitch;
+  services.methodSwitch = &methodSwitch;
+  services.trailSwitch = &trailSwitch;
   services.shell = &opener;
   services.clock = &clock;
   services.files = &files;
@@ -111,8 +116,11 @@ CalcOutcome runCalculation(const CalcOptions& options, ShellOpener& shell, FileW
   h.velocity = shown(hydraulic.velocityField());
   h.reynolds = shown(hydraulic.reynoldsField());
   h.pressureDrop = firstLine(hydraulic.pressureDropField());
-  h.specificLossCaption = fromCp1251(hydraulic.specificLossCaption().caption());
-  h.pressureDropCaption = fromCp1251(hydraulic.pressureDropCaption().caption());
+  // Captions are shown in the readable block only.
+  if (!options.json) {
+    h.specificLossCaption = fromCp1251(hydraulic.specificLossCaption().caption());
+    h.pressureDropCaption = fromCp1251(hydraulic.pressureDropCaption().caption());
+  }
 
   if (options.velocityPageCalculates()) {
     VelocityResults v;
@@ -120,8 +128,15 @@ CalcOutcome runCalculation(const CalcOptions& options, ShellOpener& shell, FileW
     v.reynolds = shown(velocity.reynoldsField());
     v.pressureDrop = firstLine(velocity.pressureDropField());
     v.specificLoss = firstLine(velocity.specificLossField());
-    v.pressureDropCaption = fromCp1251(velocity.pressureDropCaption().caption());
+    if (!options.json) v.pressureDropCaption = fromCp1251(velocity.pressureDropCaption().caption());
     outcome.velocity = v;
+  }
+
+  outcome.codeMethod = program.frictionMethod() == FrictionMethod::Code;
+  if (options.trail) {
+    std::vector<TrailCalculation> trail;
+    for (const TrailCalculation* calculation : program.trail().calculations()) trail.push_back(*calculation);
+    outcome.trail = std::move(trail);
   }
 
   for (const auto& message : messages.messages()) {

@@ -1,5 +1,6 @@
 #include "engine/Cp1251.h"
 
+#include <array>
 #include <cstdint>
 
 namespace gaspipe {
@@ -47,9 +48,7 @@ char byteOf(std::uint32_t cp) {
   return '?';
 }
 
-}  // namespace
-
-Text toCp1251(std::string_view utf8) {
+Text converted(std::string_view utf8) {
   // Each character takes at least one byte of UTF-8 and gives exactly one
   // byte, so the result is written into room of the input's size.
   Text out(utf8.size(), '\0');
@@ -107,7 +106,43 @@ Text toCp1251(std::string_view utf8) {
   return out;
 }
 
+// A text converted lately, remembered with where it lay.
+struct RecentConversion {
+  const char* where = nullptr;
+  std::string utf8;
+  Text cp1251;
+};
+
+constexpr std::size_t kRecentSlots = 256;
+// Shorter texts stay inside the string object and convert as fast as they
+// are looked up; much longer ones are not worth keeping twice.
+constexpr std::size_t kShortestRemembered = 16;
+constexpr std::size_t kLongestRemembered = 512;
+
+}  // namespace
+
+Text toCp1251(std::string_view utf8) {
+  if (utf8.size() < kShortestRemembered || utf8.size() > kLongestRemembered) return converted(utf8);
+  // Every program built converts the same constant texts again: captions,
+  // names of shared values, messages. A small table keyed by where a text
+  // lies answers such a repeat without converting it; the bytes are compared
+  // too, so another text that comes to lie in the same place is converted.
+  thread_local std::array<RecentConversion, kRecentSlots> recent;
+  const auto where = reinterpret_cast<std::uintptr_t>(utf8.data());
+  RecentConversion& slot = recent[(where * 0x9E3779B97F4A7C15u) >> 56];
+  if (slot.where != utf8.data() || slot.utf8 != utf8) {
+    slot.where = utf8.data();
+    slot.utf8.assign(utf8);
+    slot.cp1251 = converted(utf8);
+  }
+  return slot.cp1251;
+}
+
 std::string fromCp1251(std::string_view cp1251) {
+  // Numbers, the bulk of what is shown, are the same bytes in UTF-8.
+  std::size_t ascii = 0;
+  while (ascii < cp1251.size() && static_cast<unsigned char>(cp1251[ascii]) < 0x80) ++ascii;
+  if (ascii == cp1251.size()) return std::string(cp1251);
   std::string out;
   out.reserve(cp1251.size() * 2);
   for (const char c : cp1251) {

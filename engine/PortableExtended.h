@@ -18,9 +18,9 @@
 // except on the way to a double zero.
 namespace gaspipe::portable {
 
-// The bits of a value as another type of the same size. em++'s standard
-// library has no std::bit_cast; the compilers' builtin behind it does the same.
-template <typename To, typename From>
+// std::bit_cast where the library has it; the compiler's builtin (GCC, clang,
+// MSVC) where it does not yet, as in the library of Emscripten 3.1.
+template <class To, class From>
 constexpr To bitCast(const From& from) {
 #if defined(__cpp_lib_bit_cast)
   return std::bit_cast<To>(from);

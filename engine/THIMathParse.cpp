@@ -841,11 +841,13 @@ void THIMathParse::calculate(const TData& trigger) {
   if (evaluator.run(value)) {
     m_result = value;
     m_position = -1;
+    if (onEvaluated) onEvaluated(*this);
     if (onResult) onResult(TData::real(m_result));
     return;
   }
   m_errorKind = static_cast<std::int16_t>(evaluator.errorKind());
   m_position = evaluator.position();
+  if (onEvaluated) onEvaluated(*this);
   report(m_errorKind, m_position);
 }
 
@@ -870,6 +872,13 @@ void THIMathParse::setFormula(const TData& formula) {
 TData THIMathParse::readResult() const {
   if (m_errorKind == SyntaxError || m_errorKind == CalculationError) return TData::mathError(m_errorKind);
   return TData::real(m_result);
+}
+
+std::optional<double> THIMathParse::argumentValue(int k) const {
+  if (k < 1 || k > m_argumentCount) return std::nullopt;
+  const Argument& argument = m_arguments[static_cast<std::size_t>(k) - 1];
+  if (m_request == 0 || argument.cachedIn != m_request) return std::nullopt;
+  return argument.cached;
 }
 
 std::string_view THIMathParse::formula() const {

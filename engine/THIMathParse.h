@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
   // failure is shown in a "String-Debug" box through the message service.
   std::function<void(int errorKind)> onError;
   void setMessageService(MessageService* service) { m_messages = service; }
+  // Told of every evaluation once it has succeeded or failed, before the result
+  // or the error is announced; for a record of the steps that ran.
+  std::function<void(const THIMathParse&)> onEvaluated;
 
   void calculate(const TData& trigger = TData());
   // A text value becomes the formula; any other kind is ignored.
@@ -45,6 +49,9 @@ public:
   // -1 after success (and at creation), the reported position after a failure.
   int position() const { return m_position; }
   int argumentCount() const { return m_argumentCount; }
+  // The value plain argument k took in the last evaluation; none when that
+  // evaluation did not get to read it.
+  std::optional<double> argumentValue(int k) const;
   std::string_view formula() const;  // without the end marker
 
 private:

@@ -54,6 +54,8 @@ public:
   const CoefficientTable& mTable() const { return m_mTable; }
   const CoefficientTable& m1Table() const { return m_m1Table; }
   const CoefficientTable& lossTable() const { return m_lossTable; }
+  // The formula of A at medium and high pressure, run at every refresh.
+  THIMathParse& coefficientAFormula() { return m_aFormula; }
 
   // A coefficient refresh has ended.
   std::function<void()> onCoefficientsRefreshed;

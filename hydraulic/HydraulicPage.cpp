@@ -1,6 +1,7 @@
 #include "hydraulic/HydraulicPage.h"
 
 #include "pipeflow/DataErrorBox.h"
+#include "hydraulic/HydraulicSteps.h"
 #include "hydraulic/StandardSeries.h"
 
 namespace gaspipe {
@@ -11,12 +12,13 @@ enum Material { Steel = 0, Polyethylene = 1 };
 
 }  // namespace
 
-HydraulicPage::HydraulicPage(GlobalVarTable& globals, const PlatformServices& services)
-    : m_messages(services.messages),
-      m_inputGroup(globals, services.messages),
+HydraulicPage::HydraulicPage(GlobalVarTable& globals, const PlatformServices& services, const FlowSettings* flow)
+    : m_flowContext(flow, TrailPage::Hydraulic, services.messages),
+      m_messages(m_flowContext.messages()),
+      m_inputGroup(globals, m_messages),
       m_resultGroup(
-          globals, services.messages, [this] { return m_inputGroup.flowField().value(); },
-          [this] { return m_inputGroup.pressureField().value(); }),
+          globals, m_messages, [this] { return m_inputGroup.flowField().value(); },
+          [this] { return m_inputGroup.pressureField().value(); }, m_flowContext),
       m_specificLoss(2, "%1 *10 / (1.1 * %2)"),
       m_designDiameter(7, "(((( %1 * %2 * %3) * ( %4 ^ %5 )) / ( %6))  ^ ( 1 / %7)) * 10"),
       m_steelSelector(steelSeries().rows, steelSeries().overflowReport),
@@ -37,6 +39,8 @@ HydraulicPage::HydraulicPage(GlobalVarTable& globals, const PlatformServices& se
   m_specificLoss.setSource(2, [this] { return m_inputGroup.lengthField().value(); });
   m_specificLoss.onResult = [this](const TData& loss) { m_resultGroup.showSpecificLoss(loss); };
   m_specificLoss.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
+  m_flowContext.watch(m_specificLoss, hydraulic::kSpecificLossStep);
+  m_flowContext.watch(m_inputGroup.coefficientAFormula(), hydraulic::kCoefficientAStep);
 
   m_designDiameter.setSource(1, [this] { return TData::text(m_inputGroup.aField().text()); });
   m_designDiameter.setSource(2, [this] { return m_inputGroup.bTable().read(); });
@@ -47,11 +51,15 @@ HydraulicPage::HydraulicPage(GlobalVarTable& globals, const PlatformServices& se
   m_designDiameter.setSource(7, [this] { return m_inputGroup.m1Table().read(); });
   m_designDiameter.onResult = [this](const TData& diameter) { m_resultGroup.showDesignDiameter(diameter); };
   m_designDiameter.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
+  m_flowContext.watch(m_designDiameter, hydraulic::kDesignDiameterStep);
 
   for (StandardDiameterSelector* selector : {&m_steelSelector, &m_polyethyleneSelector}) {
     selector->setDiameterSource([this] { return m_designDiameter.readResult(); });
     selector->setMessageService(m_messages);
-    selector->onSelected = [this](const TData& standard) { m_resultGroup.setStandardDiameter(standard); };
+    selector->onSelected = [this](const TData& standard) {
+      m_flowContext.selection(m_inputGroup.materialList().selectedText(), m_designDiameter.readResult(), standard);
+      m_resultGroup.setStandardDiameter(standard);
+    };
   }
 }
 
@@ -73,6 +81,7 @@ void HydraulicPage::input(int index, const TData& value) {
 }
 
 void HydraulicPage::calculate() {
+  const FlowContext::Calculation calculation = m_flowContext.calculation();
   m_inputGroup.refreshCoefficients();
   m_specificLoss.calculate();
   m_designDiameter.calculate();
@@ -96,6 +105,7 @@ void HydraulicPage::selectStandardDiameter() {
 }
 
 void HydraulicPage::pressureModeChosen(PressureMode mode) {
+  m_flowContext.setMode(mode);
   m_resultGroup.applyVelocityMode(mode);
   emitOutput(mode == PressureMode::Low ? HydraulicOutput::LowPressureChosen : HydraulicOutput::MediumHighChosen, TData());
   m_resultGroup.applyLossesMode(mode);

@@ -5,6 +5,8 @@
 
 #include "engine/THIGlobalVar.h"
 #include "engine/THIMathParse.h"
+#include "pipeflow/FlowContext.h"
+#include "pipeflow/FlowSettings.h"
 #include "hydraulic/HydraulicResultGroup.h"
 #include "hydraulic/HydraulicInputGroup.h"
 #include "hydraulic/StandardDiameterSelector.h"
@@ -22,7 +24,9 @@ namespace gaspipe {
 class HydraulicPage : public Page {
 public:
 
-  HydraulicPage(GlobalVarTable& globals, const PlatformServices& services);
+  // flow: the friction method and trail the program's settings decide; without
+  // it the program method, and nothing recorded.
+  HydraulicPage(GlobalVarTable& globals, const PlatformServices& services, const FlowSettings* flow = nullptr);
   HydraulicPage(const HydraulicPage&) = delete;
   HydraulicPage& operator=(const HydraulicPage&) = delete;
 
@@ -72,6 +76,7 @@ private:
   void selectStandardDiameter();
   void pressureModeChosen(PressureMode mode);
 
+  FlowContext m_flowContext;
   MessageService* m_messages;
   HydraulicInputGroup m_inputGroup;
   HydraulicResultGroup m_resultGroup;

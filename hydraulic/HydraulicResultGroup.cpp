@@ -6,6 +6,7 @@
 #include "engine/NumberText.h"
 #include "pipeflow/DataErrorBox.h"
 #include "pipeflow/FlowFormulas.h"
+#include "pipeflow/FlowSteps.h"
 
 namespace gaspipe {
 
@@ -26,9 +27,10 @@ LossesCaptions lossesCaptions(PressureMode mode) {
 
 }  // namespace
 
-HydraulicResultGroup::HydraulicResultGroup(GlobalVarTable& globals, MessageService* messages,
-                                                         Source flow, Source pressure)
+HydraulicResultGroup::HydraulicResultGroup(GlobalVarTable& globals, MessageService* messages, Source flow,
+                                           Source pressure, FlowContext& context)
     : m_messages(messages),
+      m_context(context),
       m_designDiameterLabel(toCp1251("Расчетный диаметр (мм)")),
       m_standardDiameterLabel(toCp1251("Стандарт. диаметр (мм)"), true),
       m_specificLossCaption(toCp1251(lossesCaptions(PressureMode::Low).specificLoss)),
@@ -40,9 +42,11 @@ HydraulicResultGroup::HydraulicResultGroup(GlobalVarTable& globals, MessageServi
       m_specificLossVar(globals, toCp1251("Удельные потери")),
       m_densityVar(globals, toCp1251("Плотность газа"), TData::text("0.72")),
       m_lengthVar(globals, toCp1251("Длина газопровода")),
+      m_materialVar(globals, toCp1251("Материал газопровода")),
       m_velocity(3, kInitialVelocityFormula),
       m_pressureDrop(6, flow::kLowPressureDrop),
-      m_reynoldsUnit(flow, [this] { return m_standardDiameterStore; }, messages),
+      m_reynoldsUnit(flow, [this] { return m_standardDiameterStore; }, messages, &context,
+                     [this] { return m_materialVar.read(); }),
       m_blink(m_standardDiameterField) {
   m_designDiameterField.setReadOnly(true);
   m_standardDiameterField.setReadOnly(true);
@@ -57,9 +61,11 @@ HydraulicResultGroup::HydraulicResultGroup(GlobalVarTable& globals, MessageServi
   m_velocity.setSource(3, std::move(pressure));
   m_velocity.onResult = [this](const TData& velocity) {
     const TData rounded = roundToStep(velocity, 0.01);
+    m_context.rounded(0.01, rounded);
     m_velocityField.highlightedDisplay(rounded, m_limit.colourFor(rounded));
   };
   m_velocity.onError = [this](int) { showDataError(m_messages, ErrorCaption::CheckStep); };
+  m_context.watch(m_velocity, flow::kVelocityStep);
 
   // %1, the friction factor, is the value that triggers the step.
   m_pressureDrop.setSource(2, std::move(flow));
@@ -67,8 +73,14 @@ HydraulicResultGroup::HydraulicResultGroup(GlobalVarTable& globals, MessageServi
   m_pressureDrop.setSource(4, [this] { return m_lengthVar.read(); });
   m_pressureDrop.setSource(5, [this] { return TData::text(m_standardDiameterField.text()); });
   m_pressureDrop.setSource(6, [] { return TData::text(Text(flow::kAtmosphericPressure)); });
-  m_pressureDrop.onResult = [this](const TData& drop) { m_pressureDropField.pushValue(roundToStep(drop, 0.000001)); };
+  m_pressureDrop.onResult = [this](const TData& drop) {
+    const TData rounded = roundToStep(drop, 0.000001);
+    m_context.rounded(0.000001, rounded);
+    m_pressureDropField.setHint(frictionMethodHint(m_context.method()));
+    m_pressureDropField.pushValue(rounded);
+  };
   m_pressureDrop.onError = [this](int) { showDataError(m_messages, ErrorCaption::CheckStep); };
+  m_context.watch(m_pressureDrop, flow::kPressureDropStep);
 
   m_reynoldsUnit.onReynoldsNumber = [this](const TData& reynolds) {
     if (onReynoldsNumber) onReynoldsNumber(reynolds);
@@ -80,11 +92,15 @@ HydraulicResultGroup::HydraulicResultGroup(GlobalVarTable& globals, MessageServi
 }
 
 void HydraulicResultGroup::showDesignDiameter(const TData& diameter) {
-  m_designDiameterField.setText(roundToStep(diameter, 0.01).toText());
+  const TData rounded = roundToStep(diameter, 0.01);
+  m_context.rounded(0.01, rounded);
+  m_designDiameterField.setText(rounded.toText());
 }
 
 void HydraulicResultGroup::showSpecificLoss(const TData& specificLoss) {
-  m_specificLossField.setText(roundToStep(specificLoss, 0.000001).toText());
+  const TData rounded = roundToStep(specificLoss, 0.000001);
+  m_context.rounded(0.000001, rounded);
+  m_specificLossField.setText(rounded.toText());
 }
 
 void HydraulicResultGroup::setStandardDiameter(const TData& standardDiameter) {

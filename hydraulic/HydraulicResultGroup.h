@@ -6,6 +6,7 @@
 #include "engine/MessageService.h"
 #include "engine/THIGlobalVar.h"
 #include "engine/THIMathParse.h"
+#include "pipeflow/FlowContext.h"
 #include "pipeflow/PressureMode.h"
 #include "pipeflow/VelocityLimitCheck.h"
 #include "hydraulic/StandardDiameterBlink.h"
@@ -25,8 +26,10 @@ class HydraulicResultGroup {
 public:
   using Source = std::function<TData()>;
 
-  // flow and pressure: the input group's flow and average-pressure fields.
-  HydraulicResultGroup(GlobalVarTable& globals, MessageService* messages, Source flow, Source pressure);
+  // flow and pressure: the input group's flow and average-pressure fields;
+  // context: the page's friction method and trail.
+  HydraulicResultGroup(GlobalVarTable& globals, MessageService* messages, Source flow, Source pressure,
+                       FlowContext& context);
   HydraulicResultGroup(const HydraulicResultGroup&) = delete;
   HydraulicResultGroup& operator=(const HydraulicResultGroup&) = delete;
 
@@ -70,6 +73,7 @@ private:
   void velocityStep();
 
   MessageService* m_messages;
+  FlowContext& m_context;
 
   Label m_designDiameterLabel;
   Label m_standardDiameterLabel;
@@ -90,6 +94,7 @@ private:
   THIGlobalVar m_specificLossVar;
   THIGlobalVar m_densityVar;
   THIGlobalVar m_lengthVar;
+  THIGlobalVar m_materialVar;
 
   TData m_standardDiameterStore;
   THIMathParse m_velocity;

@@ -5,27 +5,30 @@
 #include "engine/NumberText.h"
 #include "pipeflow/DataErrorBox.h"
 #include "pipeflow/FlowFormulas.h"
-#include "pipeflow/FlowRegime.h"
+#include "pipeflow/FlowSteps.h"
 
 namespace gaspipe {
 
-ReynoldsUnit::ReynoldsUnit(Source flow, Source storedDiameter,
-                                                           MessageService* messages)
+ReynoldsUnit::ReynoldsUnit(Source flow, Source storedDiameter, MessageService* messages, FlowContext* context,
+                           Source material)
     : m_storedDiameter(std::move(storedDiameter)),
       m_messages(messages),
+      m_context(context ? *context : m_defaultContext),
       m_reynolds(3, flow::kReynolds),
-      m_friction(1, flow::kTurbulentFriction) {
+      m_friction(m_context, std::move(material), [this] { return m_diameterCopy; }) {
   m_reynolds.setSource(1, std::move(flow));
   m_reynolds.setSource(2, [this] { return m_diameterCopy; });
   m_reynolds.setSource(3, [] { return TData::text(Text(flow::kKinematicViscosity)); });
   m_reynolds.onResult = [this](const TData& reynolds) { onReynoldsResult(reynolds); };
   m_reynolds.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
+  m_context.watch(m_reynolds, flow::kReynoldsStep);
 
-  // The rounded Reynolds number is the triggering value of the friction step.
-  m_friction.onResult = [this](const TData& friction) {
+  // The Reynolds number the regime was read from is the triggering value of
+  // the friction step.
+  m_friction.element().onResult = [this](const TData& friction) {
     if (onFriction) onFriction(friction);
   };
-  m_friction.onError = [this](int) { showDataError(m_messages, ErrorCaption::CheckStep); };
+  m_friction.element().onError = [this](int) { showDataError(m_messages, ErrorCaption::CheckStep); };
 }
 
 void ReynoldsUnit::calculate() {
@@ -35,12 +38,12 @@ void ReynoldsUnit::calculate() {
 
 void ReynoldsUnit::onReynoldsResult(const TData& reynolds) {
   const TData rounded = roundToStep(reynolds, 0.01);
+  m_context.rounded(0.01, rounded);
   if (onReynoldsNumber) onReynoldsNumber(rounded);
   // The colour is settled before the formula, and both before the display.
-  const FlowRegime regime = regimeOf(rounded);
-  m_friction.setFormula(TData::text(Text(regime.frictionFormula)));
-  if (onShow) onShow(rounded, regime.colour);
-  m_friction.calculate(rounded);
+  const FrictionChoice choice = m_friction.choose(reynolds, rounded);
+  if (onShow) onShow(rounded, choice.colour);
+  m_friction.element().calculate(choice.reynolds);
 }
 
 }  // namespace gaspipe

@@ -5,20 +5,26 @@
 
 #include "engine/MessageService.h"
 #include "engine/THIMathParse.h"
+#include "pipeflow/FlowContext.h"
+#include "pipeflow/FrictionStep.h"
 #include "ui/Colours.h"
 
 namespace gaspipe {
 
 // The Reynolds unit: with its own copy of the standard diameter it computes
 // the Reynolds number, picks the friction formula of the flow regime and
-// evaluates the friction factor on the rounded number.
+// evaluates the friction factor: on the rounded number under the program
+// method, on the unrounded one under the code method.
 // Container id: TClassMultiElementEx_2FC5048.
 class ReynoldsUnit {
 public:
   using Source = std::function<TData()>;
 
-  // flow: the design flow; storedDiameter: the standard diameter store.
-  ReynoldsUnit(Source flow, Source storedDiameter, MessageService* messages);
+  // flow: the design flow; storedDiameter: the standard diameter store;
+  // material: the value naming the pipe material. Without a context the
+  // program method, and nothing recorded.
+  ReynoldsUnit(Source flow, Source storedDiameter, MessageService* messages, FlowContext* context = nullptr,
+               Source material = {});
   ReynoldsUnit(const ReynoldsUnit&) = delete;
   ReynoldsUnit& operator=(const ReynoldsUnit&) = delete;
 
@@ -26,6 +32,7 @@ public:
 
   const TData& diameterCopy() const { return m_diameterCopy; }
   std::string_view frictionFormula() const { return m_friction.formula(); }
+  FlowContext& context() { return m_context; }
 
   // The rounded Reynolds number, as soon as it is known.
   std::function<void(const TData& reynolds)> onReynoldsNumber;
@@ -39,9 +46,11 @@ private:
 
   Source m_storedDiameter;
   MessageService* m_messages;
+  FlowContext m_defaultContext{nullptr, TrailPage::Hydraulic, nullptr};
+  FlowContext& m_context;
   TData m_diameterCopy;
   THIMathParse m_reynolds;
-  THIMathParse m_friction;
+  FrictionStep m_friction;
 };
 
 }  // namespace gaspipe

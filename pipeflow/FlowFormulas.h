@@ -24,6 +24,20 @@ inline constexpr std::string_view kRegimeThreshold = "100000";
 inline constexpr std::string_view kTurbulentFriction = "1/((1.82*lg(%1)-1.64)^2)";
 inline constexpr std::string_view kBlasiusFriction = "0.3164/%1^0.25";
 
+// The friction rules of СП 42-101-2003, chosen by the unrounded Reynolds
+// number %1, the wall roughness n %2 (cm) of the pipe material and the inner
+// diameter %3 (mm): laminar below 2000, critical up to 4000, then the
+// smooth-wall formulas above while n Re / d (d in cm) stays below 23, and
+// Altshul's rough-wall formula from there on.
+inline constexpr std::string_view kLaminarUpTo = "2000";
+inline constexpr std::string_view kCriticalUpTo = "4000";
+inline constexpr std::string_view kRoughFrom = "23";
+inline constexpr std::string_view kLaminarFriction = "64/%1";
+inline constexpr std::string_view kCriticalFriction = "0.0025*%1^0.333";
+inline constexpr std::string_view kRoughFriction = "0.11*(%2/(%3/10)+68/%1)^0.25";
+inline constexpr std::string_view kSteelRoughness = "0.01";
+inline constexpr std::string_view kPolyethyleneRoughness = "0.0007";
+
 // Pressure drop over the design length: friction %1, flow %2, density %3,
 // length %4 (m), diameter %5 (mm); %6 is the atmospheric pressure P0 in MPa,
 // so that P0 / (81 pi^2) is the loss coefficient of P_start^2 - P_end^2.

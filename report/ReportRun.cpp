@@ -33,6 +33,7 @@ bool ReportRun::start() {
   m_running = true;
   m_timer.start();
   for (Text& line : splitLines(m_template)) m_documentLines.push_back(std::move(line));
+  if (m_section) insertSection(m_documentLines, m_section());
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/TData.h"
+#include "report/ReportSection.h"
 #include "resources/Resources.h"
 #include "ui/PlatformServices.h"
 #include "ui/SystemSteadyClock.h"
@@ -38,6 +39,10 @@ public:
                      std::string_view templateText = resources::reportTemplate());
 
   void setSource(int index, Source source);
+  // A section to add after the signature, read when a run starts; a run whose
+  // section is empty writes the template's document alone.
+  using Section = std::function<std::vector<SectionLine>()>;
+  void setSection(Section section) { m_section = std::move(section); }
 
   // Starts a run. A request while a run is in progress is ignored (returns
   // false): emptying the lists under a run that goes on would mix two reports.
@@ -72,6 +77,7 @@ private:
   ThrottledShellOpener m_viewer;
   std::string_view m_template;
   std::array<Source, kSourceCount> m_sources;
+  Section m_section;
   TickTimer m_timer{kTimerIntervalMs};
   int m_phase = 0;
   int m_tick = 0;

@@ -8,15 +8,24 @@ namespace gaspipe {
 Program::Program(const PlatformServices& services)
     : m_services(services),
       m_mainWindow(m_services.shell),
-      m_velocityPage(m_globals, m_services),
+      m_velocityPage(m_globals, m_services, &m_flow),
       m_help(toCp1251("Помощь"), Text(resources::helpText())),
       m_licence(toCp1251("Лицензионное соглашение"), Text(resources::licenceText())),
-      m_hydraulicPage(m_globals, m_services),
-      m_settings(m_services.splashSwitch, m_services.messages) {
+      m_hydraulicPage(m_globals, m_services, &m_flow),
+      m_settings(m_services.splashSwitch, m_services.messages, m_services.methodSwitch, m_services.trailSwitch) {
+  m_settings.onCalculationSwitched = [this] {
+    setFrictionMethod(m_settings.isCodeMethodChecked() ? FrictionMethod::Code : FrictionMethod::Program);
+    setTrailOn(m_settings.isReportTrailChecked());
+  };
   m_mainWindow.attach({m_hydraulicPage, m_velocityPage, m_settings, m_splash, m_help, m_licence});
 }
 
 void Program::start() { m_mainWindow.start(); }
+
+void Program::setTrailOn(bool on) {
+  if (!on) m_trail.clear();
+  m_flow.trail = on ? &m_trail : nullptr;
+}
 
 void Program::close() {
   m_help.hide();

@@ -2,6 +2,8 @@
 
 #include "engine/THIGlobalVar.h"
 #include "hydraulic/HydraulicPage.h"
+#include "pipeflow/CalculationTrail.h"
+#include "pipeflow/FlowSettings.h"
 #include "shell/InfoWindowModel.h"
 #include "shell/MainWindowModel.h"
 #include "shell/SettingsModel.h"
@@ -38,11 +40,23 @@ public:
   HydraulicPage& hydraulicPage() { return m_hydraulicPage; }
   SettingsModel& settings() { return m_settings; }
 
+  // The friction method both pages use from their next calculation on; the
+  // settings window's switches set it and the trail at start and on a click.
+  FrictionMethod frictionMethod() const { return m_flow.method; }
+  void setFrictionMethod(FrictionMethod method) { m_flow.method = method; }
+  // While on, the pages record the steps of every calculation in trail().
+  bool isTrailOn() const { return m_flow.trail != nullptr; }
+  void setTrailOn(bool on);
+  const CalculationTrail& trail() const { return m_trail; }
+  const FlowSettings& flowSettings() const { return m_flow; }
+
 private:
   // Members are built in this order, which is the program's order of building;
   // notifications raised meanwhile find no handler and are dropped.
   PlatformServices m_services;
   GlobalVarTable m_globals;
+  CalculationTrail m_trail;
+  FlowSettings m_flow;
   MainWindowModel m_mainWindow;
   VelocityPage m_velocityPage;
   InfoWindowModel m_help;

@@ -4,8 +4,24 @@
 
 namespace gaspipe {
 
-SettingsModel::SettingsModel(SettingValue* splashSwitch, MessageService* messages)
-    : m_splashSwitch(splashSwitch), m_messages(messages) {}
+SettingsModel::SettingsModel(SettingValue* splashSwitch, MessageService* messages, SettingValue* methodSwitch,
+                             SettingValue* trailSwitch)
+    : m_messages(messages),
+      m_splash(splashSwitch, true),
+      m_codeMethod(methodSwitch, false),
+      m_reportTrail(trailSwitch, false) {
+  m_splash.onCheckedChanged = [this] {
+    if (onCheckedChanged) onCheckedChanged();
+  };
+  m_codeMethod.onCheckedChanged = [this] {
+    if (onCodeMethodChanged) onCodeMethodChanged();
+    if (onCalculationSwitched) onCalculationSwitched();
+  };
+  m_reportTrail.onCheckedChanged = [this] {
+    if (onReportTrailChanged) onReportTrailChanged();
+    if (onCalculationSwitched) onCalculationSwitched();
+  };
+}
 
 void SettingsModel::input(int index, const TData&) {
   switch (static_cast<SettingsInput>(index)) {
@@ -21,34 +37,29 @@ void SettingsModel::input(int index, const TData&) {
   }
 }
 
-void SettingsModel::click() {
-  setChecked(!m_checked);
-  store();
-}
-
 void SettingsModel::restore() {
-  const std::optional<Text> stored = m_splashSwitch ? m_splashSwitch->read() : std::nullopt;
   // Only a stored "0" leaves the splash on; a first run (nothing stored) and
-  // any other text switch it off.
-  setChecked(!(stored && *stored == "0"));
-  // Setting the box counts as a click, so the state is written straight back;
-  // on a first run this creates the value.
-  store();
-  emitOutput(m_checked ? SettingsOutput::SplashOff : SettingsOutput::SplashOn, TData());
+  // any other text switch it off. Setting a box counts as a click, so each
+  // state is written straight back; on a first run this creates the values.
+  bool written = m_splash.restore();
+  written = m_codeMethod.restore() && written;
+  written = m_reportTrail.restore() && written;
+  // Values that cannot be written mostly share their cause: one box says it.
+  if (!written) reportFailedWrite();
+  emitOutput(m_splash.isChecked() ? SettingsOutput::SplashOff : SettingsOutput::SplashOn, TData());
 }
 
-void SettingsModel::setChecked(bool checked) {
-  m_checked = checked;
-  if (onCheckedChanged) onCheckedChanged();
+void SettingsModel::click() { clicked(m_splash); }
+void SettingsModel::clickCodeMethod() { clicked(m_codeMethod); }
+void SettingsModel::clickReportTrail() { clicked(m_reportTrail); }
+
+void SettingsModel::clicked(SettingSwitch& box) {
+  if (!box.click()) reportFailedWrite();
 }
 
-void SettingsModel::store() {
-  if (!m_splashSwitch) return;
-  if (m_splashSwitch->write(m_checked ? "1" : "0")) return;
-  if (m_messages) {
-    m_messages->show(toCp1251("Не удалось произвести запись в реестр"), toCp1251("String-Debug"),
-                     MessageIcon::None);
-  }
+void SettingsModel::reportFailedWrite() {
+  if (!m_messages) return;
+  m_messages->show(toCp1251("Не удалось произвести запись в реестр"), toCp1251("String-Debug"), MessageIcon::None);
 }
 
 }  // namespace gaspipe

@@ -48,4 +48,10 @@ void ColouredTextField::setEnabled(bool enabled) {
   if (onDisplayChanged) onDisplayChanged();
 }
 
+void ColouredTextField::setHint(const Text& hint) {
+  if (m_hint == hint) return;
+  m_hint = hint;
+  if (onHintChanged) onHintChanged();
+}
+
 }  // namespace gaspipe

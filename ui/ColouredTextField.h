@@ -35,11 +35,17 @@ public:
   bool isEnabled() const { return m_enabled; }
   void setEnabled(bool enabled);
 
+  // A tooltip the field's values call for; empty leaves the view's own hint.
+  const Text& hint() const { return m_hint; }
+  void setHint(const Text& hint);
+
   std::function<void()> onDisplayChanged;
+  std::function<void()> onHintChanged;
 
 private:
   std::vector<Line> m_lines;
   bool m_enabled = true;
+  Text m_hint;
 };
 
 }  // namespace gaspipe

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <shellapi.h>
 #elif !defined(__EMSCRIPTEN__)
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -68,8 +69,19 @@ bool DesktopShellOpener::open(const std::string& target) {
   std::string program = "xdg-open";
   std::string path = argument;
   char* argv[] = {program.data(), path.data(), nullptr};
+  // The handler starts with the default signal actions, whatever the command
+  // line chose for itself (it ignores a closed pipe).
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   pid_t child = 0;
-  if (posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+  const int spawned = posix_spawnp(&child, program.c_str(), nullptr, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
+  if (spawned != 0) return false;
   int status = 0;
   // xdg-open hands the target to the desktop and returns at once.
   if (waitpid(child, &status, 0) != child) return false;

@@ -10,7 +10,8 @@
 
 namespace gaspipe {
 
-// One stored setting value (the splash switch). Texts are Windows-1251.
+// One stored setting value (the splash switch, the switches of the
+// calculation). Texts are Windows-1251.
 class SettingValue {
 public:
   virtual ~SettingValue() = default;
@@ -61,6 +62,8 @@ public:
 struct PlatformServices {
   MessageService* messages = nullptr;
   SettingValue* splashSwitch = nullptr;
+  SettingValue* methodSwitch = nullptr;  // the code's friction rules
+  SettingValue* trailSwitch = nullptr;   // the calculation trail in the report
   ShellOpener* shell = nullptr;
   Clock* clock = nullptr;
   FileWriter* files = nullptr;

@@ -6,7 +6,9 @@
 #include "engine/THIGlobalVar.h"
 #include "engine/THIMathParse.h"
 #include "ui/ColouredTextField.h"
+#include "pipeflow/FlowContext.h"
 #include "pipeflow/FlowFormulas.h"
+#include "pipeflow/FrictionStep.h"
 #include "velocity/VelocityLimit.h"
 
 namespace gaspipe {
@@ -24,7 +26,10 @@ public:
     ColouredTextField& specificLoss;
   };
 
-  VelocityCalculation(GlobalVarTable& globals, MessageService* messages, ResultFields fields);
+  // context: the page's friction method and trail, whose message service the
+  // steps show their boxes through; material: the value naming the pipe material.
+  VelocityCalculation(GlobalVarTable& globals, FlowContext& context, ResultFields fields,
+                      THIMathParse::Source material);
 
   // Velocity first, then the Reynolds, friction (with the pressure drop behind
   // it) and specific-loss steps, whether or not the velocity step succeeded.
@@ -44,6 +49,7 @@ private:
   void showReynolds(const TData& reynolds);
   void pushPressureDrop(const TData& pressureDrop);
 
+  FlowContext& m_context;
   MessageService* m_messages;
   ResultFields m_fields;
 
@@ -58,7 +64,7 @@ private:
   VelocityLimit m_limit;
   THIMathParse m_velocity{3, flow::kLowPressureVelocity};
   THIMathParse m_reynolds{3, flow::kReynolds};
-  THIMathParse m_friction{1, flow::kTurbulentFriction};
+  FrictionStep m_friction;
   THIMathParse m_pressureDrop{6, flow::kLowPressureDrop};
   // The permissible loss %1 spread over the design length %2 with the 10 %
   // allowance for local resistances.

@@ -8,11 +8,12 @@ namespace gaspipe {
 VelocityLimit::VelocityLimit(GlobalVarTable& globals, ColouredTextField& velocityField)
     : m_field(velocityField), m_shownVelocity(globals, toCp1251("скорость газа")) {}
 
-void VelocityLimit::checkAndShow(const TData& velocity) {
+TData VelocityLimit::checkAndShow(const TData& velocity) {
   const TData rounded = roundToStep(velocity, 0.01);
   const Text shown = m_field.highlightedDisplay(rounded, m_check.colourFor(rounded));
   // The text, not the number, so the report prints exactly what the field shows.
   m_shownVelocity.write(TData::text(shown));
+  return rounded;
 }
 
 }  // namespace gaspipe

@@ -17,7 +17,8 @@ public:
   const Text& limit() const { return m_check.limit(); }
   void setLimit(const Text& limit) { m_check.setLimit(limit); }
 
-  void checkAndShow(const TData& velocity);
+  // Returns the rounded velocity it showed.
+  TData checkAndShow(const TData& velocity);
 
 private:
   ColouredTextField& m_field;

@@ -1,12 +1,30 @@
 #include "velocity/VelocityPage.h"
 
 #include "engine/Cp1251.h"
+#include "pipeflow/TrailText.h"
 #include "report/ReportDate.h"
 #include "resources/Resources.h"
 
 namespace gaspipe {
-VelocityPage::VelocityPage(GlobalVarTable& globals, const PlatformServices& services)
+namespace {
+
+// The report's section "Расчет": the friction method and the trail.
+std::vector<report::SectionLine> calculationReportSection(const FlowSettings& settings) {
+  std::vector<report::SectionLine> section;
+  for (TrailLine& line : calculationSection(settings)) {
+    const auto style = line.kind == TrailLine::Kind::Heading  ? report::SectionLine::Style::Heading
+                       : line.kind == TrailLine::Kind::Detail ? report::SectionLine::Style::Indented
+                                                              : report::SectionLine::Style::Text;
+    section.push_back({style, std::move(line.text)});
+  }
+  return section;
+}
+
+}  // namespace
+
+VelocityPage::VelocityPage(GlobalVarTable& globals, const PlatformServices& services, const FlowSettings* flow)
     : m_services(services),
+      m_flowSettings(flow),
       m_flow(globals, toCp1251("Стандартный расход"), TData::text("1144")),
       m_diameter(globals, toCp1251("Диаметр газопровода"), TData::text("0")),
       m_pressure(globals, toCp1251("Давление газа"), TData::text("0.325")),
@@ -20,8 +38,10 @@ VelocityPage::VelocityPage(GlobalVarTable& globals, const PlatformServices& serv
       m_reynoldsLabel(toCp1251("Число Рейнольдса"), true),
       m_pressureDropCaption(toCp1251("Падение давления на расч. длине газ-да (Па)")),
       m_specificLossLabel(toCp1251("Удельные потери (Па/м)")),
-      m_calculation(globals, services.messages,
-                    {m_velocityField, m_reynoldsField, m_pressureDropField, m_specificLossField}),
+      m_flowContext(flow, TrailPage::Velocity, services.messages),
+      m_calculation(globals, m_flowContext,
+                    {m_velocityField, m_reynoldsField, m_pressureDropField, m_specificLossField},
+                    [this] { return m_material.read(); }),
       m_category(globals, toCp1251("категория сети")),
       m_material(globals, toCp1251("Материал газопровода"), TData::text(toCp1251("Сталь"))),
       m_permissibleLoss(globals, toCp1251("Допустимые потери"), TData::text("180")),
@@ -56,6 +76,7 @@ void VelocityPage::connectReportSources() {
   m_report.setSource(8, named(m_material));
   m_report.setSource(9, [] { return TData::text("Vornex"); });
   m_report.setSource(10, named(m_shownVelocity));
+  if (m_flowSettings) m_report.setSection([this] { return calculationReportSection(*m_flowSettings); });
   m_report.setSource(11, [this] {
     if (!m_services.clock) return TData::unconnected();
     return TData::text(report::formatDate("D.M.Y", m_services.clock->today()));
@@ -106,6 +127,7 @@ void VelocityPage::importFromHydraulicPage() {
 }
 
 void VelocityPage::applyMode(PressureMode mode) {
+  m_flowContext.setMode(mode);
   m_pressureField.setEnabled(mode == PressureMode::MediumHigh);
   const PressureModeFormulas formulas = formulasOf(mode);
   m_calculation.setVelocityFormula(TData::text(Text(formulas.velocity)));

@@ -5,6 +5,8 @@
 
 #include "engine/THIGlobalVar.h"
 #include "report/ReportRun.h"
+#include "pipeflow/FlowContext.h"
+#include "pipeflow/FlowSettings.h"
 #include "pipeflow/PressureMode.h"
 #include "ui/ColouredTextField.h"
 #include "ui/Label.h"
@@ -25,7 +27,9 @@ class VelocityPage : public Page {
 public:
   static constexpr int kProgressMaximum = 28;
 
-  VelocityPage(GlobalVarTable& globals, const PlatformServices& services);
+  // flow: the friction method and trail the program's settings decide; without
+  // it the program method, and nothing recorded.
+  VelocityPage(GlobalVarTable& globals, const PlatformServices& services, const FlowSettings* flow = nullptr);
 
   using Page::input;
   void input(int index, const TData& value) override;
@@ -67,6 +71,7 @@ private:
   void connectReportSources();
 
   PlatformServices m_services;
+  const FlowSettings* m_flowSettings;
 
   THIGlobalVar m_flow;
   THIGlobalVar m_diameter;
@@ -92,6 +97,7 @@ private:
   ColouredTextField m_specificLossField;
   ProgressBar m_progressBar{kProgressMaximum};
 
+  FlowContext m_flowContext;
   VelocityCalculation m_calculation;
 
   // Further readers of the shared values, for the report.

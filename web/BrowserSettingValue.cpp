@@ -40,12 +40,20 @@ EM_JS(int, storageWrite, (const char* key, const char* value, int length), {
 
 }  // namespace
 
-const char* BrowserSettingValue::storageKey() {
+const char* BrowserSettingValue::storageKey(Switch which) {
+  switch (which) {
+    case Switch::FrictionMethod:
+      return "gaspipe:HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\kx\\gaspipe_friction_method";
+    case Switch::ReportTrail:
+      return "gaspipe:HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\kx\\gaspipe_report_trail";
+    case Switch::Splash:
+      break;
+  }
   return "gaspipe:HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\kx\\trolvane4_61.exe";
 }
 
 std::optional<Text> BrowserSettingValue::read() {
-  char* stored = storageRead(storageKey());
+  char* stored = storageRead(storageKey(m_which));
   if (stored == nullptr) return std::nullopt;
   // A stored string ends at its first zero byte.
   Text value(stored);
@@ -54,7 +62,7 @@ std::optional<Text> BrowserSettingValue::read() {
 }
 
 bool BrowserSettingValue::write(const Text& value) {
-  return storageWrite(storageKey(), value.data(), static_cast<int>(value.size())) != 0;
+  return storageWrite(storageKey(m_which), value.data(), static_cast<int>(value.size())) != 0;
 }
 
 }  // namespace gaspipe::web

@@ -46,7 +46,9 @@ std::string controlState(const ColouredTextField& field) {
     if (!lines.empty()) lines += ", ";
     lines += "[" + text(line.text) + ", " + cssColour(line.colour) + "]";
   }
-  return "{\"lines\": [" + lines + "], \"enabled\": " + flag(field.isEnabled()) + ", \"readOnly\": true}";
+  // A hint the field's values call for, only where there is one.
+  const std::string hint = field.hint().empty() ? std::string() : ", \"hint\": " + text(field.hint());
+  return "{\"lines\": [" + lines + "], \"enabled\": " + flag(field.isEnabled()) + ", \"readOnly\": true" + hint + "}";
 }
 
 std::string controlState(const DropDownList& list) {

@@ -165,7 +165,10 @@ std::string layoutJson() {
           windowJson(mainwindow::kHelpWindow, ", \"text\": " + jsonString(pageText(resources::helpText())));
   json += ", \"licence\": " +
           windowJson(mainwindow::kLicenceWindow, ", \"text\": " + jsonString(pageText(resources::licenceText())));
-  json += ", \"settings\": " + windowJson(mainwindow::kSettingsWindow, ", \"box\": " + controlJson(mainwindow::kSplashOffBox));
+  json += ", \"settings\": " + windowJson(mainwindow::kSettingsWindow,
+                                          ", \"box\": " + controlJson(mainwindow::kSplashOffBox) +
+                                              ", \"codeMethodBox\": " + controlJson(mainwindow::kCodeMethodBox) +
+                                              ", \"reportTrailBox\": " + controlJson(mainwindow::kReportTrailBox));
   json += ", \"splash\": " + windowJson(mainwindow::kSplashWindow, ", \"paintBox\": " + rect(mainwindow::kSplashPaintBox));
   json += ", \"velocityHelp\": " + jsonString(pageText(resources::velocityHelp()));
   // The main window's own controls in the order they are built, so that later

@@ -27,6 +27,8 @@ WebProgram::WebProgram() {
   PlatformServices services;
   services.messages = &m_messages;
   services.splashSwitch = &m_splashSwitch;
+  services.methodSwitch = &m_methodSwitch;
+  services.trailSwitch = &m_trailSwitch;
   services.shell = &m_shell;
   services.clock = &m_clock;
   services.files = &m_files;
@@ -105,7 +107,9 @@ std::string WebProgram::state() const {
   json += ", \"licence\": " + windowState(m_program->licence().isVisible(), m_licenceShown);
   const SettingsModel& settings = m_program->settings();
   json += ", \"settings\": {\"visible\": " + flag(settings.isVisible()) + ", \"shown\": " +
-          std::to_string(m_settingsShown) + ", \"checked\": " + flag(settings.isChecked()) + "}";
+          std::to_string(m_settingsShown) + ", \"checked\": " + flag(settings.isChecked()) +
+          ", \"codeMethod\": " + flag(settings.isCodeMethodChecked()) +
+          ", \"reportTrail\": " + flag(settings.isReportTrailChecked()) + "}";
   json += ", \"splash\": {\"visible\": " + flag(m_program->splash().isPlaying()) + "}";
 
   json += ", \"messages\": [";
@@ -157,6 +161,10 @@ void WebProgram::press(const std::string& control) {
     m_program->velocityPage().print();
   } else if (control == "splashOffBox") {
     m_program->settings().click();
+  } else if (control == "codeMethodBox") {
+    m_program->settings().clickCodeMethod();
+  } else if (control == "reportTrailBox") {
+    m_program->settings().clickReportTrail();
   } else if (const auto found = m_controls.find(control); found != m_controls.end()) {
     if (auto* label = std::get_if<Label*>(&found->second)) (*label)->click();
   }

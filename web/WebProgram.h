@@ -38,7 +38,7 @@ public:
   void choose(const std::string& control, int index);
   // The user changed a field's text; the caret lies between the two parts.
   void edit(const std::string& control, const std::string& beforeCaret, const std::string& afterCaret);
-  // The user clicked a button, a label or the settings check box.
+  // The user clicked a button, a label or a check box of the settings window.
   void press(const std::string& control);
   void selectTab(int index);
   void chooseMenu(int index);
@@ -57,6 +57,8 @@ private:
 
   BrowserMessageService m_messages;
   BrowserSettingValue m_splashSwitch;
+  BrowserSettingValue m_methodSwitch{BrowserSettingValue::Switch::FrictionMethod};
+  BrowserSettingValue m_trailSwitch{BrowserSettingValue::Switch::ReportTrail};
   BrowserShellOpener m_shell;
   BrowserClock m_clock;
   BrowserFileWriter m_files;

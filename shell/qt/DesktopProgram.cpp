@@ -9,6 +9,8 @@ PlatformServices DesktopProgram::services() {
   PlatformServices s;
   s.messages = &m_messages;
   s.splashSwitch = &m_splashSwitch;
+  s.methodSwitch = &m_methodSwitch;
+  s.trailSwitch = &m_trailSwitch;
   s.shell = &m_shell;
   s.clock = &m_clock;
   s.files = &m_files;

@@ -31,6 +31,8 @@ private:
 
   QtMessageService m_messages;
   QtSettingValue m_splashSwitch;
+  QtSettingValue m_methodSwitch{QtSettingValue::Switch::FrictionMethod};
+  QtSettingValue m_trailSwitch{QtSettingValue::Switch::ReportTrail};
   QtShellOpener m_shell;
   SystemClock m_clock;
   FileSystemWriter m_files;

@@ -6,6 +6,7 @@
 #include "shell/qt/OuterGeometry.h"
 #include "ui/qt/LayoutPlacement.h"
 #include "ui/qt/ProgramFonts.h"
+#include "ui/qt/WrappingCheckBox.h"
 
 namespace gaspipe {
 
@@ -13,7 +14,9 @@ SettingsWindow::SettingsWindow(SettingsModel& model, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_model(model),
-      m_checkBox(new QCheckBox(fromUtf8(layout::mainwindow::kSplashOffBox.caption), this)) {
+      m_checkBox(new QCheckBox(fromUtf8(layout::mainwindow::kSplashOffBox.caption), this)),
+      m_codeMethodBox(new WrappingCheckBox(fromUtf8(layout::mainwindow::kCodeMethodBox.caption), this)),
+      m_reportTrailBox(new QCheckBox(fromUtf8(layout::mainwindow::kReportTrailBox.caption), this)) {
   namespace at = layout::mainwindow;
   setObjectName(fromUtf8(at::kSettingsWindow.id));
   setWindowTitle(fromUtf8(at::kSettingsWindow.caption));
@@ -30,11 +33,25 @@ SettingsWindow::SettingsWindow(SettingsModel& model, QWidget* parent)
   connect(m_checkBox, &QCheckBox::clicked, this, [this] { m_model.click(); });
   m_model.onCheckedChanged = [this] { m_checkBox->setChecked(m_model.isChecked()); };
 
+  place(*m_codeMethodBox, at::kCodeMethodBox);
+  m_codeMethodBox->setFont(programFont());
+  m_codeMethodBox->setChecked(m_model.isCodeMethodChecked());
+  connect(m_codeMethodBox, &QCheckBox::clicked, this, [this] { m_model.clickCodeMethod(); });
+  m_model.onCodeMethodChanged = [this] { m_codeMethodBox->setChecked(m_model.isCodeMethodChecked()); };
+
+  place(*m_reportTrailBox, at::kReportTrailBox);
+  m_reportTrailBox->setFont(programFont());
+  m_reportTrailBox->setChecked(m_model.isReportTrailChecked());
+  connect(m_reportTrailBox, &QCheckBox::clicked, this, [this] { m_model.clickReportTrail(); });
+  m_model.onReportTrailChanged = [this] { m_reportTrailBox->setChecked(m_model.isReportTrailChecked()); };
+
   OuterGeometry::apply(*this, rectOf(at::kSettingsWindow), OuterGeometry::Sizing::Fixed);
 }
 
 SettingsWindow::~SettingsWindow() {
   m_model.onCheckedChanged = nullptr;
+  m_model.onCodeMethodChanged = nullptr;
+  m_model.onReportTrailChanged = nullptr;
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* event) {

@@ -8,8 +8,9 @@
 
 namespace gaspipe {
 
-// The settings window "Настройки": one check box on white, fixed size. Its
-// close box only hides it.
+// The settings window "Настройки": the splash switch and the two switches of
+// the calculation, check boxes on white, fixed size. Its close box only hides
+// it.
 class SettingsWindow : public QWidget {
   Q_OBJECT
 
@@ -18,6 +19,8 @@ public:
   ~SettingsWindow() override;
 
   QCheckBox& checkBox() { return *m_checkBox; }
+  QCheckBox& codeMethodBox() { return *m_codeMethodBox; }
+  QCheckBox& reportTrailBox() { return *m_reportTrailBox; }
   // Shows the window in front with the focus, remembering the window that
   // had it.
   void showInFront() { m_previous.showInFront(*this); }
@@ -28,6 +31,8 @@ protected:
 private:
   SettingsModel& m_model;
   QCheckBox* m_checkBox;
+  QCheckBox* m_codeMethodBox;
+  QCheckBox* m_reportTrailBox;
   PreviousWindow m_previous;
 };
 

@@ -72,9 +72,13 @@ TEST(WindowStartTest, ignoredArgumentsStartTheWindowProgramInPlace) {
   std::string program = kProgram;
   std::string argument = "frobnicate";
   char* argv[] = {program.data(), argument.data(), nullptr};
-  std::vector<std::string> environment = {"QT_QPA_PLATFORM=offscreen"};
+  // The window writes its setting back at start: into a folder of the test's.
+  std::string settings = (std::filesystem::temp_directory_path() / "gaspipe-settings-XXXXXX").string();
+  ASSERT_NE(mkdtemp(settings.data()), nullptr);
+  std::vector<std::string> environment = {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + settings};
   for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (std::string(*entry).rfind("QT_QPA_PLATFORM=", 0) != 0) environment.emplace_back(*entry);
+    const std::string text = *entry;
+    if (text.rfind("QT_QPA_PLATFORM=", 0) != 0 && text.rfind("XDG_CONFIG_HOME=", 0) != 0) environment.push_back(text);
   }
   std::vector<char*> envp;
   for (auto& entry : environment) envp.push_back(entry.data());
@@ -94,6 +98,7 @@ TEST(WindowStartTest, ignoredArgumentsStartTheWindowProgramInPlace) {
   const bool stillRunning = waitpid(child, &status, WNOHANG) == 0;
   kill(child, SIGTERM);
   waitpid(child, &status, 0);
+  std::filesystem::remove_all(settings);
   EXPECT_NE(running.find("gaspipe-window"), std::string::npos) << running;
   EXPECT_TRUE(stillRunning);
 }

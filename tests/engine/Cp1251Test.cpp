@@ -37,5 +37,15 @@ TEST(Cp1251, unmappableBecomesQuestionMark) {
   EXPECT_EQ(fromCp1251("\x98"), "?");
 }
 
+TEST(Cp1251, aTextChangedInPlaceIsConvertedAfresh) {
+  // Texts converted before are remembered by where they lie.
+  std::string text = "Стандартный расход 1";
+  EXPECT_EQ(fromCp1251(toCp1251(text)), "Стандартный расход 1");
+  text.replace(text.size() - 1, 1, "2");
+  EXPECT_EQ(fromCp1251(toCp1251(text)), "Стандартный расход 2");
+  text = "Другой текст той же длины!!";
+  EXPECT_EQ(fromCp1251(toCp1251(text)), "Другой текст той же длины!!");
+}
+
 }  // namespace
 }  // namespace gaspipe

@@ -526,6 +526,29 @@ TEST_F(FormulaElement, errorEventReplacesBox) {
   EXPECT_TRUE(results.empty());
 }
 
+TEST_F(FormulaElement, observerSeesEachEvaluationWithTheArgumentsItRead) {
+  std::vector<std::string> seen;
+  element.onResult = [&seen](const TData&) { seen.push_back("result"); };
+  element.onError = [&seen](int) { seen.push_back("error"); };
+  element.onEvaluated = [&seen](const THIMathParse& e) {
+    std::string line = std::string(e.formula()) + (e.errorKind() == THIMathParse::NoError ? " ok" : " failed");
+    for (int k = 1; k <= e.argumentCount(); ++k) {
+      const std::optional<double> value = e.argumentValue(k);
+      line += value ? " " + formatReal(*value) : " -";
+    }
+    seen.push_back(line);
+  };
+  EXPECT_FALSE(element.argumentValue(1)) << "nothing read before the first evaluation";
+  connect(2, TData::text("1,5"));
+  run("%2 * %1", TData::real(3));  // %1 takes the triggering value
+  run("%2 / 0 + %1");              // fails before %1 is read
+  run("7");
+  EXPECT_EQ(seen, (std::vector<std::string>{"%2 * %1 ok 3 15", "result", "%2 / 0 + %1 failed - 15", "error",
+                                            "7 ok - -", "result"}));
+  EXPECT_FALSE(element.argumentValue(0));
+  EXPECT_FALSE(element.argumentValue(3));
+}
+
 TEST_F(FormulaElement, setFormulaTakesTextsOnly) {
   connectEvents();
   run("1/0");

@@ -51,6 +51,11 @@ const calcCases = [
   ["calc: medium pressure velocity", ["calc", "--category", "3", "--material", "1", "--diameter", "100",
                                       "--velocity-pressure", "0.3", "--json"]],
   ["calc: zero diameter", ["calc", "--category", "0", "--material", "0", "--diameter", "0", "--json"]],
+  ["calc: code method", ["calc", "--category", "0", "--material", "0", "--velocity", "--method", "code", "--json"]],
+  ["calc: code method with its trail", ["calc", "--category", "3", "--material", "1", "--diameter", "50",
+                                        "--method", "code", "--trail", "--json"]],
+  ["calc: trail readable", ["calc", "--category", "2", "--material", "0", "--length", "0", "--trail"]],
+  ["calc: unknown method", ["calc", "--method", "sp"]],
   ["calc: category out of range", ["calc", "--category", "4"]],
   ["calc: missing value", ["calc", "--category"]],
   ["calc: unknown option", ["calc", "--bogus"]],
@@ -61,12 +66,16 @@ const reportCases = [
    produces: ["Отчет.doc"]},
   {name: "calc: report with velocity page", args: ["calc", "--category", "3", "--material", "0", "--diameter", "150",
                                                    "--report"], produces: ["Отчет.doc"]},
+  {name: "calc: report with the trail", args: ["calc", "--category", "0", "--material", "1", "--velocity", "--method",
+                                               "code", "--trail", "--report"], produces: ["Отчет.doc"]},
 ];
 
 const batchCases = [
   {name: "batch: json lines", args: ["batch", "sections.csv"], files: {"sections.csv": sections}},
   {name: "batch: csv table", args: ["batch", "--csv", "sections.csv"], files: {"sections.csv": sections}},
   {name: "batch: standard input", args: ["batch", "-"], stdin: "category,material,flow\n0,1,300\n3,0,\"1,5\"\n"},
+  {name: "batch: methods with the trail", args: ["batch", "--trail", "-"],
+   stdin: "category,material,method,flow\n0,0,code,\n0,1,program,2\n3,1,code,\n1,0,sp,\n"},
   {name: "batch: unknown column", args: ["batch", "-"], stdin: "category,colour\n0,red\n"},
   {name: "batch: quote left open", args: ["batch", "-"], stdin: "category,flow\n0,\"12\n1,3\n"},
   {name: "batch: no header", args: ["batch", "-"], stdin: ""},

@@ -96,7 +96,7 @@ test("the splash switch is kept in the page's storage and decides the splash at 
   const openSettings = async () => {
     await page.getByRole("menuitem", {name: "Настройки"}).click();
     const settings = await windowPlace(page, "settingsWindow");
-    assert.deepEqual([settings.left, settings.top, settings.width, settings.height], [35, 105, 242, 90]);
+    assert.deepEqual([settings.left, settings.top, settings.width, settings.height], [35, 105, 242, 142]);
   };
 
   // A first start finds nothing stored: the box is ticked, "1" is stored and
@@ -128,6 +128,49 @@ test("the splash switch is kept in the page's storage and decides the splash at 
   await page.evaluate(() => window.gaspipe.ready);
   assert.equal(await page.isVisible("#splashWindow"), false);
   assert.equal(await opacity(), "1");
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test("the switches of the calculation are kept beside the splash switch and rule the next calculation", async () => {
+  const page = await openPage(browser);
+  const stored = (name) => page.evaluate(
+    (key) => localStorage.getItem(key),
+    `gaspipe:HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\kx\\${name}`);
+  // A first start stores both switches off.
+  assert.equal(await stored("gaspipe_friction_method"), "0");
+  assert.equal(await stored("gaspipe_report_trail"), "0");
+  await page.selectOption("#hydraulicCategoryList", {index: 0});
+  await page.selectOption("#hydraulicMaterialList", {index: 0});
+  await page.click("#calculateButton");
+  assert.equal(await page.textContent("#hydraulicPressureDropField > div"), "503.819031");
+  assert.equal(await page.getAttribute("#hydraulicPressureDropField", "aria-description"), null);
+
+  await page.getByRole("menuitem", {name: "Настройки"}).click();
+  const method = page.getByRole("checkbox", {name: "Учитывать режим течения и шероховатость труб (СП 42-101-2003)"});
+  const trail = page.getByRole("checkbox", {name: "Добавлять ход расчета в отчет"});
+  assert.equal(await method.isChecked(), false);
+  // The long caption wraps inside its place.
+  const place = await page.locator("#codeMethodBox").evaluate((box) => {
+    const label = box.closest("label");
+    return {height: label.offsetHeight, text: label.lastChild.offsetHeight, width: label.scrollWidth - label.offsetWidth};
+  });
+  assert.ok(place.text > 13 && place.text <= place.height && place.width <= 0, JSON.stringify(place));
+  await method.click();
+  await trail.click();
+  assert.equal(await stored("gaspipe_friction_method"), "1");
+  assert.equal(await stored("gaspipe_report_trail"), "1");
+  await page.click("#settingsWindow button.close");
+
+  await page.click("#calculateButton");
+  assert.equal(await page.textContent("#hydraulicPressureDropField > div"), "627.993444");
+  assert.match(await page.getAttribute("#hydraulicPressureDropField", "aria-description"), /СП 42-101-2003/);
+
+  await page.reload();
+  await page.evaluate(() => window.gaspipe.ready);
+  await page.getByRole("menuitem", {name: "Настройки"}).click();
+  assert.equal(await method.isChecked(), true);
+  assert.equal(await trail.isChecked(), true);
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });

@@ -25,10 +25,21 @@ ColouredTextWidget::ColouredTextWidget(ColouredTextField& model, QWidget* parent
   // A thin margin keeps the first line whole in a 20-pixel field.
   document()->setDocumentMargin(1);
   m_model.onDisplayChanged = [this] { showModel(); };
+  m_model.onHintChanged = [this] { showHint(); };
   showModel();
+  if (!m_model.hint().empty()) showHint();
 }
 
-ColouredTextWidget::~ColouredTextWidget() { m_model.onDisplayChanged = nullptr; }
+ColouredTextWidget::~ColouredTextWidget() {
+  m_model.onDisplayChanged = nullptr;
+  m_model.onHintChanged = nullptr;
+}
+
+void ColouredTextWidget::showHint() {
+  if (!m_showsModelHint) m_viewToolTip = toolTip();
+  m_showsModelHint = !m_model.hint().empty();
+  setToolTip(m_showsModelHint ? fromText(m_model.hint()) : m_viewToolTip);
+}
 
 void ColouredTextWidget::resizeEvent(QResizeEvent* event) {
   QTextEdit::resizeEvent(event);

@@ -25,8 +25,12 @@ protected:
 
 private:
   void showModel();
+  void showHint();
 
   ColouredTextField& m_model;
+  // The tooltip the view gave the widget, back in force while the model has no hint.
+  QString m_viewToolTip;
+  bool m_showsModelHint = false;
 };
 
 }  // namespace gaspipe

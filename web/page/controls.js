@@ -106,6 +106,7 @@ function buildControl(page, control, parentElement, model) {
   if (control.pointSize) built.style.fontSize = `${control.pointSize}pt`;
   if (control.bold) built.style.fontWeight = "bold";
   if (control.hint) attachTooltip(built, control.hint);
+  else if (control.kind === "resultField") attachTooltip(built, () => built.dataset.hint);
   if (control.namedBy) built.setAttribute("aria-labelledby", control.namedBy);
   return built;
 }
@@ -174,6 +175,13 @@ function showLines(box, model) {
     return line;
   }));
   box.classList.toggle("disabled", !model.enabled);
+  // The hint the values call for, such as the method a pressure drop was found by.
+  const hint = model.hint || "";
+  if (box.dataset.hint !== hint) {
+    if (hint) box.setAttribute("aria-description", hint);
+    else if (box.dataset.hint) box.removeAttribute("aria-description");
+    box.dataset.hint = hint;
+  }
 }
 
 function showProgress(bar, model) {

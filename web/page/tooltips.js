@@ -13,17 +13,22 @@ function hideTooltip() {
   if (tooltipBox) tooltipBox.hidden = true;
 }
 
+// hint is a text, or a function that gives the text when the hint is due (a
+// control whose values call for a hint of their own); an empty text shows none.
 function attachTooltip(control, hint) {
-  control.setAttribute("aria-description", hint);
+  const hintNow = typeof hint === "function" ? hint : () => hint;
+  if (typeof hint !== "function") control.setAttribute("aria-description", hint);
   control.addEventListener("mousemove", (event) => {
     if (tooltipBox && !tooltipBox.hidden) return;
     clearTimeout(tooltipTimer);
+    const text = hintNow();
+    if (!text) return;
     tooltipTimer = setTimeout(() => {
       if (!tooltipBox) {
         tooltipBox = createElement("div", "tooltip", document.body);
         tooltipBox.setAttribute("role", "tooltip");
       }
-      tooltipBox.textContent = hint;
+      tooltipBox.textContent = text;
       tooltipBox.style.left = `${event.clientX}px`;
       tooltipBox.style.top = `${event.clientY + 20}px`;
       tooltipBox.hidden = false;

@@ -107,15 +107,22 @@ function buildSettingsWindow(page, settings) {
     buttons: {minimise: () => toggleMinimised(frame), close: () => closeChildWindow(page, "settings")},
   });
   const client = createElement("div", "client", frame);
-  const label = createElement("label", "", client);
-  placeAt(label, settings.box.rect);
-  const box = createElement("input", "", label);
-  box.type = "checkbox";
-  box.id = "splashOffBox";
-  createElement("span", "", label).textContent = settings.box.caption;
-  // The program keeps the box's state; the page shows it again after the click.
-  box.addEventListener("click", () => page.act((program) => program.press("splashOffBox")));
-  return {frame, focusTarget: box, shown: 0};
+  const checkBox = (control, id, className) => {
+    const label = createElement("label", className, client);
+    placeAt(label, control.rect);
+    const box = createElement("input", "", label);
+    box.type = "checkbox";
+    box.id = id;
+    createElement("span", "", label).textContent = control.caption;
+    // The program keeps the box's state; the page shows it again after the click.
+    box.addEventListener("click", () => page.act((program) => program.press(id)));
+    return box;
+  };
+  const box = checkBox(settings.box, "splashOffBox", "");
+  // The switches of the calculation, the first with a caption over two lines.
+  const codeMethod = checkBox(settings.codeMethodBox, "codeMethodBox", "wraps");
+  const reportTrail = checkBox(settings.reportTrailBox, "reportTrailBox", "");
+  return {frame, focusTarget: box, codeMethod, reportTrail, shown: 0};
 }
 
 function closeChildWindow(page, name) {
@@ -138,5 +145,8 @@ function showChildWindows(page, state) {
       child.focusTarget.focus();
     }
   }
-  update(page.childWindows.settings.focusTarget, "checked", state.settings.checked);
+  const settings = page.childWindows.settings;
+  update(settings.focusTarget, "checked", state.settings.checked);
+  update(settings.codeMethod, "checked", state.settings.codeMethod);
+  update(settings.reportTrail, "checked", state.settings.reportTrail);
 }

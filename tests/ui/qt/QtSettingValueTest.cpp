@@ -44,6 +44,7 @@ private slots:
   void missingFileShouldReadAsNoValue();
   void writtenTextsShouldReadBack();
   void shouldKeepTheValueUnderTheKeyPathAndValueName();
+  void eachSwitchShouldKeepAValueOfItsOwnBesideTheSplashSwitch();
   void keyWithoutTheValueShouldReadAsEmptyText();
   void valueShouldEndAtItsFirstZeroCharacter();
   void writeShouldFailWhereNoFileCanBeMade();
@@ -85,6 +86,19 @@ void QtSettingValueTest::shouldKeepTheValueUnderTheKeyPathAndValueName() {
   QSettings file(m_path, QSettings::IniFormat);
   QCOMPARE(file.value(kValueKey).toString(), QString("1"));
   QCOMPARE(file.allKeys(), QStringList{kValueKey});
+}
+
+void QtSettingValueTest::eachSwitchShouldKeepAValueOfItsOwnBesideTheSplashSwitch() {
+  QVERIFY(QtSettingValue(m_path).write("1"));
+  QVERIFY(QtSettingValue(m_path, QtSettingValue::Switch::FrictionMethod).write("0"));
+  QVERIFY(QtSettingValue(m_path, QtSettingValue::Switch::ReportTrail).write("1"));
+
+  QSettings file(m_path, QSettings::IniFormat);
+  const QString key = QStringLiteral("SOFTWARE/Microsoft/Windows/CurrentVersion/kx/");
+  QCOMPARE(file.allKeys(), QStringList({key + "gaspipe_friction_method", key + "gaspipe_report_trail", kValueKey}));
+  QCOMPARE(file.value(key + "gaspipe_friction_method").toString(), QString("0"));
+  QCOMPARE(QtSettingValue(m_path).read(), std::optional<Text>("1"));
+  QCOMPARE(QtSettingValue(m_path, QtSettingValue::Switch::ReportTrail).read(), std::optional<Text>("1"));
 }
 
 void QtSettingValueTest::keyWithoutTheValueShouldReadAsEmptyText() {

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/MessageService.h"
+#include "engine/THIMathParse.h"
+#include "pipeflow/CalculationTrail.h"
+#include "pipeflow/FlowSettings.h"
+#include "pipeflow/PressureMode.h"
+
+namespace gaspipe {
+
+// A quantity of a formula step as the trail names it (UTF-8). A unit that
+// differs at medium/high pressure names that one too.
+struct StepQuantity {
+  std::string_view symbol;
+  std::string_view name;
+  std::string_view unit;
+  std::string_view mediumHighUnit = {};
+};
+
+// What a formula step computes and what its arguments %1 ... %7 stand for.
+struct StepDescription {
+  std::string_view step;
+  StepQuantity result;
+  std::array<StepQuantity, 7> arguments;
+};
+
+// A page's side of the flow settings: the friction method its calculation
+// uses and the record of the steps it runs, kept in the trail while the page
+// calculates and the trail is switched on.
+class FlowContext {
+public:
+  // settings may be missing: then the program method, and nothing recorded.
+  // messages is the page's message service; messages() shows through it.
+  FlowContext(const FlowSettings* settings, TrailPage page, MessageService* messages);
+  FlowContext(const FlowContext&) = delete;
+  FlowContext& operator=(const FlowContext&) = delete;
+
+  FrictionMethod method() const { return m_settings ? m_settings->method : FrictionMethod::Program; }
+  void setMode(PressureMode mode) { m_mode = mode; }
+
+  // One calculation of the page: its steps are recorded until the scope ends,
+  // replacing the page's previous record.
+  class [[nodiscard]] Calculation {
+  public:
+    explicit Calculation(FlowContext& context);
+    ~Calculation();
+    Calculation(const Calculation&) = delete;
+    Calculation& operator=(const Calculation&) = delete;
+
+  private:
+    FlowContext& m_context;
+  };
+  Calculation calculation() { return Calculation(*this); }
+
+  // Records every evaluation of element; description must outlive it.
+  void watch(THIMathParse& element, const StepDescription& description);
+  // The rounding the page applied to the result of the step recorded last.
+  void rounded(double step, const TData& rounded);
+  void regime(const FrictionChoice& choice);
+  void selection(const Text& series, const TData& designDiameter, const TData& standardDiameter);
+
+  // Shows a box through the page's service and records it; none when the page
+  // has no service.
+  MessageService* messages() { return m_messages.inner() ? &m_messages : nullptr; }
+
+private:
+  class RecordedMessages : public MessageService {
+  public:
+    RecordedMessages(FlowContext& context, MessageService* inner) : m_context(context), m_inner(inner) {}
+    void show(const Text& text, const Text& caption, MessageIcon icon) override;
+    MessageService* inner() const { return m_inner; }
+
+  private:
+    FlowContext& m_context;
+    MessageService* m_inner;
+  };
+
+  // The page's open record, or none when nothing is being recorded.
+  TrailCalculation* record();
+  void recordEvaluation(const THIMathParse& element, const StepDescription& description);
+
+  const FlowSettings* m_settings;
+  TrailPage m_page;
+  PressureMode m_mode = PressureMode::Low;
+  int m_depth = 0;  // calculations in progress
+  RecordedMessages m_messages;
+};
+
+}  // namespace gaspipe

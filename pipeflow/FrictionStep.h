@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/THIMathParse.h"
+#include "pipeflow/FlowContext.h"
+#include "pipeflow/FrictionRule.h"
+
+namespace gaspipe {
+
+// The friction step of both pages: one formula element whose text the flow
+// regime picks before it is evaluated. %1 is the Reynolds number, %2 the wall
+// roughness of the pipe material (cm), %3 the inner diameter (mm); the
+// program's formulas read %1 only.
+class FrictionStep {
+public:
+  using Source = THIMathParse::Source;
+
+  // material: the value naming the pipe material; diameter: the inner
+  // diameter the Reynolds number was computed for.
+  FrictionStep(FlowContext& context, Source material, Source diameter);
+  FrictionStep(const FrictionStep&) = delete;
+  FrictionStep& operator=(const FrictionStep&) = delete;
+
+  // Picks the formula for the Reynolds number just computed (reynolds
+  // unrounded, rounded as shown) by the page's method and records the choice.
+  FrictionChoice choose(const TData& reynolds, const TData& rounded);
+
+  THIMathParse& element() { return m_element; }
+  std::string_view formula() const { return m_element.formula(); }
+
+private:
+  FlowContext& m_context;
+  Source m_material;
+  Source m_diameter;
+  THIMathParse m_element;
+};
+
+}  // namespace gaspipe

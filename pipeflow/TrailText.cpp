@@ -1,0 +1,132 @@
+#include "pipeflow/TrailText.h"
+
+#include <string_view>
+
+#include "engine/Cp1251.h"
+#include "engine/NumberText.h"
+
+namespace gaspipe {
+namespace {
+
+Text cp(std::string_view utf8) { return toCp1251(utf8); }
+
+Text number(double value) { return formatReal(value); }
+
+// "1144 нм3/ч", or the bare number for a quantity without a unit.
+Text withUnit(double value, const Text& unit) { return unit.empty() ? number(value) : number(value) + " " + unit; }
+
+Text regimeText(FrictionRegime regime) {
+  switch (regime) {
+    case FrictionRegime::Laminar: return cp("Re < 2000 – ламинарный режим");
+    case FrictionRegime::Critical: return cp("2000 <= Re <= 4000 – критический режим");
+    case FrictionRegime::Smooth: return cp("Re > 4000, n·Re/d < 23 – гидравлически гладкие трубы");
+    case FrictionRegime::Rough: return cp("Re > 4000, n·Re/d >= 23 – шероховатые трубы");
+  }
+  return Text();
+}
+
+void addFormula(std::vector<TrailLine>& lines, const FormulaStep& step) {
+  Text text = step.step + ": " + step.result.symbol + " = " + step.formula;
+  if (step.succeeded) {
+    text += " = " + substituted(step) + " = " + withUnit(step.value, step.result.unit);
+    if (step.roundingStep) text += cp("; округлено: ") + withUnit(step.rounded, step.result.unit);
+  } else {
+    text += cp(step.errorKind == 0 ? " – ошибка синтаксиса в позиции " : " – ошибка вычисления в позиции ") +
+            std::to_string(step.position);
+  }
+  lines.push_back({TrailLine::Kind::Step, text});
+  if (step.arguments.empty()) return;
+  Text detail = cp("где ");
+  bool first = true;
+  for (const TrailArgument& argument : step.arguments) {
+    if (!first) detail += "; ";
+    first = false;
+    detail += "%" + std::to_string(argument.index) + " = " + argument.quantity.symbol + " = " +
+              withUnit(argument.value, argument.quantity.unit) + cp(" – ") + argument.quantity.name;
+  }
+  lines.push_back({TrailLine::Kind::Detail, detail});
+}
+
+void addRegime(std::vector<TrailLine>& lines, const FrictionChoice& choice) {
+  const double re = choice.reynolds.toReal();
+  if (!choice.code) {
+    lines.push_back({TrailLine::Kind::Step, cp("Коэффициент трения (как в программе): Re = ") + number(re) +
+                                                (re > 100000 ? " > 100000" : " <= 100000") +
+                                                cp(", формула ") + Text(choice.formula)});
+    return;
+  }
+  const CodeRegime& code = *choice.code;
+  lines.push_back({TrailLine::Kind::Step,
+                   cp("Режим течения (по СП 42-101-2003): Re = ") + number(re) + ", n = " + number(code.roughness) +
+                       cp(" см, d = ") + number(code.diameter) + cp(" мм, n·Re/d = ") + number(code.roughnessNumber) +
+                       ": " + regimeText(code.regime) + cp(", формула ") + Text(choice.formula)});
+}
+
+}  // namespace
+
+Text trailPageTitle(TrailPage page) {
+  return cp(page == TrailPage::Hydraulic ? "Гидравлический расчет" : "Расчет скорости газа");
+}
+
+Text substituted(const FormulaStep& step) {
+  const Text& formula = step.formula;
+  Text out;
+  std::size_t i = 0;
+  while (i < formula.size()) {
+    if (formula[i] != '%') {
+      out += formula[i++];
+      continue;
+    }
+    std::size_t j = i + 1;
+    while (j < formula.size() && formula[j] == ' ') ++j;
+    std::size_t end = j;
+    int k = 0;
+    while (end < formula.size() && formula[end] >= '0' && formula[end] <= '9' && k < 1000) k = k * 10 + (formula[end++] - '0');
+    const TrailArgument* argument = nullptr;
+    for (const TrailArgument& a : step.arguments) {
+      if (end > j && a.index == k) argument = &a;
+    }
+    if (!argument) {
+      out += formula[i++];
+      continue;
+    }
+    out += argument->value < 0 ? "(" + number(argument->value) + ")" : number(argument->value);
+    i = end;
+  }
+  return out;
+}
+
+std::vector<TrailLine> trailLines(const TrailCalculation& calculation) {
+  std::vector<TrailLine> lines;
+  for (const TrailStep& step : calculation.steps) {
+    if (const auto* formula = std::get_if<FormulaStep>(&step)) {
+      addFormula(lines, *formula);
+    } else if (const auto* regime = std::get_if<RegimeStep>(&step)) {
+      addRegime(lines, regime->choice);
+    } else if (const auto* selection = std::get_if<SelectionStep>(&step)) {
+      lines.push_back({TrailLine::Kind::Step, cp("Стандартный диаметр (ряд «") + selection->series + cp("»): расчетный ") +
+                                                  number(selection->designDiameter) + cp(" мм – стандартный ") +
+                                                  selection->standardDiameter + cp(" мм")});
+    } else if (const auto* message = std::get_if<MessageStep>(&step)) {
+      lines.push_back({TrailLine::Kind::Step, cp("Сообщение «") + message->caption + cp("»: ") + message->text});
+    }
+  }
+  return lines;
+}
+
+std::vector<TrailLine> calculationSection(const FlowSettings& settings) {
+  std::vector<TrailLine> lines;
+  if (settings.method == FrictionMethod::Program && !settings.trail) return lines;
+  lines.push_back({TrailLine::Kind::Heading, cp("Расчет")});
+  lines.push_back({TrailLine::Kind::Step, cp("Метод расчета – «") + frictionMethodName(settings.method) + cp("»")});
+  if (!settings.trail) return lines;
+  for (const TrailCalculation* calculation : settings.trail->calculations()) {
+    Text title = trailPageTitle(calculation->page);
+    if (calculation->method != settings.method) title += cp(" (метод «") + frictionMethodName(calculation->method) + cp("»)");
+    lines.push_back({TrailLine::Kind::Heading, title});
+    for (TrailLine& line : trailLines(*calculation)) lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+}  // namespace gaspipe

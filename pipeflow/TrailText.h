@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/TData.h"
+#include "pipeflow/CalculationTrail.h"
+#include "pipeflow/FlowSettings.h"
+
+namespace gaspipe {
+
+// A line of the trail written out for a reader who checks it by hand.
+struct TrailLine {
+  enum class Kind {
+    Heading,  // the section's and each page's title
+    Step,     // a step: formula, the values put in, the result with its unit
+    Detail,   // what the step's arguments stand for
+  };
+  Kind kind;
+  Text text;  // Windows-1251
+};
+
+// The section "Расчет": which friction method the calculations used and,
+// while the trail is on, every step recorded. Nothing at all when the program
+// method ran without a trail, so a report without it stays as it was.
+std::vector<TrailLine> calculationSection(const FlowSettings& settings);
+
+// "Гидравлический расчет" or "Расчет скорости газа".
+Text trailPageTitle(TrailPage page);
+
+// The steps of one recorded calculation, after the page's title.
+std::vector<TrailLine> trailLines(const TrailCalculation& calculation);
+
+// The formula with each argument it read replaced by the value it took.
+Text substituted(const FormulaStep& step);
+
+}  // namespace gaspipe

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "engine/Cp1251.h"
+#include "engine/NumberText.h"
+#include "pipeflow/CalculationTrail.h"
+#include "ui/RecordingMessageService.h"
+#include "velocity/VelocityPage.h"
+
+namespace gaspipe {
+namespace {
+
+struct VelocityTrail : ::testing::Test {
+  CalculationTrail trail;
+  FlowSettings settings{FrictionMethod::Code, &trail};
+  GlobalVarTable globals;
+  RecordingMessageService messages;
+  PlatformServices services{&messages};
+  VelocityPage page{globals, services, &settings};
+
+  void run(const char* material, const char* flow, const char* diameter) {
+    globals.bind(toCp1251("Материал газопровода")).value = TData::text(toCp1251(material));
+    globals.bind(toCp1251("Стандартный расход 1")).value = TData::text(flow);
+    globals.bind(toCp1251("стандартный диаметр 1")).value = TData::text(diameter);
+    page.input(VelocityInput::ImportFromHydraulic, TData());
+    page.input(VelocityInput::Calculate, TData());
+  }
+  const TrailCalculation& record() { return *trail.record(TrailPage::Velocity); }
+  std::string kinds() {
+    std::string out;
+    for (const TrailStep& step : record().steps) out += "frsm"[step.index()];
+    return out;
+  }
+  const FormulaStep& formula(std::size_t index) { return std::get<FormulaStep>(record().steps.at(index)); }
+};
+
+TEST_F(VelocityTrail, polyethyleneByTheCodeWithItsRoughnessAndUnits) {
+  run("Полиэтилен", "100", "20");
+  // Velocity, Reynolds, regime, friction, pressure drop, specific loss.
+  ASSERT_EQ(kinds(), "ffrfff");
+  const FrictionChoice& choice = std::get<RegimeStep>(record().steps[2]).choice;
+  ASSERT_TRUE(choice.code);
+  EXPECT_EQ(choice.code->roughness, 0.0007);
+  EXPECT_EQ(choice.code->regime, FrictionRegime::Rough);
+  EXPECT_EQ(formula(3).arguments.at(1).value, 0.0007) << "the rough-wall formula read n";
+  EXPECT_EQ(formatReal(formula(4).rounded), page.pressureDropField().firstLine());
+  EXPECT_EQ(fromCp1251(formula(5).result.unit), "даПа/м");
+  EXPECT_EQ(formatReal(formula(5).rounded), page.specificLossField().firstLine());
+}
+
+TEST_F(VelocityTrail, zeroDiameterRecordsThreeFailuresWithTheirBoxes) {
+  page.input(VelocityInput::Calculate, TData());
+  // Velocity, Reynolds and friction fail, each followed by its box; the
+  // specific loss still runs.
+  EXPECT_EQ(kinds(), "fmfmfmf");
+  EXPECT_FALSE(formula(4).succeeded);
+  EXPECT_TRUE(formula(4).arguments.empty()) << "the failed Reynolds number never became an argument";
+  EXPECT_EQ(messages.messages().size(), 3u);
+}
+
+}  // namespace
+}  // namespace gaspipe
