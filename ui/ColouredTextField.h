@@ -15,6 +15,8 @@ public:
   struct Line {
     Text text;
     ColourValue colour = kBlack;
+
+    bool operator==(const Line&) const = default;
   };
 
   ColouredTextField();

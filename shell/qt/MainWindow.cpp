@@ -73,9 +73,9 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
   m_site = new FlatButton(fromUtf8(at::kSiteButton.caption), m_client);
   place(*m_site, at::kSiteButton);
 
-  m_velocityView = new VelocityPageView(m_program.velocityPage(), m_client);
-
-
+  // The velocity page's view comes next in this order; it is built when its
+  // tab is first chosen (velocityView()), since until then the hydraulic page
+  // covers it.
   m_hydraulicView = new HydraulicPageView(m_program.hydraulicPage(), m_client);
 
   // The help, licence and settings windows and the splash are built when
@@ -148,6 +148,17 @@ SplashWindow& MainWindow::splashWindow() {
   return *m_splash;
 }
 
+VelocityPageView& MainWindow::velocityView() {
+  if (m_velocityView == nullptr) {
+    m_velocityView = new VelocityPageView(m_program.velocityPage(), m_client);
+    // In the place it would have had if built at start: under the hydraulic
+    // page, and so under the buttons as well.
+    m_velocityView->stackUnder(m_hydraulicView);
+    m_velocityView->show();
+  }
+  return *m_velocityView;
+}
+
 void MainWindow::followOpacity(int opacity) {
   setWindowOpacity(opacity / 255.0);
   if (m_started && opacity == MainWindowModel::kOpaque) show();
@@ -159,6 +170,7 @@ void MainWindow::bringToFront(QWidget& widget) {
 }
 
 void MainWindow::showTab(int index) {
+  if (index == 1) velocityView();
   m_program.mainWindow().selectTab(index);
   keepFocusOnTop(QApplication::focusWidget());
 }
@@ -170,13 +182,17 @@ QWidget* MainWindow::coveredPage() const {
 void MainWindow::keepFocusOnTop(QWidget* focused) {
   // The focus never stays on, or comes back to, the page underneath: not
   // after a tab change, nor when a closing list popup hands it back.
-  if (focused != nullptr && coveredPage()->isAncestorOf(focused)) focusRing().first()->setFocus(Qt::TabFocusReason);
+  const QWidget* covered = coveredPage();
+  if (focused != nullptr && covered != nullptr && covered->isAncestorOf(focused)) {
+    focusRing().first()->setFocus(Qt::TabFocusReason);
+  }
 }
 
 QList<QWidget*> MainWindow::focusRing() const {
   QList<QWidget*> ring;
-  const QList<QWidget*> page =
-      m_tabs->currentIndex() == 0 ? m_hydraulicView->focusOrder() : m_velocityView->focusOrder();
+  const QList<QWidget*> page = m_tabs->currentIndex() == 0 ? m_hydraulicView->focusOrder()
+                               : m_velocityView != nullptr ? m_velocityView->focusOrder()
+                                                           : QList<QWidget*>{};
   for (QWidget* control : page) {
     if (control->isEnabled() && control->isVisibleTo(m_client)) ring << control;
   }

@@ -19,7 +19,8 @@ class VelocityPageView;
 // siblings, the two flat buttons, the menu bar and the four child windows,
 // all bound to one Program. It is built transparent; start() runs the
 // program's start sequence and shows what is to be shown. Windows that are
-// not shown at start are built when first shown.
+// not shown at start, and the velocity page's view, are built when first
+// shown.
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -34,9 +35,9 @@ public:
   GradientMenuBar& menu() { return *m_menu; }
   FlatButton& calculateButton() { return *m_calculate; }
   FlatButton& siteButton() { return *m_site; }
-  VelocityPageView& velocityView() { return *m_velocityView; }
   HydraulicPageView& hydraulicView() { return *m_hydraulicView; }
   // Built on first use.
+  VelocityPageView& velocityView();
   InfoWindow& helpWindow();
   InfoWindow& licenceWindow();
   SplashWindow& splashWindow();
@@ -63,7 +64,7 @@ private:
   GradientMenuBar* m_menu;
   FlatButton* m_calculate;
   FlatButton* m_site;
-  VelocityPageView* m_velocityView;
+  VelocityPageView* m_velocityView = nullptr;
   HydraulicPageView* m_hydraulicView;
   InfoWindow* m_help = nullptr;
   SplashWindow* m_splash = nullptr;

@@ -96,6 +96,12 @@ private slots:
     MainWindow& window = *world.window;
     window.start();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The velocity page's view is built when first asked for, under the
+    // hydraulic page as if it had been built at start.
+    QVERIFY(window.findChild<VelocityPageView*>() == nullptr);
+    const QObjectList& siblings = window.velocityView().parentWidget()->children();
+    QVERIFY(siblings.indexOf(&window.velocityView()) < siblings.indexOf(&window.hydraulicView()));
+    QVERIFY(window.velocityView().isVisible());
     for (const layout::Control& control : at::kControls) {
       if (control.kind != layout::Kind::Window) layoutchecks::checkPlaced(window, at::kControls, control);
     }

@@ -6,11 +6,7 @@
 
 namespace gaspipe {
 
-// Found by argument-dependent lookup, so they stand outside the unnamed namespace.
-inline bool operator==(const ColouredTextField::Line& a, const ColouredTextField::Line& b) {
-  return a.text == b.text && a.colour == b.colour;
-}
-
+// Found by argument-dependent lookup, so it stands outside the unnamed namespace.
 inline void PrintTo(const ColouredTextField::Line& line, std::ostream* out) {
   *out << '{' << line.text << ", " << line.colour << '}';
 }

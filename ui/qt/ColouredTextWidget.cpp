@@ -56,9 +56,13 @@ void ColouredTextWidget::showModel() {
   const QColor disabledText = palette().color(QPalette::Disabled, QPalette::Text);
   // Every line is as tall as the view, so the lines below the first stay out
   // of sight whatever the font and frame; the text sits at the top of its line.
-  QTextBlockFormat block;
   const qreal viewHeight = viewport()->height() - 2 * document()->documentMargin();
-  block.setLineHeight(std::max<qreal>(viewHeight, fontMetrics().lineSpacing()), QTextBlockFormat::FixedHeight);
+  const qreal lineHeight = std::max<qreal>(viewHeight, fontMetrics().lineSpacing());
+  Shown shown{m_model.lines(), m_model.isEnabled(), disabledText.rgb(), lineHeight};
+  if (m_shown == shown) return;
+  m_shown = std::move(shown);
+  QTextBlockFormat block;
+  block.setLineHeight(lineHeight, QTextBlockFormat::FixedHeight);
   clear();
   QTextCursor cursor(document());
   cursor.setBlockFormat(block);

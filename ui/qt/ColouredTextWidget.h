@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QTextEdit>
+#include <optional>
+#include <vector>
 
 #include "ui/ColouredTextField.h"
 
@@ -27,7 +29,19 @@ private:
   void showModel();
   void showHint();
 
+  // What the document was last built from: resizes and palette changes that
+  // change none of it leave the document as it is.
+  struct Shown {
+    std::vector<ColouredTextField::Line> lines;
+    bool enabled = true;
+    QRgb disabledText = 0;
+    qreal lineHeight = 0;
+
+    bool operator==(const Shown&) const = default;
+  };
+
   ColouredTextField& m_model;
+  std::optional<Shown> m_shown;
   // The tooltip the view gave the widget, back in force while the model has no hint.
   QString m_viewToolTip;
   bool m_showsModelHint = false;

@@ -30,7 +30,8 @@ constexpr double kLargestBitmapSize = 8;
 // every font of the program through the font configuration's search for a
 // stand-in, which is slow and picks the stand-in itself.
 QStringList installed(const QStringList& faces) {
-  const QStringList known = QFontDatabase::families();
+  // The font database builds this list afresh on every call.
+  static const QStringList known = QFontDatabase::families();
   QStringList found;
   for (const QString& face : faces) {
     if (known.contains(face, Qt::CaseInsensitive)) found << face;
@@ -53,13 +54,26 @@ const QStringList& allFaces() {
   return faces;
 }
 
+// A font names one face. Given a list, Qt asks the font configuration for the
+// stand-ins of every face at each new size's first use, which costs more than
+// building the whole window; a glyph the face lacks still comes from the
+// configuration's stand-ins, looked up only when one is needed.
+QFont oneFace(QFont font, const QStringList& faces) {
+  if (!faces.isEmpty()) font.setFamilies({faces.first()});
+  return font;
+}
+
 }  // namespace
 
-QFont programFont(double pointSize, bool bold) {
+const QStringList& programFaces(double pointSize) {
   static const bool added = (addFace("ms_sans_serif.ttf"), true);
   (void)added;
+  return pointSize <= kLargestBitmapSize ? allFaces() : outlineFaces();
+}
+
+QFont programFont(double pointSize, bool bold) {
   QFont font;
-  font.setFamilies(pointSize <= kLargestBitmapSize ? allFaces() : outlineFaces());
+  font.setFamilies({programFaces(pointSize).first()});
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(pointSize);
   font.setBold(bold);
@@ -74,10 +88,9 @@ QFont toolTipFont() {
   // sibling; its condensed cut is the nearer width.
   static const QStringList faces =
       installed({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("DejaVu Sans")});
-  font.setFamilies(faces);
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(8);
-  return font;
+  return oneFace(font, faces);
 }
 
 QList<QRectF> captionInk(const QFont& font, const QString& caption, int width, bool wraps) {
@@ -135,7 +148,13 @@ bool captionFits(const QFont& font, const QString& caption, QSize place, bool wr
 
 QFont fittingCaptionFont(const QFont& font, const QString& caption, QSize place, bool wraps,
                          const QList<QRectF>& keepClear) {
-  const QStringList faces = font.families().isEmpty() ? QStringList{font.family()} : font.families();
+  QStringList faces = font.families();
+  if (faces.size() <= 1) {
+    // A program font goes on from its face through the rest of the order.
+    const QStringList& order = programFaces(font.pointSizeF());
+    const qsizetype at = order.indexOf(font.family());
+    faces = at >= 0 ? order.mid(at) : QStringList{font.family()};
+  }
   const QStringList present = installed(faces);
   for (const QString& face : present) {
     QFont single = font;
@@ -147,8 +166,7 @@ QFont fittingCaptionFont(const QFont& font, const QString& caption, QSize place,
   for (const QString& face : present) {
     if (QFontDatabase::isScalable(face)) scalable << face;
   }
-  QFont smaller = font;
-  smaller.setFamilies(scalable);
+  QFont smaller = oneFace(font, scalable);
   for (int pixels = QFontInfo(smaller).pixelSize() - 1; pixels >= 6; --pixels) {
     smaller.setPixelSize(pixels);
     if (captionFits(smaller, caption, place, wraps, keepClear)) return smaller;

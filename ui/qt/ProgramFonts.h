@@ -8,8 +8,10 @@
 
 namespace gaspipe {
 
-// The program's text font, "MS Sans Serif", with the closest faces found on
-// systems that do not have it.
+// The faces the program's text takes at a size, in the order they are tried:
+// "MS Sans Serif", then the closest faces, as far as this system has them.
+const QStringList& programFaces(double pointSize);
+// The program's text font: the first of those faces.
 QFont programFont(double pointSize = 8, bool bold = false);
 // The font of the hints: "Tahoma" 8 pt, or the closest face available.
 QFont toolTipFont();
@@ -23,8 +25,9 @@ bool captionFits(const QFont& font, const QString& caption, QSize place, bool wr
                  const QList<QRectF>& keepClear = {});
 
 // The font a caption is drawn in so that it fits where the program's own face
-// would fit it: the first face of the font's fallback order that fits, else
-// the first face at the largest pixel size that fits.
+// would fit it: the first face of the font's fallback order that fits (a
+// font's list of faces, or for a font of one face the program's order from
+// that face on), else the first face at the largest pixel size that fits.
 QFont fittingCaptionFont(const QFont& font, const QString& caption, QSize place, bool wraps,
                          const QList<QRectF>& keepClear = {});
 

@@ -78,8 +78,8 @@ void QtHelpersTest::fieldColourShouldHoldInEveryState() {
 }
 
 // "MS Sans Serif" (installed from fonts-wine) comes first where its 8 pt
-// bitmap size serves; larger sizes take the outline faces; every font finds a
-// face of its own order.
+// bitmap size serves; larger sizes take the outline faces; every font is
+// drawn in the face it names.
 void QtHelpersTest::programFontShouldPreferMsSansSerifAndFindAFace() {
   const struct {
     double points;
@@ -89,11 +89,12 @@ void QtHelpersTest::programFontShouldPreferMsSansSerifAndFindAFace() {
               {10, false, "Liberation Sans"}, {12, true, "Liberation Sans"}};
   for (const auto& row : rows) {
     const QFont font = gaspipe::programFont(row.points, row.bold);
-    QCOMPARE(font.families().value(0), QString(row.firstFace));
-    QVERIFY(font.families().contains("DejaVu Sans"));
+    QCOMPARE(font.families(), QStringList{row.firstFace});
+    QCOMPARE(gaspipe::programFaces(row.points).value(0), QString(row.firstFace));
+    QVERIFY(gaspipe::programFaces(row.points).contains("DejaVu Sans"));
     QCOMPARE(font.pointSizeF(), row.points);
     QCOMPARE(font.bold(), row.bold);
-    QVERIFY(font.families().contains(QFontInfo(font).family()));
+    QCOMPARE(QFontInfo(font).family(), QString(row.firstFace));
   }
   QCOMPARE(gaspipe::programFont().pointSizeF(), 8.0);
   QVERIFY(!gaspipe::programFont().bold());
