@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
@@ -36,7 +37,16 @@ GradientMenuBar::GradientMenuBar(const QString& items, QWidget* parent) : QWidge
     if (!line.isEmpty()) m_items.append(line);
   }
   // The captions' font is asked for at 4 pt; the face has nothing below 8 pt.
-  setFont(programFont(8, true));
+  QFont captions = programFont(8, true);
+  // A bitmap face has no bold of its own and Qt does not thicken it: it is
+  // made bold the way Windows makes such faces bold, every letter one pixel
+  // wider and drawn twice, a pixel apart.
+  QFont regular = captions;
+  regular.setBold(false);
+  const QString sample = m_items.join(QString());
+  m_overstrike = QFontMetrics(captions).horizontalAdvance(sample) == QFontMetrics(regular).horizontalAdvance(sample);
+  if (m_overstrike) captions.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+  setFont(captions);
   for (const QString& item : m_items) {
     m_widths.append(fontMetrics().horizontalAdvance(item) + 2 * kItemPadding);
   }
@@ -93,9 +103,11 @@ void GradientMenuBar::paintEvent(QPaintEvent*) {
     if (highlighted) {
       painter.setPen(shadowColour());
       painter.drawText(area.translated(1, 1), Qt::AlignCenter | Qt::TextSingleLine, caption);
+      if (m_overstrike) painter.drawText(area.translated(2, 1), Qt::AlignCenter | Qt::TextSingleLine, caption);
     }
     painter.setPen(Qt::black);
     painter.drawText(area, Qt::AlignCenter | Qt::TextSingleLine, caption);
+    if (m_overstrike) painter.drawText(area.translated(1, 0), Qt::AlignCenter | Qt::TextSingleLine, caption);
   }
 }
 

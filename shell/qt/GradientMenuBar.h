@@ -62,6 +62,8 @@ private:
   int m_hovered = -1;
   int m_chosen = -1;
   bool m_altAlone = false;
+  // The face cannot be made bold: each caption is drawn twice, a pixel apart.
+  bool m_overstrike = false;
   QPointer<QWidget> m_previousFocus;
 };
 

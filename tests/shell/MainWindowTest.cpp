@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTabBar>
@@ -20,6 +21,7 @@
 #include "ui/RecordingMessageService.h"
 #include "ui/RecordingShellOpener.h"
 #include "ui/qt/FieldColours.h"
+#include "ui/qt/ProgramFonts.h"
 #include "ui/qt/TextEdge.h"
 #include "tests/ui/qt/LayoutChecks.h"
 #include "velocity/qt/VelocityPageView.h"
@@ -527,6 +529,30 @@ private slots:
   void menuColoursDerivedFromSkyBlue() {
     QCOMPARE(GradientMenuBar::frameColour(), QColor(16, 52, 90));
     QCOMPARE(GradientMenuBar::shadowColour(), QColor(246, 249, 253));
+  }
+
+  // Bold whatever the face: with a bitmap face that has no bold, each letter
+  // is drawn twice, a pixel apart, as Windows does.
+  void menuCaptionsAreBold() {
+    GradientMenuBar menu(text("Настройки"));
+    menu.resize(menu.sizeHint());
+    const auto ink = [](const QImage& image) {
+      int dark = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+      }
+      return dark;
+    };
+    QImage regular(menu.size(), QImage::Format_RGB32);
+    regular.fill(Qt::white);
+    {
+      QPainter painter(&regular);
+      painter.setFont(programFont(8));
+      painter.setPen(Qt::black);
+      painter.drawText(regular.rect(), Qt::AlignCenter | Qt::TextSingleLine, text("Настройки"));
+    }
+    QVERIFY2(ink(menu.grab().toImage()) > ink(regular) * 5 / 4,
+             qPrintable(QString("menu %1, regular %2").arg(ink(menu.grab().toImage())).arg(ink(regular))));
   }
 
   void menuItemHighlight_data() {
