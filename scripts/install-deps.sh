@@ -19,6 +19,8 @@ for option in "$@"; do
   case "$option" in
     # The browser build: em++ and its tools.
     --web) packages+=(emscripten) ;;
+    # Screenshots of the window on a virtual display (scripts/window-shots.sh).
+    --screens) packages+=(xvfb openbox xcompmgr xdotool x11-utils imagemagick) ;;
     # The browser tests: Debian's Chromium, driven from node through npm.
     --browser)
       packages+=(chromium)

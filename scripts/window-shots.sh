@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Screenshots of the window as a user meets it: on a virtual X display with
+# openbox as the window manager, once with no compositing manager and once
+# under xcompmgr. Frames are read from the display's framebuffer
+# (Xvfb -fbdir), which is what a screen would show; tools that read windows
+# back (xwd, import) can show a composited window's stale contents instead.
+#
+#   scripts/window-shots.sh [output folder]      (default: build/window-shots)
+#
+# Builds gaspipe-window if needed; installs the X tools it uses when missing.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$root/build/window-shots}
+build=${GASPIPE_BUILD_DIR:-$root/build}
+"$root/scripts/install-deps.sh" --screens
+GASPIPE_BUILD_DIR=$build GASPIPE_TARGET=gaspipe-window "$root/scripts/build.sh" >&2
+window=$build/app/gaspipe-window
+mkdir -p "$out"
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+display=:$((90 + RANDOM % 100))
+export DISPLAY=$display
+# A white desktop, so a black window or black trails would show.
+Xvfb "$display" -screen 0 1024x768x24 -wr -fbdir "$work" -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+
+frame() { cp "$work/Xvfb_screen0" "$work/frame.xwd" && convert "xwd:$work/frame.xwd" "$@"; }
+
+# The main window's client area on the screen.
+origin() {
+  local id
+  id=$(xdotool search --sync --name 'Расчет диаметра газопровода' | head -n 1)
+  xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
+}
+click() { xdotool mousemove $((ox + $1)) $((oy + $2)) click 1; sleep 0.3; }
+# One key at a time, as a user types: the menu takes its keys one by one.
+keys() {
+  for key in "$@"; do
+    xdotool key "$key"
+    sleep 0.15
+  done
+}
+window_shot() { sleep 0.5; frame -crop 640x620+0+60 +repage "$out/$1.png"; }
+
+for mode in nocomp comp; do
+  compositor=
+  if [[ $mode == comp ]]; then
+    xcompmgr >/dev/null 2>&1 &
+    compositor=$!
+    sleep 0.5
+  fi
+  config=$work/config-$mode
+  mkdir -p "$config/gaspipe"
+  # The splash switch on, as after unticking "Отключить загрузочную заставку".
+  printf '[SOFTWARE]\nMicrosoft\\Windows\\CurrentVersion\\kx\\trolvane4_61.exe=0\n' >"$config/gaspipe/gaspipe.conf"
+  XDG_CONFIG_HOME=$config "$window" >/dev/null 2>&1 &
+  app=$!
+  # The splash: seven letters of 50 ticks each. Frames are copied as they
+  # come and converted afterwards, which is slower than the letters.
+  for i in $(seq -w 0 39); do
+    cp "$work/Xvfb_screen0" "$work/splash-$i.xwd"
+    sleep 0.015
+  done
+  for i in $(seq -w 0 39); do
+    convert "xwd:$work/splash-$i.xwd" -crop 720x362+100+300 +repage -resize 50% "$work/splash-$i.png"
+  done
+  montage "$work"/splash-*.png -tile 5x -geometry +2+2 "$out/splash-$mode.png"
+  read -r ox oy < <(origin)
+  window_shot "start-$mode"
+  keys F10
+  window_shot "menu-f10-$mode"
+  keys Right Right
+  window_shot "menu-right-$mode"
+  keys Escape Tab Tab Tab
+  window_shot "tab-$mode"
+  keys ctrl+Tab
+  window_shot "velocity-$mode"
+  keys ctrl+Tab
+  # Category and material from their lists, a flow no pipe carries, and
+  # "Рассчитать": the data-error box with its empty caption.
+  click 217 90
+  keys Down Return
+  click 309 209
+  keys Down Return
+  xdotool mousemove $((ox + 104)) $((oy + 209)) click --repeat 3 1
+  xdotool type 99999999
+  click 109 306
+  sleep 0.7
+  frame -crop 1024x620+0+60 +repage "$out/box-$mode.png"
+  # Every box of the chain closed, the main window is active again.
+  for _ in 1 2 3 4 5; do
+    [[ $(xdotool getactivewindow getwindowname) == "Расчет диаметра газопровода"* ]] && break
+    keys Return
+    sleep 0.3
+  done
+  keys F10 Right Right Return
+  sleep 0.5
+  frame -crop 1024x620+0+60 +repage "$out/settings-$mode.png"
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
+  [[ -n $compositor ]] && kill "$compositor" 2>/dev/null
+done
+ls "$out"
