@@ -71,6 +71,12 @@ const QStringList& programFaces(double pointSize) {
   return pointSize <= kLargestBitmapSize ? allFaces() : outlineFaces();
 }
 
+bool isLayoutFace(const QFont& font) {
+  static const QString face = QStringLiteral("MS Sans Serif");
+  return font.family() == face && font.pointSizeF() <= kLargestBitmapSize &&
+         programFaces(font.pointSizeF()).first() == face;
+}
+
 QFont programFont(double pointSize, bool bold) {
   QFont font;
   font.setFamilies({programFaces(pointSize).first()});
@@ -148,6 +154,13 @@ bool captionFits(const QFont& font, const QString& caption, QSize place, bool wr
 
 QFont fittingCaptionFont(const QFont& font, const QString& caption, QSize place, bool wraps,
                          const QList<QRectF>& keepClear) {
+  // The face the windows were laid out for keeps a caption whose descenders
+  // reach past the place's lower edge: they were cut there where the windows
+  // were laid out. The faces that stand in for it fit wholly.
+  if (isLayoutFace(font) &&
+      captionFits(font, caption, place + QSize(0, QFontMetrics(font).descent()), wraps, keepClear)) {
+    return font;
+  }
   QStringList faces = font.families();
   if (faces.size() <= 1) {
     // A program font goes on from its face through the rest of the order.

@@ -13,6 +13,9 @@ namespace gaspipe {
 const QStringList& programFaces(double pointSize);
 // The program's text font: the first of those faces.
 QFont programFont(double pointSize = 8, bool bold = false);
+// Whether the font is the face the windows were laid out for, "MS Sans Serif"
+// in its bitmap size.
+bool isLayoutFace(const QFont& font);
 // The font of the hints: "Tahoma" 8 pt, or the closest face available.
 QFont toolTipFont();
 
@@ -25,9 +28,11 @@ bool captionFits(const QFont& font, const QString& caption, QSize place, bool wr
                  const QList<QRectF>& keepClear = {});
 
 // The font a caption is drawn in so that it fits where the program's own face
-// would fit it: the first face of the font's fallback order that fits (a
-// font's list of faces, or for a font of one face the program's order from
-// that face on), else the first face at the largest pixel size that fits.
+// would fit it: that face itself where this system has it and the caption
+// fits but for descenders past the lower edge; else the first face of the
+// font's fallback order that fits (a font's list of faces, or for a font of
+// one face the program's order from that face on); else the first face at the
+// largest pixel size that fits.
 QFont fittingCaptionFont(const QFont& font, const QString& caption, QSize place, bool wraps,
                          const QList<QRectF>& keepClear = {});
 

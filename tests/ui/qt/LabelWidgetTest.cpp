@@ -29,6 +29,7 @@ private slots:
   void clickOnTheCaptionShouldReachTheModel();
   void captionShouldTakeAFaceAndSizeThatFitItsPlace_data();
   void captionShouldTakeAFaceAndSizeThatFitItsPlace();
+  void captionInTheLayoutFaceShouldBeDrawnAsLaidOut();
   void captionShouldKeepClearOfTextLaidOverIt();
   void coveredTailShouldBeLeftToTheLabelOverIt();
 };
@@ -92,7 +93,6 @@ void LabelWidgetTest::captionShouldTakeAFaceAndSizeThatFitItsPlace_data() {
   QTest::addColumn<QStringList>("faces");
   QTest::addColumn<bool>("wraps");
   QTest::addColumn<QSize>("place");
-  QTest::newRow("program face, wrapped") << gaspipe::programFont().families() << true << QSize(154, 27);
   QTest::newRow("wide face only, wrapped") << QStringList{"DejaVu Sans"} << true << QSize(154, 27);
   QTest::newRow("wide face only, one line") << QStringList{"DejaVu Sans"} << false << QSize(250, 17);
   QTest::newRow("wide face first") << QStringList{"DejaVu Sans", "Liberation Sans"} << true << QSize(154, 27);
@@ -120,6 +120,27 @@ void LabelWidgetTest::captionShouldTakeAFaceAndSizeThatFitItsPlace() {
   } else {
     QVERIFY(widget.width() <= place.width());
   }
+  QCOMPARE(widget.text(), caption);
+}
+
+// "MS Sans Serif" at its bitmap size is the face the windows were laid out
+// for: a caption in it is drawn as laid out, even where its descenders reach
+// past a place one line high, and never changes face.
+void LabelWidgetTest::captionInTheLayoutFaceShouldBeDrawnAsLaidOut() {
+  const QFont asked = gaspipe::programFont();
+  if (!gaspipe::isLayoutFace(asked)) QSKIP("this system has no \"MS Sans Serif\"");
+  const QString caption = QString::fromUtf8("Расчетный диаметр (мм)");
+  Label model(gaspipe::toCp1251(caption.toStdString()), false);
+  LabelWidget widget(model);
+  widget.setCaptionFont(asked);
+  const QSize place(132, 12);
+  widget.setPlace(place);
+  widget.ensurePolished();
+  widget.resize(place);
+
+  QVERIFY(!gaspipe::captionFits(asked, caption, place, true));
+  QCOMPARE(QFontInfo(widget.font()).family(), QString("MS Sans Serif"));
+  QCOMPARE(QFontInfo(widget.font()).pixelSize(), QFontInfo(asked).pixelSize());
   QCOMPARE(widget.text(), caption);
 }
 

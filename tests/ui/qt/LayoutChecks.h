@@ -11,6 +11,7 @@
 #include <span>
 
 #include "ui/ControlLayout.h"
+#include "ui/qt/ProgramFonts.h"
 #include "ui/qt/LayoutPlacement.h"
 
 // Checks that a view stands where its layout data says. Shared by the view
@@ -141,7 +142,10 @@ inline void checkCaptionFits(QWidget& root, const layout::Control& control, std:
                            .arg(control.width)
                            .arg(control.height);
   if (wraps) {
-    const QRectF place(0, 0, control.width, control.height);
+    // In the face the windows were laid out for, a descender may be cut at the
+    // place's lower edge, as it was where they were laid out.
+    const int cut = isLayoutFace(label->font()) ? QFontMetrics(label->font()).descent() : 0;
+    const QRectF place(0, 0, control.width, control.height + cut);
     for (const QRectF& glyph : captionInk(*label)) QVERIFY2(place.contains(glyph), qPrintable("not: " + fits));
   } else {
     QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) + 1 <= control.width,
