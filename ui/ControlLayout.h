@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 // Where the controls of a page or window stand, as plain data: the desktop
@@ -87,12 +89,15 @@ constexpr bool contains(const Control& outer, const Control& inner) {
   return inner.left >= 0 && inner.top >= 0 && inner.right() <= outer.width && inner.bottom() <= outer.height;
 }
 
+// Where the control with this id stands in its table, or -1. The checks below
+// work with positions, not addresses: GCC does not evaluate a comparison of
+// addresses at compile time in a build with sanitizers.
 template <typename Controls>
-constexpr const Control* find(const Controls& controls, std::string_view id) {
-  for (const Control& control : controls) {
-    if (control.id == id) return &control;
+constexpr std::ptrdiff_t indexOf(const Controls& controls, std::string_view id) {
+  for (std::size_t i = 0; i < std::size(controls); ++i) {
+    if (controls[i].id == id) return static_cast<std::ptrdiff_t>(i);
   }
-  return nullptr;
+  return -1;
 }
 
 // The place of a control in the coordinates of the outermost control of its
@@ -104,11 +109,10 @@ struct Point {
 template <typename Controls>
 constexpr Point placeInTable(const Controls& controls, const Control& control) {
   Point at{control.left, control.top};
-  const Control* parent = find(controls, control.parent);
-  while (parent != nullptr && !parent->parent.empty()) {
-    at.x += parent->left;
-    at.y += parent->top;
-    parent = find(controls, parent->parent);
+  for (std::ptrdiff_t parent = indexOf(controls, control.parent);
+       parent >= 0 && !controls[parent].parent.empty(); parent = indexOf(controls, controls[parent].parent)) {
+    at.x += controls[parent].left;
+    at.y += controls[parent].top;
   }
   return at;
 }
@@ -120,16 +124,18 @@ constexpr Point placeInTable(const Controls& controls, const Control& control) {
 // in the order of the table.
 template <typename Controls>
 constexpr bool focusInReadingOrder(const Controls& controls) {
-  const Control* previous = nullptr;
-  for (const Control& control : controls) {
+  std::ptrdiff_t previous = -1;
+  for (std::size_t i = 0; i < std::size(controls); ++i) {
+    const Control& control = controls[i];
     if (!takesFocus(control.kind)) continue;
-    if (previous != nullptr) {
-      const Point a = placeInTable(controls, *previous);
+    if (previous >= 0) {
+      const Control& before = controls[previous];
+      const Point a = placeInTable(controls, before);
       const Point b = placeInTable(controls, control);
-      const bool sameRow = a.y < b.y + control.height && b.y < a.y + previous->height;
+      const bool sameRow = a.y < b.y + control.height && b.y < a.y + before.height;
       if (sameRow ? !(a.x < b.x) : !(a.y < b.y)) return false;
     }
-    previous = &control;
+    previous = static_cast<std::ptrdiff_t>(i);
   }
   return true;
 }
@@ -139,8 +145,8 @@ template <typename Controls>
 constexpr bool insideParents(const Controls& controls) {
   for (const Control& control : controls) {
     if (control.parent.empty()) continue;
-    const Control* parent = find(controls, control.parent);
-    if (parent == nullptr || !contains(*parent, control)) return false;
+    const std::ptrdiff_t parent = indexOf(controls, control.parent);
+    if (parent < 0 || !contains(controls[parent], control)) return false;
   }
   return true;
 }
@@ -149,9 +155,11 @@ constexpr bool insideParents(const Controls& controls) {
 // listed overlap names two siblings that do overlap.
 template <typename Controls, typename Overlaps>
 constexpr bool overlapsAreMeant(const Controls& controls, const Overlaps& meant) {
-  for (const Control& a : controls) {
-    for (const Control& b : controls) {
-      if (&a == &b || a.parent != b.parent || a.parent.empty() || !overlaps(a, b)) continue;
+  for (std::size_t i = 0; i < std::size(controls); ++i) {
+    for (std::size_t j = 0; j < std::size(controls); ++j) {
+      const Control& a = controls[i];
+      const Control& b = controls[j];
+      if (i == j || a.parent != b.parent || a.parent.empty() || !overlaps(a, b)) continue;
       bool listed = false;
       for (const Overlap& overlap : meant) {
         listed = listed || (overlap.upper == a.id && overlap.lower == b.id) ||
@@ -161,9 +169,10 @@ constexpr bool overlapsAreMeant(const Controls& controls, const Overlaps& meant)
     }
   }
   for (const Overlap& overlap : meant) {
-    const Control* upper = find(controls, overlap.upper);
-    const Control* lower = find(controls, overlap.lower);
-    if (upper == nullptr || lower == nullptr || upper->parent != lower->parent || !overlaps(*upper, *lower)) {
+    const std::ptrdiff_t upper = indexOf(controls, overlap.upper);
+    const std::ptrdiff_t lower = indexOf(controls, overlap.lower);
+    if (upper < 0 || lower < 0 || controls[upper].parent != controls[lower].parent ||
+        !overlaps(controls[upper], controls[lower])) {
       return false;
     }
   }
@@ -172,9 +181,9 @@ constexpr bool overlapsAreMeant(const Controls& controls, const Overlaps& meant)
 
 template <typename Controls>
 constexpr bool idsAreUnique(const Controls& controls) {
-  for (const Control& a : controls) {
-    for (const Control& b : controls) {
-      if (&a != &b && a.id == b.id) return false;
+  for (std::size_t i = 0; i < std::size(controls); ++i) {
+    for (std::size_t j = 0; j < std::size(controls); ++j) {
+      if (i != j && controls[i].id == controls[j].id) return false;
     }
   }
   return true;

@@ -79,11 +79,10 @@ bool isLayoutFace(const QFont& font) {
 
 QFont programFont(double pointSize, bool bold) {
   QFont font;
-  font.setFamilies({programFaces(pointSize).first()});
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(pointSize);
   font.setBold(bold);
-  return font;
+  return oneFace(font, programFaces(pointSize));
 }
 
 QFont toolTipFont() {
