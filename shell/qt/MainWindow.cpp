@@ -94,7 +94,8 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
   };
   model.onOpacityChanged = [this](int opacity) { followOpacity(opacity); };
   connect(m_tabs, &QTabWidget::currentChanged, this, &MainWindow::showTab);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepFocusOnTop(now); });
+  m_focusWatch =
+      connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepFocusOnTop(now); });
   const auto switchTab = [this](int step) {
     const int count = m_tabs->count();
     m_tabs->setCurrentIndex((m_tabs->currentIndex() + step + count) % count);
@@ -112,6 +113,9 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+  // Closing a child window while the children are torn down moves the focus;
+  // the pages and tabs may be gone by then.
+  disconnect(m_focusWatch);
   m_program.mainWindow().onBringToFront = nullptr;
   m_program.mainWindow().onOpacityChanged = nullptr;
   m_program.help().onShow = nullptr;

@@ -71,6 +71,7 @@ private:
   InfoWindow* m_licence = nullptr;
   SettingsWindow* m_settings = nullptr;
   bool m_started = false;
+  QMetaObject::Connection m_focusWatch;
 };
 
 }  // namespace gaspipe

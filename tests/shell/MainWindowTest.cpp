@@ -306,6 +306,19 @@ private slots:
     QVERIFY(!world.program->settings().isVisible());
   }
 
+  // Tearing the window down while one of its child windows is active moves
+  // the focus after the pages are gone; nothing may look at them then.
+  void destroyingWithAChildWindowActiveEndsCleanly() {
+    World world;
+    world.window->start();
+    world.window->menu().onChoose(0);
+    InfoWindow& help = world.window->helpWindow();
+    help.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    world.window.reset();
+    QVERIFY(QApplication::activeWindow() == nullptr);
+  }
+
   // Tab walks the enabled controls of the page on top in reading order, then
   // the two buttons and the tab bar, and comes round again; Shift+Tab walks
   // back. Nothing of the page underneath is ever reached.
