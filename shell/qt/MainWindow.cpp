@@ -189,10 +189,9 @@ QWidget* MainWindow::coveredPage() const {
 void MainWindow::keepFocusOnTop(QWidget* focused) {
   // The focus never stays on, or comes back to, the page underneath: not
   // after a tab change, nor when a closing list popup hands it back.
+  if (focused == nullptr) return;
   const QWidget* covered = coveredPage();
-  if (focused != nullptr && covered != nullptr && covered->isAncestorOf(focused)) {
-    focusRing().first()->setFocus(Qt::TabFocusReason);
-  }
+  if (covered != nullptr && covered->isAncestorOf(focused)) focusRing().first()->setFocus(Qt::TabFocusReason);
 }
 
 QList<QWidget*> MainWindow::focusRing() const {
