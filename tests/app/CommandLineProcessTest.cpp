@@ -155,15 +155,19 @@ TEST(BatchInputTest, aHugeLineIsAnErrorRowAndMemoryStaysFlat) {
     ++pieces;
     return true;
   };
+  // The same program reading two good rows: what it takes before any line.
+  const ChildResult small = runChild(
+      {.args = {kProgram, "batch", "--csv", "-"}, .input = inputOf("category,material,flow\n0,0,1144\n0,0,1144\n")});
   const ChildResult result = runChild({.args = {kProgram, "batch", "--csv", "-"}, .input = input});
   EXPECT_EQ(result.status, 1) << result.err;
   std::istringstream lines(result.out);
   std::vector<std::string> rows;
   for (std::string line; std::getline(lines, line);) rows.push_back(line.substr(0, line.find(',')) + line.substr(line.rfind(',')));
   EXPECT_EQ(rows, (std::vector<std::string>{"row,error", "1,", "2,line too long", "3,"}));
-  // The program, its libraries and at most a 1 MiB line: about 6 MiB here,
-  // where keeping the line would take more than 50.
-  EXPECT_LT(result.maxResidentKiB, 16 * 1024);
+  // The program, its libraries and at most a 1 MiB line: a few MiB over the
+  // small run (with or without a sanitizer's own memory), where keeping the
+  // line would take more than 50.
+  EXPECT_LT(result.maxResidentKiB - small.maxResidentKiB, 10 * 1024);
 }
 
 }  // namespace
