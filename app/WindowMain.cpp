@@ -9,6 +9,7 @@
 #include "engine/Cp1251.h"
 #include "shell/ProgramEntry.h"
 #include "shell/qt/DesktopProgram.h"
+#include "ui/qt/ProgramFonts.h"
 #include "ui/qt/QtMessageService.h"
 #include "ui/qt/ToolTipTiming.h"
 
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
   guard.started();
   // Desktops match the window to its menu entry (and so its icon) by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral("gaspipe"));
+  // Everything the program shows is in its own font, message boxes included;
+  // no second face is loaded for controls that take the default.
+  QApplication::setFont(programFont());
 
   if (entryKind(argc, argv) == EntryKind::InfoBox) {
     QtMessageService().show(toCp1251("Сделано в HiAsm."), toCp1251("HiAsm Info"), MessageIcon::None);

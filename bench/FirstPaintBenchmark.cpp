@@ -38,6 +38,7 @@
 #include "shell/MainWindowLayout.h"
 #include "shell/qt/DesktopProgram.h"
 #include "ui/qt/LayoutPlacement.h"
+#include "ui/qt/ProgramFonts.h"
 #include "ui/qt/ToolTipTiming.h"
 #include "velocity/VelocityLayout.h"
 
@@ -145,6 +146,8 @@ int runMinimal(int argc, char** argv) {
 
 int runProgram(int argc, char** argv) {
   QApplication application(argc, argv);
+  // As the window program starts.
+  QApplication::setFont(gaspipe::programFont());
   gaspipe::setUpToolTips(application);
   gaspipe::DesktopProgram program;
   FirstPaint firstPaint(program.window());

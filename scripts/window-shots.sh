@@ -108,6 +108,13 @@ for mode in nocomp comp; do
   frame -crop 1024x620+0+60 +repage "$out/settings-$mode.png"
   kill "$app" 2>/dev/null || true
   wait "$app" 2>/dev/null || true
+  # The information box of "/ih", its caption whole.
+  XDG_CONFIG_HOME=$config "$window" /ih >/dev/null 2>&1 &
+  app=$!
+  sleep 1.5
+  frame -crop 640x400+192+184 +repage "$out/ih-$mode.png"
+  kill "$app" 2>/dev/null || true
+  wait "$app" 2>/dev/null || true
   [[ -n $compositor ]] && kill "$compositor" 2>/dev/null
 done
 ls "$out"

@@ -40,9 +40,6 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       m_program(program) {
   MainWindowModel& model = m_program.mainWindow();
-  // Everything the program shows is in its own font, message boxes included;
-  // no second face is loaded for controls that take the default.
-  QApplication::setFont(programFont());
 
   // Built in the program's order; each widget lands on top of its siblings,
   // so the hydraulic page ends on top until the start raises the buttons.
