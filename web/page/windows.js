@@ -51,6 +51,7 @@ function buildWindow({id, className, caption, rect, icon, buttons}) {
     button.type = "button";
     button.tabIndex = -1;
     button.textContent = glyphs[kind];
+    button.title = names[kind];
     button.setAttribute("aria-label", names[kind]);
     button.addEventListener("click", handler);
   }
