@@ -192,3 +192,40 @@ test("Enter in a field presses \"Рассчитать\" on the field's own page"
   assert.deepEqual(await takeMessages(page), []);
   await page.context().close();
 });
+
+// The value assistive technology gives the text box named `name`.
+async function readValue(page, name) {
+  const cdp = await page.context().newCDPSession(page);
+  const {nodes} = await cdp.send("Accessibility.getFullAXTree");
+  const box = nodes.find((node) => node.role.value === "textbox" && node.name?.value === name);
+  return box.value.value;
+}
+
+test("results are read out after a calculation, and a field's earlier values are not", async () => {
+  const page = await openPage(browser);
+  const announced = () => page.textContent("#resultsAnnouncer");
+  await page.selectOption("#hydraulicCategoryList", {index: 0});
+  await page.selectOption("#hydraulicMaterialList", {index: 0});
+  for (const flow of ["1144", "2000"]) {
+    await page.fill("#hydraulicFlowField", flow);
+    await page.click("#calculateButton");
+    const {hydraulic} = nativeJson(["calc", "--category", "0", "--material", "0", "--flow", flow]);
+    const text = await announced();
+    assert.match(text, /^Результат расчета\. Расчетный диаметр \(мм\): /);
+    for (const name of ["design_diameter", "standard_diameter", "specific_loss", "pressure_drop"]) {
+      assert.ok(text.includes(`: ${hydraulic[name]}`), `${name} ${hydraulic[name]} in "${text}"`);
+    }
+    for (const name of ["velocity", "reynolds"]) {
+      const red = hydraulic[`${name}_colour`] === "red" ? " (выделено красным)" : "";
+      assert.ok(text.includes(`: ${hydraulic[name]}${red}`), `${name} ${hydraulic[name]}${red} in "${text}"`);
+    }
+    assert.equal(await readValue(page, "Падение давления на расч. длине газ-да (Па)"), hydraulic.pressure_drop);
+  }
+  // A calculation that fails is told by its message box; nothing is read out.
+  await page.click("#tab1");
+  await page.fill("#velocityDiameterField", "0");
+  await page.click("#calculateButton");
+  assert.ok((await takeMessages(page)).length > 0);
+  assert.equal(await announced(), "");
+  await page.context().close();
+});

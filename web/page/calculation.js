@@ -35,11 +35,11 @@ function calculate(page) {
 // "Результат расчета. Расчетный диаметр (мм): 126.6; …", each value with its
 // hint and its red mark where it has them.
 function resultsText(page, pageName) {
-  const fields = page.layout.pages[pageName].filter((control) => control.kind === "resultField");
+  const fields = page.layout.pages[pageName].filter((control) => control.showsResults && control.namedBy);
   const group = page.layout.pages[pageName].find((control) => control.id === fields[0].parent);
   const values = fields.map((control) => {
     const model = page.state.controls[control.id];
-    const [text, colour] = model.lines[0] || ["", ""];
+    const [text, colour] = model.lines ? model.lines[0] || ["", ""] : [model.text, ""];
     const caption = document.getElementById(control.namedBy).textContent.trim();
     const notes = [colour === "#ff0000" ? "выделено красным" : "", model.hint || ""].filter(Boolean);
     return `${caption}: ${text}${notes.length ? ` (${notes.join("; ")})` : ""}`;

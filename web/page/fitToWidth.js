@@ -1,10 +1,10 @@
 "use strict";
 
 // A screen narrower than the desktop (a phone, or a browser zoomed in): the
-// windows are scaled down together until the main window fits the width, and
-// each window is kept inside it, so the page scrolls only up and down. A text
-// window too wide even so is narrowed and wraps its text; the splash, a
-// picture, is scaled on its own. On a wide screen nothing changes.
+// windows are scaled down together until the main window fits the width, each
+// is kept inside it and moved up to the top, so the page scrolls only up and
+// down. A text window too wide even so is narrowed and wraps its text; the
+// splash, a picture, is scaled on its own. On a wide screen nothing changes.
 
 const screenMargin = 2;
 const desktopWidth = 940;
@@ -13,30 +13,33 @@ function fitWindowsToWidth(page) {
   const available = document.documentElement.clientWidth;
   const narrow = available < desktopWidth;
   const room = available - 2 * screenMargin;
-  const scale = narrow ? Math.min(1, room / page.layout.mainWindow.rect[2]) : 1;
+  const [, mainTop, mainWidth] = page.layout.mainWindow.rect;
+  const scale = narrow ? Math.min(1, room / mainWidth) : 1;
+  // The empty desktop above the main window is not worth a small screen's room.
+  const lift = narrow ? mainTop - screenMargin : 0;
   document.getElementById("desktop").classList.toggle("narrow", narrow);
   for (const frame of document.querySelectorAll(".window, #splashWindow, .reopenOffer")) {
     const own = frame.id === "splashWindow" ? Math.min(scale, room / frame.offsetWidth) : scale;
     frame.style.transform = own < 1 ? `scale(${own})` : "";
     frame.style.maxWidth = narrow && frame.classList.contains("infoWindow") ? `${room / own}px` : "";
-    keepInside(frame, narrow ? available - screenMargin : Infinity, frame.offsetWidth * own);
+    const width = frame.offsetWidth * own;
+    shiftFrame(frame, "left", (left) => (narrow ? left + width - (available - screenMargin) : 0));
+    shiftFrame(frame, "top", () => lift);
   }
 }
 
-// Moves the frame left until its right edge is at `right`; the place it had is
-// given back once there is room again, unless the user has moved it since.
-function keepInside(frame, right, width) {
-  const left = parseFloat(frame.style.left);
-  const restoring = frame.dataset.movedFrom !== undefined && frame.style.left === frame.dataset.movedTo;
-  const wanted = restoring ? parseFloat(frame.dataset.movedFrom) : left;
-  const fitting = wanted + width > right ? Math.max(screenMargin, right - width) : wanted;
-  delete frame.dataset.movedFrom;
-  delete frame.dataset.movedTo;
-  if (fitting !== wanted) {
-    frame.dataset.movedFrom = String(wanted);
-    frame.dataset.movedTo = `${fitting}px`;
-  }
-  if (fitting !== left) frame.style.left = `${fitting}px`;
+// Moves the frame toward the desktop's top or left edge by what `wanted` asks
+// for its place, no closer than the margin. The place is where the frame would
+// be unshifted, so a frame comes back when there is room again, to where the
+// user last left it.
+function shiftFrame(frame, side, wanted) {
+  const key = side === "left" ? "shiftedLeft" : "shiftedUp";
+  const before = Number(frame.dataset[key] || 0);
+  const place = parseFloat(frame.style[side]) + before;
+  const shift = Math.max(0, Math.min(wanted(place), place - screenMargin));
+  if (shift === before) return;
+  frame.style[side] = `${place - shift}px`;
+  frame.dataset[key] = String(shift);
 }
 
 function attachFitToWidth(page) {

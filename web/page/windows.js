@@ -93,6 +93,8 @@ function buildInfoWindow(page, name, info) {
   const text = createElement("textarea", "", frame);
   text.readOnly = true;
   text.value = info.text;
+  // The caret waits at the start: a window too small for the text opens at its top.
+  text.setSelectionRange(0, 0);
   text.spellcheck = false;
   text.setAttribute("aria-label", info.caption);
   return {frame, focusTarget: text, shown: 0};
