@@ -195,9 +195,9 @@ test("closing the main window offers to open it again with the inputs kept", asy
   await page.selectOption("#hydraulicCategoryList", {index: 1});
   await page.selectOption("#hydraulicMaterialList", {index: 1});
   await page.fill("#hydraulicFlowField", "2000");
-  await page.getByRole("menuitem", {name: "О программе"}).click();
+  await page.getByRole("menuitem", {name: "Настройки"}).click();
   await page.click("#mainWindow button.close");
-  for (const id of ["mainWindow", "helpWindow"]) assert.equal((await windowPlace(page, id)).visible, false, id);
+  for (const id of ["mainWindow", "settingsWindow"]) assert.equal((await windowPlace(page, id)).visible, false, id);
   assert.equal(await page.textContent("#reopenOffer span"), "Окно программы закрыто.");
   const reopen = page.getByRole("button", {name: "Открыть снова"});
   assert.equal(await reopen.evaluate((button) => button === document.activeElement), true);
@@ -232,6 +232,7 @@ test("the code method is named under the tabs and switching it recalculates the 
   await page.selectOption("#hydraulicCategoryList", {index: 0});
   await page.selectOption("#hydraulicMaterialList", {index: 0});
   await page.click("#calculateButton");
+  await page.getByRole("menuitem", {name: "Настройки"}).click();
   for (const [codeMethod, shown] of [[true, "627.993444"], [false, "503.819031"]]) {
     await method.click();
     assert.equal(await mark.isVisible(), codeMethod);

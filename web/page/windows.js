@@ -145,7 +145,8 @@ function showChildWindows(page, state) {
       if (!child.frame.contains(document.activeElement)) child.previousFocus = document.activeElement;
       child.frame.classList.remove("minimised");
       activateWindow(child.frame);
-      child.focusTarget.focus();
+      // The text keeps the place it was read to, wherever its caret is.
+      child.focusTarget.focus({preventScroll: true});
     }
   }
   const settings = page.childWindows.settings;
