@@ -171,6 +171,10 @@ for (const {menu, id} of childWindows) {
 test("Enter in a field presses \"Рассчитать\" on the field's own page", async () => {
   const page = await openPage(browser);
   const expected = nativeJson(["calc", "--category", "0", "--material", "0", "--velocity"]);
+  // The boxes the press raises stay up for the user to answer.
+  await page.focus("#hydraulicFlowField");
+  await page.keyboard.press("Enter");
+  assert.deepEqual(await takeMessages(page), nativeJson(["calc"]).messages);
   await page.selectOption("#hydraulicCategoryList", {index: 0});
   await page.selectOption("#hydraulicMaterialList", {index: 0});
   await page.focus("#hydraulicLengthField");

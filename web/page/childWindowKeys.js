@@ -5,7 +5,7 @@
 // controls, the close button among them, without leaving it.
 
 function focusableIn(frame) {
-  return [...frame.querySelectorAll("button.close, textarea, input")].filter((control) => !control.disabled);
+  return [...frame.querySelectorAll("button, textarea, input")].filter(canTakeFocus);
 }
 
 function attachChildWindowKeys(page) {
