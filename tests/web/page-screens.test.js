@@ -6,7 +6,8 @@
 
 const {test, before, after} = require("node:test");
 const assert = require("node:assert/strict");
-const {launchBrowser, openPage, takeMessages} = require("./browser.js");
+const {pathToFileURL} = require("url");
+const {launchBrowser, openPage, takeMessages, pageFile} = require("./browser.js");
 
 let browser;
 before(async () => {
@@ -14,10 +15,11 @@ before(async () => {
 });
 after(() => browser.close());
 
+const phone = {viewport: {width: 390, height: 844}, isMobile: true, hasTouch: true, deviceScaleFactor: 3};
+
 // A zoomed browser is a desktop whose page is that many times narrower.
 const screens = [
-  {name: "a phone 390 px wide", screen: {viewport: {width: 390, height: 844}, isMobile: true, hasTouch: true,
-                                         deviceScaleFactor: 3}},
+  {name: "a phone 390 px wide", screen: phone},
   {name: "1280 × 800 at 200 %", screen: {viewport: {width: 640, height: 400}, deviceScaleFactor: 2}},
   {name: "1024 × 768 at 200 %", screen: {viewport: {width: 512, height: 384}, deviceScaleFactor: 2}},
   {name: "a desktop", screen: {viewport: {width: 1000, height: 720}}, place: [20, 105]},
@@ -80,4 +82,21 @@ test("a window moved aside for a narrow screen goes back to its place when there
   assert.deepEqual(await place(), [20, 105]);
   assert.equal(await page.evaluate(() => document.getElementById("mainWindow").style.transform), "");
   await page.context().close();
+});
+
+test("the splash plays within a phone's width", async () => {
+  const context = await browser.newContext(phone);
+  // The splash switch left on by an earlier visit.
+  await context.addInitScript(() => localStorage.setItem(
+    "gaspipe:HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\kx\\trolvane4_61.exe", "0"));
+  const page = await context.newPage();
+  await page.goto(pathToFileURL(pageFile).href);
+  await page.evaluate(() => window.gaspipe.ready);
+  const splash = await page.evaluate(() => {
+    const box = document.getElementById("splashWindow").getBoundingClientRect();
+    return {left: box.left, right: box.right, sideways: document.scrollingElement.scrollWidth > innerWidth};
+  });
+  assert.ok(splash.left >= 0 && splash.right > 0 && splash.right <= phone.viewport.width, JSON.stringify(splash));
+  assert.equal(splash.sideways, false);
+  await context.close();
 });

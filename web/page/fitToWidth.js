@@ -19,13 +19,18 @@ function fitWindowsToWidth(page) {
   const lift = narrow ? mainTop - screenMargin : 0;
   document.getElementById("desktop").classList.toggle("narrow", narrow);
   for (const frame of document.querySelectorAll(".window, #splashWindow, .reopenOffer")) {
-    const own = frame.id === "splashWindow" ? Math.min(scale, room / frame.offsetWidth) : scale;
+    const own = frame.id === "splashWindow" ? Math.min(scale, room / widthOf(frame)) : scale;
     frame.style.transform = own < 1 ? `scale(${own})` : "";
     frame.style.maxWidth = narrow && frame.classList.contains("infoWindow") ? `${room / own}px` : "";
-    const width = frame.offsetWidth * own;
+    const width = widthOf(frame) * own;
     shiftFrame(frame, "left", (left) => (narrow ? left + width - (available - screenMargin) : 0));
     shiftFrame(frame, "top", () => lift);
   }
+}
+
+// A frame not shown yet (the splash before it plays) is as wide as it is placed.
+function widthOf(frame) {
+  return frame.offsetWidth || parseFloat(frame.style.width) || 0;
 }
 
 // Moves the frame toward the desktop's top or left edge by what `wanted` asks
