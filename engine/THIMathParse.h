@@ -6,22 +6,31 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/CompiledFormula.h"
 #include "engine/MessageService.h"
 #include "engine/TData.h"
 
 namespace gaspipe {
 
-// The formula element: evaluates a formula text with arguments %1 ... %n afresh on each calculate request.
+// The formula element: evaluates a formula text with arguments %1 ... %n on
+// each calculate request. The text is compiled when it is set, and each
+// request runs the compiled program; an element made for one request reads
+// its text instead, which gives the same results without the compiling.
 class THIMathParse {
 public:
-  enum ErrorKind : int { NoError = -1, SyntaxError = 0, CalculationError = 1 };
+  enum ErrorKind : int {
+    NoError = formula::NoError,
+    SyntaxError = formula::SyntaxError,
+    CalculationError = formula::CalculationError
+  };
+  enum class Reading { Compiled, Text };
 
   using Source = std::function<TData()>;
   // Answers %k(x): the parameter x as a real value.
   using ParametrisedSource = std::function<TData(const TData& parameter)>;
 
   // formula is Windows-1251.
-  THIMathParse(int argumentCount, std::string_view formula);
+  THIMathParse(int argumentCount, std::string_view formula, Reading reading = Reading::Compiled);
 
   // Argument k (1-based) reads from source; an argument without a source takes
   // the triggering value (once per request) or the null value.
@@ -55,8 +64,8 @@ public:
   std::string_view formula() const;  // without the end marker
 
 private:
-  class Evaluator;
-  friend class Evaluator;
+  class Sources;
+  class TextActions;
 
   struct Argument {
     Source source;
@@ -66,7 +75,9 @@ private:
   };
 
   int m_argumentCount;
+  Reading m_reading;
   Text m_formula;  // with the end marker (code 1) appended
+  std::optional<CompiledFormula> m_compiled;  // of m_formula, unless the text is read
   std::vector<Argument> m_arguments;
   std::uint64_t m_request = 0;  // counts the calculate requests
   double m_result = 0.0;
@@ -76,6 +87,8 @@ private:
   int m_position = -1;
   MessageService* m_messages = nullptr;
 
+  void storeFormula(std::string_view formula);
+  FormulaOutcome readText(Sources& sources);
   void report(int errorKind, int position);
 };
 
