@@ -52,6 +52,7 @@ constexpr std::size_t kKeptPrograms = 32;
 // The frame of an evaluation: slot 0 the previous result, slots 1 to n the
 // arguments, then the constants, then the intermediate values.
 struct CompiledFormula::Program {
+  std::string text;  // with the end marker
   std::vector<Instruction> code;
   std::vector<double> constants;
   int argumentCount = 0;
@@ -72,9 +73,14 @@ public:
     double constant;
   };
 
-  explicit Compiler(int argumentCount) : m_argumentRead(static_cast<std::size_t>(argumentCount) + 1, false) {
+  Compiler(std::string_view text, int argumentCount)
+      : m_argumentRead(static_cast<std::size_t>(argumentCount) + 1, false) {
+    m_program.text.reserve(text.size() + 1);
+    m_program.text.append(text);
+    m_program.text += formula::kEndMarker;
     m_program.argumentCount = argumentCount;
   }
+  const char* text() const { return m_program.text.c_str(); }
 
   Value none() { return constant(0.0); }
   Value constant(double value) { return {Kind::Constant, 0, value}; }
@@ -201,37 +207,31 @@ private:
 
 CompiledFormula CompiledFormula::compile(std::string_view cp1251Text, int argumentCount) {
   if (argumentCount < 0) argumentCount = 0;
-  struct Kept {
-    std::string text;
-    int argumentCount = -1;
-    std::shared_ptr<const Program> program;
-  };
-  thread_local std::array<Kept, kKeptPrograms> kept;
+  thread_local std::array<std::shared_ptr<const Program>, kKeptPrograms> kept;
   thread_local std::size_t nextKept = 0;
-  for (const Kept& k : kept)
-    if (k.argumentCount == argumentCount && k.text == cp1251Text) return CompiledFormula(k.program);
+  for (const std::shared_ptr<const Program>& k : kept)
+    if (k && k->argumentCount == argumentCount && k->text.size() == cp1251Text.size() + 1 &&
+        std::equal(cp1251Text.begin(), cp1251Text.end(), k->text.begin()))
+      return CompiledFormula(k);
 
-  std::string stored;
-  stored.reserve(cp1251Text.size() + 1);
-  stored.append(cp1251Text);
-  stored += formula::kEndMarker;
-  Compiler compiler(argumentCount);
-  formula::FormulaParser<Compiler> parser(stored.c_str(), argumentCount, compiler);
+  Compiler compiler(cp1251Text, argumentCount);
+  formula::FormulaParser<Compiler> parser(compiler.text(), argumentCount, compiler);
   Compiler::Value result{};
   if (parser.run(result)) compiler.finish(result);
   std::shared_ptr<const Program> program = compiler.program();
 
   if (cp1251Text.size() <= kLongestKeptText) {
-    Kept& slot = kept[nextKept];
+    kept[nextKept] = program;
     nextKept = (nextKept + 1) % kKeptPrograms;
-    slot.text.assign(cp1251Text);
-    slot.argumentCount = argumentCount;
-    slot.program = program;
   }
   return CompiledFormula(std::move(program));
 }
 
 int CompiledFormula::argumentCount() const { return m_program->argumentCount; }
+
+std::string_view CompiledFormula::text() const {
+  return std::string_view(m_program->text).substr(0, m_program->text.size() - 1);
+}
 
 FormulaOutcome CompiledFormula::evaluate(std::span<const double> arguments, double previousResult) const {
   return run<false>(arguments, nullptr, previousResult);

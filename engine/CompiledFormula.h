@@ -58,6 +58,7 @@ public:
   FormulaOutcome evaluate(FormulaArguments& arguments, double previousResult) const;
 
   int argumentCount() const;
+  std::string_view text() const;
 
 private:
   struct Program;

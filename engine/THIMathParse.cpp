@@ -123,10 +123,13 @@ THIMathParse::THIMathParse(int argumentCount, std::string_view formula, Reading 
 }
 
 void THIMathParse::storeFormula(std::string_view formula) {
+  if (m_reading == Reading::Compiled) {
+    m_compiled = CompiledFormula::compile(formula, m_argumentCount);
+    return;
+  }
   m_formula.reserve(formula.size() + 1);
   m_formula.assign(formula);
   m_formula += formula::kEndMarker;
-  if (m_reading == Reading::Compiled) m_compiled = CompiledFormula::compile(formula, m_argumentCount);
 }
 
 void THIMathParse::setSource(int k, Source source) {
@@ -195,6 +198,7 @@ std::optional<double> THIMathParse::argumentValue(int k) const {
 }
 
 std::string_view THIMathParse::formula() const {
+  if (m_compiled) return m_compiled->text();
   return std::string_view(m_formula).substr(0, m_formula.size() - 1);
 }
 

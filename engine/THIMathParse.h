@@ -76,8 +76,10 @@ private:
 
   int m_argumentCount;
   Reading m_reading;
-  Text m_formula;  // with the end marker (code 1) appended
-  std::optional<CompiledFormula> m_compiled;  // of m_formula, unless the text is read
+  // The text, in the compiled program or else with the end marker (code 1)
+  // appended in m_formula.
+  std::optional<CompiledFormula> m_compiled;
+  Text m_formula;
   std::vector<Argument> m_arguments;
   std::uint64_t m_request = 0;  // counts the calculate requests
   double m_result = 0.0;
