@@ -73,12 +73,15 @@ public:
     double constant;
   };
 
-  Compiler(std::string_view text, int argumentCount)
-      : m_argumentRead(static_cast<std::size_t>(argumentCount) + 1, false) {
+  // The vectors get room enough at once for the formulas a person writes, so
+  // that compiling one takes a few allocations.
+  Compiler(std::string_view text, int argumentCount) {
     m_program.text.reserve(text.size() + 1);
     m_program.text.append(text);
     m_program.text += formula::kEndMarker;
     m_program.argumentCount = argumentCount;
+    m_program.code.reserve(text.size() / 4 + 4);
+    m_program.constants.reserve(8);
   }
   const char* text() const { return m_program.text.c_str(); }
 
@@ -88,10 +91,7 @@ public:
 
   Value argument(int k, int position, int&) {
     const auto slot = static_cast<std::uint32_t>(k);
-    if (!m_argumentRead[slot]) {
-      m_argumentRead[slot] = true;
-      emit({Op::Argument, Operation::Add, position, 0, 0, slot, slot});
-    }
+    if (firstUse(slot)) emit({Op::Argument, Operation::Add, position, 0, 0, slot, slot});
     return {Kind::Slot, slot, 0.0};
   }
 
@@ -155,7 +155,6 @@ public:
       place(i.target);
     }
     m_program.frameSize = intermediatesAt + m_mostIntermediates;
-    m_program.code.shrink_to_fit();
     return std::make_shared<const Program>(std::move(m_program));
   }
 
@@ -166,10 +165,27 @@ private:
   static constexpr std::size_t kSharedConstants = 64;
 
   Program m_program;
-  std::vector<bool> m_argumentRead;
+  // The arguments used so far: the first 64 as bits, the rest in a vector.
+  std::uint64_t m_firstArgumentsUsed = 0;
+  std::vector<bool> m_laterArgumentsUsed;
   std::uint32_t m_intermediates = 0;  // live now
   std::uint32_t m_mostIntermediates = 0;
   bool m_failed = false;  // nothing after a failure is ever run
+
+  // Whether plain argument k is used for the first time, so that its source
+  // is read here.
+  bool firstUse(std::uint32_t k) {
+    if (k < 64) {
+      const std::uint64_t bit = std::uint64_t{1} << k;
+      const bool first = (m_firstArgumentsUsed & bit) == 0;
+      m_firstArgumentsUsed |= bit;
+      return first;
+    }
+    if (m_laterArgumentsUsed.size() <= k) m_laterArgumentsUsed.resize(k + 1, false);
+    const bool first = !m_laterArgumentsUsed[k];
+    m_laterArgumentsUsed[k] = true;
+    return first;
+  }
 
   // The slot of an operand; an intermediate value's slot is free again once
   // the operation that uses it has been written.
@@ -205,26 +221,71 @@ private:
   }
 };
 
-CompiledFormula CompiledFormula::compile(std::string_view cp1251Text, int argumentCount) {
-  if (argumentCount < 0) argumentCount = 0;
-  thread_local std::array<std::shared_ptr<const Program>, kKeptPrograms> kept;
-  thread_local std::size_t nextKept = 0;
-  for (const std::shared_ptr<const Program>& k : kept)
-    if (k && k->argumentCount == argumentCount && k->text.size() == cp1251Text.size() + 1 &&
-        std::equal(cp1251Text.begin(), cp1251Text.end(), k->text.begin()))
-      return CompiledFormula(k);
+namespace {
 
+// Texts asked for lately on this thread, with their programs once compiled;
+// replaced in turn.
+struct KeptText {
+  std::string text;
+  int argumentCount = -1;
+  std::shared_ptr<const CompiledFormula::Program> program;  // none while the text was only read
+};
+
+struct KeptTexts {
+  std::array<KeptText, kKeptPrograms> entries;
+  std::size_t next = 0;
+
+  KeptText* find(std::string_view text, int argumentCount) {
+    for (KeptText& e : entries)
+      if (e.argumentCount == argumentCount && e.text == text) return &e;
+    return nullptr;
+  }
+  KeptText& add(std::string_view text, int argumentCount) {
+    KeptText& e = entries[next];
+    next = (next + 1) % entries.size();
+    e.text.assign(text);
+    e.argumentCount = argumentCount;
+    e.program.reset();
+    return e;
+  }
+};
+thread_local KeptTexts t_kept;
+
+}  // namespace
+
+std::shared_ptr<const CompiledFormula::Program> CompiledFormula::build(std::string_view cp1251Text, int argumentCount) {
   Compiler compiler(cp1251Text, argumentCount);
   formula::FormulaParser<Compiler> parser(compiler.text(), argumentCount, compiler);
   Compiler::Value result{};
   if (parser.run(result)) compiler.finish(result);
-  std::shared_ptr<const Program> program = compiler.program();
+  return compiler.program();
+}
 
+std::optional<CompiledFormula> CompiledFormula::kept(std::string_view cp1251Text, int argumentCount) {
+  const KeptText* e = t_kept.find(cp1251Text, std::max(argumentCount, 0));
+  if (e && e->program) return CompiledFormula(e->program);
+  return std::nullopt;
+}
+
+CompiledFormula CompiledFormula::compile(std::string_view cp1251Text, int argumentCount) {
+  argumentCount = std::max(argumentCount, 0);
+  KeptText* e = t_kept.find(cp1251Text, argumentCount);
+  if (e && e->program) return CompiledFormula(e->program);
+  std::shared_ptr<const Program> program = build(cp1251Text, argumentCount);
   if (cp1251Text.size() <= kLongestKeptText) {
-    kept[nextKept] = program;
-    nextKept = (nextKept + 1) % kKeptPrograms;
+    if (!e) e = &t_kept.add(cp1251Text, argumentCount);
+    e->program = program;
   }
   return CompiledFormula(std::move(program));
+}
+
+std::optional<CompiledFormula> CompiledFormula::compileIfRepeated(std::string_view cp1251Text, int argumentCount) {
+  argumentCount = std::max(argumentCount, 0);
+  if (cp1251Text.size() <= kLongestKeptText && !t_kept.find(cp1251Text, argumentCount)) {
+    t_kept.add(cp1251Text, argumentCount);
+    return std::nullopt;
+  }
+  return compile(cp1251Text, argumentCount);
 }
 
 int CompiledFormula::argumentCount() const { return m_program->argumentCount; }

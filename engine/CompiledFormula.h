@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -50,6 +51,13 @@ public:
   // The programs of recent texts are kept per thread and shared, so compiling
   // the same text again costs a look-up.
   static CompiledFormula compile(std::string_view cp1251Text, int argumentCount);
+  // The kept program of the text, if it has one; costs no compiling.
+  static std::optional<CompiledFormula> kept(std::string_view cp1251Text, int argumentCount);
+  // The program of a text that has been asked for on this thread before;
+  // none (the text only noted) at its first time, when a caller that
+  // evaluates it once is better off reading it. Texts too long to be kept
+  // are compiled at once.
+  static std::optional<CompiledFormula> compileIfRepeated(std::string_view cp1251Text, int argumentCount);
 
   // arguments[k - 1] is %k; arguments beyond the span read as 0. %0 is
   // previousResult, a finite number. %k(x) is 0 and %k[...] a calculation
@@ -60,10 +68,12 @@ public:
   int argumentCount() const;
   std::string_view text() const;
 
-private:
   struct Program;
+
+private:
   class Compiler;
   explicit CompiledFormula(std::shared_ptr<const Program> program) : m_program(std::move(program)) {}
+  static std::shared_ptr<const Program> build(std::string_view cp1251Text, int argumentCount);
   template <bool kFromSources>
   FormulaOutcome run(std::span<const double> values, FormulaArguments* sources, double previousResult) const;
 

@@ -122,10 +122,24 @@ THIMathParse::THIMathParse(int argumentCount, std::string_view formula, Reading 
   storeFormula(formula);
 }
 
+// When compiled as repeated, a text compiled before is taken with its program
+// at once; another is read at its first calculation and compiled at its next
+// one (in this element or in any other on the thread), so that a text
+// calculated once, as in a command-line call, costs no compiling, and one
+// replaced before it is ever calculated costs nothing.
 void THIMathParse::storeFormula(std::string_view formula) {
+  m_compiled.reset();
   if (m_reading == Reading::Compiled) {
     m_compiled = CompiledFormula::compile(formula, m_argumentCount);
+    m_formula.clear();
     return;
+  }
+  if (m_reading == Reading::CompiledWhenRepeated) {
+    m_compiled = CompiledFormula::kept(formula, m_argumentCount);
+    if (m_compiled) {
+      m_formula.clear();
+      return;
+    }
   }
   m_formula.reserve(formula.size() + 1);
   m_formula.assign(formula);
@@ -146,6 +160,10 @@ void THIMathParse::calculate(const TData& trigger) {
   m_position = 1;
   m_errorKind = NoError;
 
+  if (m_reading == Reading::CompiledWhenRepeated && !m_compiled) {
+    m_compiled = CompiledFormula::compileIfRepeated(formula(), m_argumentCount);
+    if (m_compiled) m_formula.clear();
+  }
   Sources sources(*this, trigger);
   const FormulaOutcome outcome = m_compiled ? m_compiled->evaluate(sources, m_result) : readText(sources);
   if (outcome.errorKind == NoError) {

@@ -13,9 +13,10 @@
 namespace gaspipe {
 
 // The formula element: evaluates a formula text with arguments %1 ... %n on
-// each calculate request. The text is compiled when it is set, and each
-// request runs the compiled program; an element made for one request reads
-// its text instead, which gives the same results without the compiling.
+// each calculate request. A text is compiled once, normally the second time it
+// is calculated on the thread, and from then on every element with that text
+// runs the compiled program; before that, and always in an element made to
+// read its text, the text is read afresh, which gives the same results.
 class THIMathParse {
 public:
   enum ErrorKind : int {
@@ -23,14 +24,17 @@ public:
     SyntaxError = formula::SyntaxError,
     CalculationError = formula::CalculationError
   };
-  enum class Reading { Compiled, Text };
+  // How the element evaluates its text: compiled the second time the text is
+  // calculated on the thread (read afresh before that), compiled when it is
+  // set, or always read afresh.
+  enum class Reading { CompiledWhenRepeated, Compiled, Text };
 
   using Source = std::function<TData()>;
   // Answers %k(x): the parameter x as a real value.
   using ParametrisedSource = std::function<TData(const TData& parameter)>;
 
   // formula is Windows-1251.
-  THIMathParse(int argumentCount, std::string_view formula, Reading reading = Reading::Compiled);
+  THIMathParse(int argumentCount, std::string_view formula, Reading reading = Reading::CompiledWhenRepeated);
 
   // Argument k (1-based) reads from source; an argument without a source takes
   // the triggering value (once per request) or the null value.
@@ -76,8 +80,9 @@ private:
 
   int m_argumentCount;
   Reading m_reading;
-  // The text, in the compiled program or else with the end marker (code 1)
-  // appended in m_formula.
+  // The text: in the compiled program, or until it is compiled (and always
+  // when it is read instead) in m_formula, with the end marker (code 1)
+  // appended.
   std::optional<CompiledFormula> m_compiled;
   Text m_formula;
   std::vector<Argument> m_arguments;

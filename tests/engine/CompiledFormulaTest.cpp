@@ -299,6 +299,26 @@ TEST(CompiledFormula, errorsComeAtTheirPositions) {
   }
 }
 
+// An element compiles its text the second time the text is calculated on
+// the thread, in it or in another element; an element whose text is compiled
+// already takes the program when the text is set.
+TEST(CompiledFormula, elementCompilesTextWhenItComesAgain) {
+  const std::string text = "%1 * 3 + 0.25";  // a text no other test uses
+  THIMathParse first(1, text);
+  first.setSource(1, [] { return TData::real(2); });
+  first.calculate();
+  EXPECT_FALSE(CompiledFormula::kept(text, 1)) << "read, not compiled, the first time";
+  THIMathParse second(1, text);
+  second.setSource(1, [] { return TData::real(4); });
+  second.calculate();
+  EXPECT_TRUE(CompiledFormula::kept(text, 1));
+  EXPECT_FALSE(CompiledFormula::kept(text, 2)) << "kept per argument count";
+  first.calculate();
+  EXPECT_EQ(first.result(), 6.25);
+  EXPECT_EQ(second.result(), 12.25);
+  EXPECT_EQ(THIMathParse(1, text).formula(), text);
+}
+
 TEST(CompiledFormula, evaluationAllocatesNothing) {
   const CompiledFormula program = CompiledFormula::compile("(((( %1 * %2 * %3) * ( %4 ^ %5 )) / ( %6))  ^ ( 1 / %7)) * 10", 7);
   const std::array<double, 7> x = {0.022, 1144, 0.72, 1.13, 1.75, 4.39, 4.75};

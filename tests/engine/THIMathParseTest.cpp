@@ -622,9 +622,14 @@ TEST_P(FormulaElement, parametrisedFormWithoutSourceOrWithNullAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Readings, FormulaElement,
-                         testing::Values(THIMathParse::Reading::Compiled, THIMathParse::Reading::Text),
+                         testing::Values(THIMathParse::Reading::CompiledWhenRepeated, THIMathParse::Reading::Compiled,
+                                         THIMathParse::Reading::Text),
                          [](const testing::TestParamInfo<THIMathParse::Reading>& info) {
-                           return info.param == THIMathParse::Reading::Compiled ? "Compiled" : "Text";
+                           switch (info.param) {
+                             case THIMathParse::Reading::CompiledWhenRepeated: return "CompiledWhenRepeated";
+                             case THIMathParse::Reading::Compiled: return "Compiled";
+                             default: return "Text";
+                           }
                          });
 
 }  // namespace
