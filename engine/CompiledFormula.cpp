@@ -226,23 +226,35 @@ namespace {
 // Texts asked for lately on this thread, with their programs once compiled;
 // replaced in turn.
 struct KeptText {
+  std::uint64_t summary = 0;  // of text and argument count, for a quick first test
   std::string text;
   int argumentCount = -1;
   std::shared_ptr<const CompiledFormula::Program> program;  // none while the text was only read
 };
+
+// Length, argument count and the last bytes of a text in one word, so that
+// the search compares one word an entry and the bytes of one entry only.
+std::uint64_t summaryOf(std::string_view text, int argumentCount) {
+  std::uint64_t last = 0;
+  const std::size_t n = std::min<std::size_t>(text.size(), 4);
+  for (std::size_t i = 0; i < n; ++i) last = (last << 8) | static_cast<unsigned char>(text[text.size() - 1 - i]);
+  return (static_cast<std::uint64_t>(text.size()) << 40) ^ (static_cast<std::uint64_t>(argumentCount) << 32) ^ last;
+}
 
 struct KeptTexts {
   std::array<KeptText, kKeptPrograms> entries;
   std::size_t next = 0;
 
   KeptText* find(std::string_view text, int argumentCount) {
+    const std::uint64_t summary = summaryOf(text, argumentCount);
     for (KeptText& e : entries)
-      if (e.argumentCount == argumentCount && e.text == text) return &e;
+      if (e.summary == summary && e.argumentCount == argumentCount && e.text == text) return &e;
     return nullptr;
   }
   KeptText& add(std::string_view text, int argumentCount) {
     KeptText& e = entries[next];
     next = (next + 1) % entries.size();
+    e.summary = summaryOf(text, argumentCount);
     e.text.assign(text);
     e.argumentCount = argumentCount;
     e.program.reset();

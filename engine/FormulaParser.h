@@ -3,27 +3,6 @@
 #include "engine/FormulaOperation.h"
 #include "engine/FormulaScanner.h"
 
-// The grammar levels between the comparison and the primary are built into one
-// function, so that an operand costs no chain of calls. Sanitizer and fuzzer
-// builds leave the choice to the compiler: forced inlining of the instrumented
-// levels makes clang take minutes over them.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
-#define GASPIPE_INSTRUMENTED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define GASPIPE_INSTRUMENTED 1
-#endif
-
-// The WebAssembly build leaves it to the compiler too: clang for that target
-// takes minutes over the forced inlining even without instrumentation.
-#if defined(__GNUC__) && !defined(GASPIPE_INSTRUMENTED) && !defined(__EMSCRIPTEN__)
-#define GASPIPE_INLINE [[gnu::always_inline]] inline
-#else
-#define GASPIPE_INLINE inline
-#endif
-
 namespace gaspipe::formula {
 
 // Brackets of all kinds ("(" of a group or a call, "%k(", "%k[") nest at most

@@ -6,6 +6,27 @@
 
 #include "engine/FormulaOperation.h"
 
+// The scanner's next() and the grammar levels between the comparison and the
+// primary are built into one function, so that an operand costs no chain of
+// calls. Sanitizer and fuzzer builds leave the choice to the compiler: forced
+// inlining of the instrumented levels makes clang take minutes over them.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define GASPIPE_INSTRUMENTED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define GASPIPE_INSTRUMENTED 1
+#endif
+
+// The WebAssembly build leaves it to the compiler too: clang for that target
+// takes minutes over the forced inlining even without instrumentation.
+#if defined(__GNUC__) && !defined(GASPIPE_INSTRUMENTED) && !defined(__EMSCRIPTEN__)
+#define GASPIPE_INLINE [[gnu::always_inline]] inline
+#else
+#define GASPIPE_INLINE inline
+#endif
+
 namespace gaspipe::formula {
 
 // The character that ends every stored formula text; the scanner stops there.
@@ -101,7 +122,7 @@ public:
   void fail() { m_token = Token::Failed; }
   bool hasFailed() const { return m_token == Token::Failed; }
 
-  void next() {
+  GASPIPE_INLINE void next() {
     const char* t = m_text;
     std::size_t i = m_index;
     while (scan::isBlank(t[i])) ++i;
@@ -145,7 +166,7 @@ private:
   // nor (after blanks) an exponent follows. Its value is the integer they
   // spell, exact in a double, as the digit-by-digit conversion gives it too.
   // Leaves i alone and returns false for any other number token.
-  bool scanShortInteger(std::size_t& i) {
+  GASPIPE_INLINE bool scanShortInteger(std::size_t& i) {
     const char* t = m_text;
     std::size_t end = i;
     std::uint64_t whole = 0;
