@@ -1,6 +1,7 @@
 #include "shell/qt/SettingsWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 #include "shell/MainWindowLayout.h"
 #include "shell/qt/OuterGeometry.h"
@@ -58,6 +59,14 @@ void SettingsWindow::closeEvent(QCloseEvent* event) {
   m_model.hide();
   event->accept();
   m_previous.activate();
+}
+
+void SettingsWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace gaspipe

@@ -27,6 +27,8 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  // Escape closes the window, as the close box does.
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   SettingsModel& m_model;
