@@ -73,6 +73,9 @@ public:
   StandardDiameterSelector& polyethyleneSelector() { return m_polyethyleneSelector; }
 
 private:
+  // Flow, density, length, permissible loss and (at medium and high
+  // pressure) the average pressure can be those of a real section.
+  bool inputsArePossible();
   void selectStandardDiameter();
   void pressureModeChosen(PressureMode mode);
 

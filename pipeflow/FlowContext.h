@@ -39,6 +39,7 @@ public:
   FlowContext& operator=(const FlowContext&) = delete;
 
   FrictionMethod method() const { return m_settings ? m_settings->method : FrictionMethod::Program; }
+  PressureMode mode() const { return m_mode; }
   void setMode(PressureMode mode) { m_mode = mode; }
 
   // One calculation of the page: its steps are recorded until the scope ends,

@@ -10,6 +10,11 @@ void TextField::setText(const Text& text) {
   if (onChange) onChange(m_text);
 }
 
+void TextField::clear() {
+  m_text.clear();
+  if (onDisplayChanged) onDisplayChanged();
+}
+
 void TextField::setEnabled(bool enabled) {
   if (m_enabled == enabled) return;
   m_enabled = enabled;

@@ -17,6 +17,9 @@ public:
   // Shows a value by its text reading (reals by real formatting).
   void setValue(const TData& value) { setText(value.toText()); }
   TData value() const { return TData::text(m_text); }
+  // Empties a result the latest calculation did not produce; unlike setting
+  // the text this is no change for the page.
+  void clear();
 
   bool isEnabled() const { return m_enabled; }
   void setEnabled(bool enabled);

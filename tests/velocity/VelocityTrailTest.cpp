@@ -46,18 +46,15 @@ TEST_F(VelocityTrail, polyethyleneByTheCodeWithItsRoughnessAndUnits) {
   EXPECT_EQ(choice.code->regime, FrictionRegime::Rough);
   EXPECT_EQ(formula(3).arguments.at(1).value, 0.0007) << "the rough-wall formula read n";
   EXPECT_EQ(formatReal(formula(4).rounded), page.pressureDropField().firstLine());
-  EXPECT_EQ(fromCp1251(formula(5).result.unit), "даПа/м");
+  EXPECT_EQ(fromCp1251(formula(5).result.unit), "Па/м") << "the unit of the hydraulic page's specific loss";
   EXPECT_EQ(formatReal(formula(5).rounded), page.specificLossField().firstLine());
 }
 
-TEST_F(VelocityTrail, zeroDiameterRecordsThreeFailuresWithTheirBoxes) {
+TEST_F(VelocityTrail, zeroDiameterRecordsOnlyItsBox) {
   page.input(VelocityInput::Calculate, TData());
-  // Velocity, Reynolds and friction fail, each followed by its box; the
-  // specific loss still runs.
-  EXPECT_EQ(kinds(), "fmfmfmf");
-  EXPECT_FALSE(formula(4).succeeded);
-  EXPECT_TRUE(formula(4).arguments.empty()) << "the failed Reynolds number never became an argument";
-  EXPECT_EQ(messages.messages().size(), 3u);
+  // No step runs on a diameter of 0.
+  EXPECT_EQ(kinds(), "m");
+  EXPECT_EQ(messages.messages().size(), 1u);
 }
 
 }  // namespace
