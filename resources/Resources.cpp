@@ -13,6 +13,7 @@ GASPIPE_DECLARE(Str3)
 GASPIPE_DECLARE(Str4)
 GASPIPE_DECLARE(Icon0)
 GASPIPE_DECLARE(Icon1)
+GASPIPE_DECLARE(PipeCatalogue)
 #undef GASPIPE_DECLARE
 }  // namespace data
 
@@ -28,5 +29,6 @@ std::string_view helpText() { return view(data::Str3, data::Str3Size); }
 std::string_view licenceText() { return view(data::Str4, data::Str4Size); }
 std::string_view mainIcon() { return view(data::Icon0, data::Icon0Size); }
 std::string_view splashIcon() { return view(data::Icon1, data::Icon1Size); }
+std::string_view pipeCatalogue() { return view(data::PipeCatalogue, data::PipeCatalogueSize); }
 
 }  // namespace gaspipe::resources

@@ -12,5 +12,6 @@ std::string_view helpText();         // "Str3": the help window
 std::string_view licenceText();      // "Str4": the licence window
 std::string_view mainIcon();         // "ICON0": .ico file bytes, 32 x 32, 24-bit
 std::string_view splashIcon();       // "ICON1": .ico file bytes, 32 x 32 and 16 x 16, 16 colours
+std::string_view pipeCatalogue();    // the standard pipe sizes, CSV in UTF-8 (LF line ends)
 
 }  // namespace gaspipe::resources

@@ -3,9 +3,11 @@
 it, in Windows-1251 with CR LF line ends and no line break after the last
 line. The placeholders [1] ... [18] are filled by the report run.
 
-Run from any directory: python3 resources/make_report_template.py
+Run from any directory: python3 resources/make_report_template.py [OUTPUT]
+(OUTPUT defaults to report_template.htm beside this script).
 """
 import pathlib
+import sys
 
 NBSP40 = "&nbsp;" * 40
 EMPTY_PARAGRAPH = "<p class=MsoNormal><o:p>&nbsp;</o:p></p>\n\n"
@@ -158,8 +160,9 @@ normal'>[8]</b> мм<o:p></o:p></p>
 
 def main():
     here = pathlib.Path(__file__).resolve().parent
+    output = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else here / "report_template.htm"
     data = TEMPLATE.replace("\n", "\r\n").encode("cp1251")
-    (here / "report_template.htm").write_bytes(data)
+    output.write_bytes(data)
     lines = data.count(b"\r\n") + 1
     print(f"{len(data)} bytes, {lines} lines")
 

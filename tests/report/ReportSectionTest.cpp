@@ -8,7 +8,7 @@
 #include "report/DocumentText.h"
 #include "report/ReportRun.h"
 #include "report/ReportSection.h"
-#include "ui/FixedClock.h"
+#include "FixedClock.h"
 #include "ui/RecordingShellOpener.h"
 
 namespace gaspipe::report {

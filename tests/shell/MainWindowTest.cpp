@@ -16,7 +16,7 @@
 #include "shell/qt/MainWindow.h"
 #include "shell/qt/SettingsWindow.h"
 #include "shell/qt/SplashWindow.h"
-#include "ui/FixedClock.h"
+#include "FixedClock.h"
 #include "ui/MemorySettingValue.h"
 #include "ui/RecordingMessageService.h"
 #include "ui/RecordingShellOpener.h"

@@ -8,7 +8,7 @@
 
 #include "engine/Cp1251.h"
 #include "resources/Resources.h"
-#include "ui/FixedClock.h"
+#include "FixedClock.h"
 #include "ui/MemorySettingValue.h"
 #include "ui/RecordingMessageService.h"
 #include "ui/RecordingShellOpener.h"

@@ -9,7 +9,7 @@
 #include "shell/qt/GradientMenuBar.h"
 #include "shell/qt/MainWindow.h"
 #include "shell/qt/SettingsWindow.h"
-#include "ui/FixedClock.h"
+#include "FixedClock.h"
 #include "ui/MemorySettingValue.h"
 #include "ui/RecordingMessageService.h"
 #include "ui/RecordingShellOpener.h"

@@ -7,7 +7,7 @@
 #include "MemoryFileWriter.h"
 #include "engine/Cp1251.h"
 #include "engine/THIGlobalVar.h"
-#include "ui/FixedClock.h"
+#include "FixedClock.h"
 #include "ui/RecordingMessageService.h"
 #include "ui/RecordingShellOpener.h"
 #include "velocity/VelocityCalculation.h"

@@ -9,7 +9,7 @@
 
 #include "MemoryFileWriter.h"
 #include "engine/Cp1251.h"
-#include "ui/FixedClock.h"
+#include "FixedClock.h"
 #include "ui/RecordingMessageService.h"
 #include "ui/RecordingShellOpener.h"
 #include "ui/qt/ColouredTextWidget.h"

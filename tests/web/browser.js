@@ -10,7 +10,9 @@ const path = require("path");
 const {pathToFileURL} = require("url");
 const {chromium} = require("playwright-core");
 
-const webDir = process.env.GASPIPE_WEB_DIR || path.resolve(__dirname, "../../build-web");
+// ctest names the browser build (GASPIPE_WEB_DIR in the native build's cache).
+const webDir = process.env.GASPIPE_WEB_DIR;
+if (!webDir) throw new Error("GASPIPE_WEB_DIR is not set: run the page tests through ctest");
 const pageFile = path.join(webDir, "gaspipe.html");
 const nativeProgram = process.env.GASPIPE_NATIVE;
 
