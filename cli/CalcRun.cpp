@@ -54,6 +54,7 @@ CalcOutcome runCalculation(const CalcOptions& options, ShellOpener& shell, FileW
   // The method and the trail are the settings window's switches.
   MemorySettingValue methodSwitch(Text(options.codeMethod ? "1" : "0"));
   MemorySettingValue trailSwitch(Text(options.trail ? "1" : "0"));
+  MemorySettingValue catalogueSwitch(Text(options.catalogueSizes ? "1" : "0"));
   SystemClock clock;
   ReportFileRecorder files(reportFiles);
   PlatformServices services;
@@ -61,6 +62,7 @@ CalcOutcome runCalculation(const CalcOptions& options, ShellOpener& shell, FileW
   services.splashSwitch = &splashSwitch;
   services.methodSwitch = &methodSwitch;
   services.trailSwitch = &trailSwitch;
+  services.catalogueSwitch = &catalogueSwitch;
   // The report is opened only when asked for.
   if (options.open) services.shell = &shell;
   services.clock = &clock;

@@ -1,5 +1,6 @@
 #include "hydraulic/HydraulicPage.h"
 
+#include "engine/Cp1251.h"
 #include "pipeflow/DataErrorBox.h"
 #include "pipeflow/FlowFormulas.h"
 #include "pipeflow/FlowSteps.h"
@@ -26,7 +27,11 @@ HydraulicPage::HydraulicPage(GlobalVarTable& globals, const PlatformServices& se
       m_specificLoss(2, flow::kLowPressureSpecificLoss),
       m_designDiameter(7, "(((( %1 * %2 * %3) * ( %4 ^ %5 )) / ( %6))  ^ ( 1 / %7)) * 10"),
       m_steelSelector(steelSeries().rows, steelSeries().overflowReport),
-      m_polyethyleneSelector(polyethyleneSeries().rows, polyethyleneSeries().overflowReport) {
+      m_polyethyleneSelector(polyethyleneSeries().rows, polyethyleneSeries().overflowReport),
+      m_steelCatalogueSelector(catalogueSeries(flow::PipeMaterial::Steel).rows,
+                               catalogueSeries(flow::PipeMaterial::Steel).overflowReport),
+      m_polyethyleneCatalogueSelector(catalogueSeries(flow::PipeMaterial::Polyethylene).rows,
+                                      catalogueSeries(flow::PipeMaterial::Polyethylene).overflowReport) {
   m_inputGroup.onCoefficientsRefreshed = [this] { emitOutput(HydraulicOutput::CoefficientsRefreshed, TData()); };
   m_inputGroup.onPressureModeChosen = [this](PressureMode mode) { pressureModeChosen(mode); };
   m_inputGroup.onPressureChanged = [this](double pressure) { emitOutput(HydraulicOutput::AveragePressure, TData::real(pressure)); };
@@ -57,12 +62,19 @@ HydraulicPage::HydraulicPage(GlobalVarTable& globals, const PlatformServices& se
   m_designDiameter.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
   m_flowContext.watch(m_designDiameter, hydraulic::kDesignDiameterStep);
 
-  for (StandardDiameterSelector* selector : {&m_steelSelector, &m_polyethyleneSelector}) {
+  for (StandardDiameterSelector* selector : {&m_steelSelector, &m_polyethyleneSelector, &m_steelCatalogueSelector,
+                                              &m_polyethyleneCatalogueSelector}) {
     selector->setDiameterSource([this] { return m_designDiameter.readResult(); });
     selector->setMessageService(m_messages);
-    selector->onSelected = [this](const TData& standard) {
-      m_flowContext.selection(m_inputGroup.materialList().selectedText(), m_designDiameter.readResult(), standard);
-      m_resultGroup.setStandardDiameter(standard);
+    selector->onSelected = [this](const TData& standard, const StandardDiameterSelector::Row& row) {
+      Text series = m_inputGroup.materialList().selectedText();
+      Text hint;
+      if (!row.pipe.empty()) {
+        series += toCp1251(", труба ") + row.pipe;
+        hint = toCp1251("Труба ") + row.pipe + toCp1251(": внутренний диаметр ") + row.diameter + toCp1251(" мм");
+      }
+      m_flowContext.selection(series, m_designDiameter.readResult(), standard);
+      m_resultGroup.setStandardDiameter(standard, hint);
     };
   }
 }
@@ -113,12 +125,13 @@ bool HydraulicPage::inputsArePossible() {
 }
 
 void HydraulicPage::selectStandardDiameter() {
+  const bool catalogue = m_flowContext.catalogueSizes();
   switch (m_inputGroup.materialList().index()) {
     case Steel:
-      m_steelSelector.select();
+      (catalogue ? m_steelCatalogueSelector : m_steelSelector).select();
       break;
     case Polyethylene:
-      m_polyethyleneSelector.select();
+      (catalogue ? m_polyethyleneCatalogueSelector : m_polyethyleneSelector).select();
       break;
     default:
       break;

@@ -87,6 +87,9 @@ private:
   THIMathParse m_designDiameter;
   StandardDiameterSelector m_steelSelector;
   StandardDiameterSelector m_polyethyleneSelector;
+  // The same materials' pipes from the catalogue, by inner diameter.
+  StandardDiameterSelector m_steelCatalogueSelector;
+  StandardDiameterSelector m_polyethyleneCatalogueSelector;
 };
 
 }  // namespace gaspipe

@@ -113,9 +113,10 @@ void HydraulicResultGroup::showSpecificLoss(const TData& specificLoss) {
   m_setInRun.set(SpecificLoss);
 }
 
-void HydraulicResultGroup::setStandardDiameter(const TData& standardDiameter) {
+void HydraulicResultGroup::setStandardDiameter(const TData& standardDiameter, const Text& hint) {
   m_standardDiameterStore = standardDiameter;
   m_setInRun.set(StandardDiameter);
+  m_standardDiameterField.setHint(hint);
   m_standardDiameterField.setValue(standardDiameter);
 }
 

@@ -37,8 +37,9 @@ public:
   void showDesignDiameter(const TData& diameter);
   void showSpecificLoss(const TData& specificLoss);
   // A selected standard diameter: stored, then shown, which runs the velocity
-  // step (every setting of the field counts as a change).
-  void setStandardDiameter(const TData& standardDiameter);
+  // step (every setting of the field counts as a change). hint names the
+  // pipe where it comes from the catalogue.
+  void setStandardDiameter(const TData& standardDiameter, const Text& hint = Text());
   void applyVelocityMode(PressureMode mode);
   void applyLossesMode(PressureMode mode);
   // Reynolds number, friction factor and pressure drop on the stored diameter.

@@ -12,7 +12,14 @@ void TextField::setText(const Text& text) {
 
 void TextField::clear() {
   m_text.clear();
+  setHint(Text());
   if (onDisplayChanged) onDisplayChanged();
+}
+
+void TextField::setHint(const Text& hint) {
+  if (m_hint == hint) return;
+  m_hint = hint;
+  if (onHintChanged) onHintChanged();
 }
 
 void TextField::setEnabled(bool enabled) {

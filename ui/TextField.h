@@ -26,13 +26,19 @@ public:
   bool isReadOnly() const { return m_readOnly; }
   void setReadOnly(bool readOnly);
 
+  // A tooltip the field's value calls for; empty leaves the view's own hint.
+  const Text& hint() const { return m_hint; }
+  void setHint(const Text& hint);
+
   std::function<void(const Text& text)> onChange;
   std::function<void()> onDisplayChanged;
+  std::function<void()> onHintChanged;
 
 private:
   Text m_text;
   bool m_enabled = true;
   bool m_readOnly = false;
+  Text m_hint;
 };
 
 }  // namespace gaspipe

@@ -179,6 +179,20 @@ INSTANTIATE_TEST_SUITE_P(
                         .args = {"calc", "--category", "0", "--material", "0", "--flow", "1144,0", "--json"},
                         .status = 0,
                         .out = "{" + kHydraulicCategory0 + ", \"messages\": []}\n"},
+        CommandLineCase{.name = "catalogueSizesByInnerDiameter",
+                        .args = {"calc", "--category", "0", "--material", "1", "--catalogue-sizes", "--json"},
+                        .status = 0,
+                        .out = R"({"hydraulic": {"design_diameter": "115.9", "standard_diameter": "130.8", )"
+                               R"("specific_loss": "39.911308", "velocity": "23.65", "velocity_colour": "red", )"
+                               R"("reynolds": "213527.36", "reynolds_colour": "red", "pressure_drop": "972.625888", )"
+                               R"("pressure_drop_colour": "black"}, "messages": []})" "\n"},
+        CommandLineCase{.name = "catalogueSizesAsABatchColumn",
+                        .args = {"batch", "--csv", "-"},
+                        .in = "category,material,catalogue_sizes\n0,1,1\n0,1,2\n",
+                        .status = 1,
+                        .out = kCsvHeader +
+                               "1,115.9,130.8,39.911308,23.65,red,213527.36,red,972.625888,black,,,,,,,,,\n"
+                               "2,,,,,,,,,,,,,,,,,,bad catalogue_sizes '2' (0 or 1)\n"},
         CommandLineCase{.name = "reportReadableGivesTheFullPath",
                         .args = {"calc", "--category", "0", "--material", "0", "--report"},
                         .status = 0,

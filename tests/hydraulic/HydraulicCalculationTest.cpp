@@ -3,6 +3,7 @@
 #include <string>
 
 #include "HydraulicPageHarness.h"
+#include "pipeflow/FlowSettings.h"
 
 namespace gaspipe::test {
 namespace {
@@ -298,6 +299,73 @@ TEST_F(HydraulicCalculation, aFieldFollowsTheCategoryAtEveryCycle) {
   fresh.page.calculate();
   EXPECT_EQ(fresh.page.aField().text(), "626");
   EXPECT_TRUE(fresh.messages.messages().empty());
+}
+
+struct CatalogueRow {
+  const char* name;
+  int material;
+  TypedInputs inputs;
+  const char* standardDiameter;  // the pipe's inner diameter
+  const char* hint;              // UTF-8
+  const char* velocity;
+};
+
+class CatalogueSizes : public ::testing::TestWithParam<CatalogueRow> {};
+
+// With the switch on, the pipe is the catalogue's smallest of the material
+// whose inner diameter is not below the design diameter, and every check runs
+// on that inner diameter.
+TEST_P(CatalogueSizes, pickTheCataloguePipeByItsInnerDiameter) {
+  const CatalogueRow& row = GetParam();
+  FlowSettings settings;
+  settings.catalogueSizes = true;
+  GlobalVarTable globals;
+  RecordingMessageService messages;
+  PlatformServices services{&messages};
+  HydraulicPage page(globals, services, &settings);
+  page.categoryList().choose(0);
+  page.materialList().choose(row.material);
+  type(page, row.inputs);
+  page.calculate();
+
+  EXPECT_TRUE(messages.messages().empty());
+  EXPECT_EQ(page.standardDiameterField().text(), row.standardDiameter);
+  EXPECT_EQ(fromCp1251(page.standardDiameterField().hint()), row.hint);
+  EXPECT_EQ(page.velocityField().firstLine(), row.velocity);
+  EXPECT_EQ(THIGlobalVar(globals, toCp1251("стандартный диаметр 1")).read().toText(), row.standardDiameter)
+      << "the velocity page takes the inner diameter";
+
+  // Switched off, the standard series again, and no pipe named.
+  settings.catalogueSizes = false;
+  page.calculate();
+  EXPECT_TRUE(page.standardDiameterField().hint().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hydraulic, CatalogueSizes,
+    ::testing::Values(
+        // 126.6 mm: 133x4 is 125 mm inside, 159x4.5 is 150.
+        CatalogueRow{"Steel", 0, {}, "150", "Труба 159х4.5: внутренний диаметр 150 мм", "17.98"},
+        // 115.9 mm: the series' 110 is an outer diameter; 160x14.6 is 130.8 inside.
+        CatalogueRow{"Polyethylene", 1, {}, "130.8", "Труба 160х14.6: внутренний диаметр 130.8 мм", "23.65"},
+        // 85.44 mm: 90x8.2 is 73.6 mm inside, 110x10.0 is 90.
+        CatalogueRow{"PolyethyleneOneTenByTen", 1, {.flow = "500"}, "90", "Труба 110х10.0: внутренний диаметр 90 мм",
+                     "21.83"}),
+    [](const ::testing::TestParamInfo<CatalogueRow>& info) { return std::string(info.param.name); });
+
+TEST(CatalogueSizes, aDiameterBeyondTheCatalogueAsksTheQuestion) {
+  FlowSettings settings;
+  settings.catalogueSizes = true;
+  GlobalVarTable globals;
+  RecordingMessageService messages;
+  PlatformServices services{&messages};
+  HydraulicPage page(globals, services, &settings);
+  page.categoryList().choose(0);
+  page.materialList().choose(1);
+  page.flowField().setText("100000");  // 601.73 mm: beyond 630x57.2, 515.6 mm inside
+  page.calculate();
+  EXPECT_EQ(messages.messages(), (std::vector<Message>{noSuchDiameter(), dataError()}));
+  EXPECT_EQ(page.standardDiameterField().text(), "");
 }
 
 }  // namespace

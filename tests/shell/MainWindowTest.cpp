@@ -224,7 +224,7 @@ private slots:
     QTest::newRow("help") << 0 << "helpWindow" << text("Помощь") << QRect(35, 105, 643, 496);
     QTest::newRow("licence") << 1 << "licenceWindow" << text("Лицензионное соглашение")
                              << QRect(35, 105, 502, 382);
-    QTest::newRow("settings") << 2 << "settingsWindow" << text("Настройки") << QRect(35, 105, 242, 142);
+    QTest::newRow("settings") << 2 << "settingsWindow" << text("Настройки") << QRect(35, 105, 242, 172);
   }
 
   void menuItemsOpenOneWindowEach() {

@@ -19,8 +19,11 @@ public:
 
 private:
   void showModel();
+  void showHint();
 
   TextField& m_model;
+  QString m_viewToolTip;  // the tooltip the view gave, shown while the model has none
+  bool m_showsModelHint = false;
 };
 
 }  // namespace gaspipe
