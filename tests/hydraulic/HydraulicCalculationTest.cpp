@@ -310,6 +310,20 @@ struct CatalogueRow {
   const char* velocity;
 };
 
+// A low-pressure hydraulic page with the catalogue switch on.
+struct CataloguePage {
+  explicit CataloguePage(int material) {
+    settings.catalogueSizes = true;
+    page.categoryList().choose(0);
+    page.materialList().choose(material);
+  }
+  FlowSettings settings;
+  GlobalVarTable globals;
+  RecordingMessageService messages;
+  PlatformServices services{&messages};
+  HydraulicPage page{globals, services, &settings};
+};
+
 class CatalogueSizes : public ::testing::TestWithParam<CatalogueRow> {};
 
 // With the switch on, the pipe is the catalogue's smallest of the material
@@ -317,14 +331,11 @@ class CatalogueSizes : public ::testing::TestWithParam<CatalogueRow> {};
 // on that inner diameter.
 TEST_P(CatalogueSizes, pickTheCataloguePipeByItsInnerDiameter) {
   const CatalogueRow& row = GetParam();
-  FlowSettings settings;
-  settings.catalogueSizes = true;
-  GlobalVarTable globals;
-  RecordingMessageService messages;
-  PlatformServices services{&messages};
-  HydraulicPage page(globals, services, &settings);
-  page.categoryList().choose(0);
-  page.materialList().choose(row.material);
+  CataloguePage c(row.material);
+  HydraulicPage& page = c.page;
+  RecordingMessageService& messages = c.messages;
+  FlowSettings& settings = c.settings;
+  GlobalVarTable& globals = c.globals;
   type(page, row.inputs);
   page.calculate();
 
@@ -354,18 +365,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CatalogueRow>& info) { return std::string(info.param.name); });
 
 TEST(CatalogueSizes, aDiameterBeyondTheCatalogueAsksTheQuestion) {
-  FlowSettings settings;
-  settings.catalogueSizes = true;
-  GlobalVarTable globals;
-  RecordingMessageService messages;
-  PlatformServices services{&messages};
-  HydraulicPage page(globals, services, &settings);
-  page.categoryList().choose(0);
-  page.materialList().choose(1);
-  page.flowField().setText("100000");  // 601.73 mm: beyond 630x57.2, 515.6 mm inside
-  page.calculate();
-  EXPECT_EQ(messages.messages(), (std::vector<Message>{noSuchDiameter(), dataError()}));
-  EXPECT_EQ(page.standardDiameterField().text(), "");
+  CataloguePage c(1);
+  c.page.flowField().setText("100000");  // 601.73 mm: beyond 630x57.2, 515.6 mm inside
+  c.page.calculate();
+  EXPECT_EQ(c.messages.messages(), (std::vector<Message>{noSuchDiameter(), dataError()}));
+  EXPECT_EQ(c.page.standardDiameterField().text(), "");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "MemoryFileWriter.h"
 #include "engine/Cp1251.h"
 #include "engine/NumberText.h"
 #include "pipeflow/CalculationTrail.h"
@@ -55,6 +56,31 @@ TEST_F(VelocityTrail, zeroDiameterRecordsOnlyItsBox) {
   // No step runs on a diameter of 0.
   EXPECT_EQ(kinds(), "m");
   EXPECT_EQ(messages.messages().size(), 1u);
+}
+
+// The report names the code's method even without the trail, and writes the
+// trail's numbers as the fields show them.
+TEST_F(VelocityTrail, reportNamesTheMethodAndShowsTheTrailAsTheFieldsDo) {
+  test::MemoryFileWriter files;
+  services.files = &files;
+  VelocityPage printing{globals, services, &settings};
+  settings.trail = nullptr;
+  printing.input(VelocityInput::StartReport, TData());
+  printing.reportRun().runToEnd();
+  ASSERT_EQ(files.contents.size(), 1u);
+  EXPECT_NE(files.contents[0].find(toCp1251("Метод расчета – «по СП 42-101-2003»")), std::string::npos);
+
+  settings.trail = &trail;
+  globals.bind(toCp1251("Стандартный расход 1")).value = TData::text("1144");
+  globals.bind(toCp1251("стандартный диаметр 1")).value = TData::text("150");
+  printing.input(VelocityInput::ImportFromHydraulic, TData());
+  printing.input(VelocityInput::Calculate, TData());
+  printing.input(VelocityInput::StartReport, TData());
+  printing.reportRun().runToEnd();
+  ASSERT_EQ(files.contents.size(), 2u);
+  const std::string& report = files.contents[1];
+  EXPECT_NE(report.find(toCp1251("= 17.98 м/сек")), std::string::npos);
+  EXPECT_EQ(report.find("17.9825436935435"), std::string::npos) << "no fifteen digits";
 }
 
 }  // namespace
