@@ -278,6 +278,18 @@ TEST_F(VelocityPageTest, pushedFieldsKeepEveryResultNewestOnTop) {
   EXPECT_EQ(shared("Удельные потери").toText(), "126.701699");
 }
 
+// 100 mm loses 3826 Pa over 41 m, more than the 1800 Pa of 180 daPa.
+TEST_F(VelocityPageTest, pressureDropOverThePermissibleLossIsRed) {
+  importFlowAndDiameter("1144", "100");
+  calculate();
+  EXPECT_EQ(page.pressureDropField().firstLineColour(), kRed);
+  EXPECT_NE(fromCp1251(page.pressureDropField().hint()).find("(1800 Па)"), std::string::npos);
+  setShared("Допустимые потери", TData::real(400));
+  calculate();
+  EXPECT_EQ(page.pressureDropField().firstLineColour(), kBlack);
+  EXPECT_TRUE(page.pressureDropField().hint().empty());
+}
+
 TEST_F(VelocityPageTest, importOfANullDiameterEmptiesTheFieldAndKeepsTheSharedValue) {
   typeDiameter("150");
   ASSERT_EQ(shared("Диаметр газопровода").toReal(), 150.0);
