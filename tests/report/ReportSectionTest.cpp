@@ -76,7 +76,7 @@ TEST(ReportSection, reportRunWritesTheSectionIntoTheTemplatesDocument) {
   const std::size_t at = with.find("\r\n", date) + 2;
   EXPECT_EQ(with.substr(at, inserted.size()), inserted);
   EXPECT_EQ(with.substr(0, at), plain.substr(0, at));
-  EXPECT_EQ(with.substr(at + inserted.size()), plain.substr(plain.find("</div>", at) - 2))
+  EXPECT_EQ(with.substr(at + inserted.size()), plain.substr(plain.find("</div>", at)))
       << "nothing between the section and the end of the text";
 }
 

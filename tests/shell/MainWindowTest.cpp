@@ -483,6 +483,7 @@ private slots:
     window.tabControl().setCurrentIndex(1);
     QWidget* diameter = window.velocityView().findChild<QWidget*>("velocityDiameterField");
     diameter->setFocus();
+    QTest::keyClick(diameter, Qt::Key_End);
     QTest::keyClicks(diameter, "0");  // 1500 mm
     QTest::keyClick(diameter, Qt::Key(key));
     QCOMPARE(world.program->velocityPage().velocityField().firstLine(), Text("0.18"));

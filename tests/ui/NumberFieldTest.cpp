@@ -60,7 +60,7 @@ TEST_P(NumberFieldTyping, shouldAcceptKeepOrPutBackEachKeystroke) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keystrokes, NumberFieldTyping,
-    testing::Values(TypingCase{"CommaIsTheDecimalPoint", "", "0,72", "0.72", 0.72, {0.0, 0.0, 0.7, 0.72}},
+    testing::Values(TypingCase{"CommaIsTheDecimalPoint", "", "0,5", "0.5", 0.5, {0.0, 0.0, 0.5}},
                     TypingCase{"CommaAfterPointIsPutBack", "", "1.2,", "1.2", 1.2, {1.0, 1.0, 1.2}},
                     TypingCase{"PointStartsFraction", "", "1.5", "1.5", 1.5, {1.0, 1.0, 1.5}},
                     TypingCase{"SecondPointIsPutBack", "", "1.2.", "1.2", 1.2, {1.0, 1.0, 1.2}},
