@@ -19,11 +19,7 @@ TextFieldWidget::~TextFieldWidget() {
   m_model.onHintChanged = nullptr;
 }
 
-void TextFieldWidget::showHint() {
-  if (!m_showsModelHint) m_viewToolTip = toolTip();
-  m_showsModelHint = !m_model.hint().empty();
-  setToolTip(m_showsModelHint ? fromText(m_model.hint()) : m_viewToolTip);
-}
+void TextFieldWidget::showHint() { m_hint.show(*this, m_model.hint()); }
 
 void TextFieldWidget::showModel() {
   const QString text = fromText(m_model.text());

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "ui/TextField.h"
+#include "ui/qt/ModelHint.h"
 
 namespace gaspipe {
 
@@ -22,8 +23,7 @@ private:
   void showHint();
 
   TextField& m_model;
-  QString m_viewToolTip;  // the tooltip the view gave, shown while the model has none
-  bool m_showsModelHint = false;
+  ModelHint m_hint;
 };
 
 }  // namespace gaspipe
