@@ -93,6 +93,7 @@ async function shownResults(page, which) {
       specific_loss: await shownText(page, "hydraulicSpecificLossField"),
       velocity, velocity_colour: velocityColour, reynolds, reynolds_colour: reynoldsColour,
       pressure_drop: await shownText(page, "hydraulicPressureDropField"),
+      pressure_drop_colour: await shownColour(page, "hydraulicPressureDropField"),
     };
   }
   const [velocity, velocityColour] = await colourAndText("velocityVelocityField");
@@ -100,6 +101,7 @@ async function shownResults(page, which) {
   return {
     velocity, velocity_colour: velocityColour, reynolds, reynolds_colour: reynoldsColour,
     pressure_drop: await shownText(page, "velocityPressureDropField"),
+    pressure_drop_colour: await shownColour(page, "velocityPressureDropField"),
     specific_loss: await shownText(page, "velocitySpecificLossField"),
   };
 }

@@ -96,7 +96,7 @@ test("the splash switch is kept in the page's storage and decides the splash at 
   const openSettings = async () => {
     await page.getByRole("menuitem", {name: "Настройки"}).click();
     const settings = await windowPlace(page, "settingsWindow");
-    assert.deepEqual([settings.left, settings.top, settings.width, settings.height], [35, 105, 242, 142]);
+    assert.deepEqual([settings.left, settings.top, settings.width, settings.height], [35, 105, 242, 172]);
   };
 
   // A first start finds nothing stored: the box is ticked, "1" is stored and

@@ -125,7 +125,8 @@ function buildSettingsWindow(page, settings) {
   // The switches of the calculation, the first with a caption over two lines.
   const codeMethod = checkBox(settings.codeMethodBox, "codeMethodBox", "wraps");
   const reportTrail = checkBox(settings.reportTrailBox, "reportTrailBox", "");
-  return {frame, focusTarget: box, codeMethod, reportTrail, shown: 0};
+  const catalogueSizes = checkBox(settings.catalogueSizesBox, "catalogueSizesBox", "wraps");
+  return {frame, focusTarget: box, codeMethod, reportTrail, catalogueSizes, shown: 0};
 }
 
 function closeChildWindow(page, name) {
@@ -153,4 +154,5 @@ function showChildWindows(page, state) {
   update(settings.focusTarget, "checked", state.settings.checked);
   update(settings.codeMethod, "checked", state.settings.codeMethod);
   update(settings.reportTrail, "checked", state.settings.reportTrail);
+  update(settings.catalogueSizes, "checked", state.settings.catalogueSizes);
 }
