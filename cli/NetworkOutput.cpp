@@ -1,10 +1,10 @@
 #include "cli/NetworkOutput.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 #include "cli/JsonWriter.h"
+#include "pipeflow/PlainNumber.h"
 #include "cli/TrailJson.h"
 #include "engine/Cp1251.h"
 #include "pipeflow/TrailText.h"
@@ -19,9 +19,7 @@ void appendNumber(std::string& out, double value) {
     out += "null";
     return;
   }
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, error == std::errc() ? end : buffer);
+  out += flow::formatPlainNumber(value);
 }
 
 // A CSV cell: quoted where it holds a separator, a quote or a line break.

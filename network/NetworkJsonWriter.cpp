@@ -1,7 +1,8 @@
 #include "network/NetworkJsonWriter.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
+
+#include "pipeflow/PlainNumber.h"
 
 namespace gaspipe::network {
 namespace {
@@ -11,9 +12,7 @@ void appendText(std::string& out, const std::string& text) {
 }
 
 void appendNumber(std::string& out, double value) {
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, error == std::errc() ? end : buffer);
+  out += flow::formatPlainNumber(value);
 }
 
 void appendKey(std::string& out, const char* key) {

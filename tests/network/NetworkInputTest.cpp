@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, BadCsv,
     ::testing::Values(BadCsvRow{"Empty", true, "\n\n", "n.csv: no header line"},
                       BadCsvRow{"NoIdColumn", true, "name,demand\n", "n.csv line 1: no column \"id\""},
-                      BadCsvRow{"NotANumber", true, "id,demand\nA,1\nB,ten\n", "n.csv line 3, column demand: 'ten' is not a number"},
+                      BadCsvRow{"NotANumber", true, "id,demand\nA,1\nB,ten\n", "n.csv line 3, column demand: 'ten' is not a finite number"},
                       BadCsvRow{"NegativeLength", false, "id,from,to,length\n1,S,A,-5\n", "s.csv line 2, column length: must be above 0"},
                       BadCsvRow{"MissingLength", false, "id,from,to,length\n1,S,A,\n", "s.csv line 2, column length: missing"},
                       BadCsvRow{"TooManyCells", false, "id,from,to,length\n1,S,A,5,6\n", "s.csv line 2: 5 cells, the header names 4 columns"},
