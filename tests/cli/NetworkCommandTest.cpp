@@ -39,12 +39,10 @@ const std::string kTree = R"({"format": "gaspipe-network", "version": 1, "catego
   "sections": [{"id": "1", "from": "ГРП", "to": "У1", "length": 150, "path_flow": 44.4, "material": "steel"},
                {"id": "2", "from": "У1", "to": "У2", "length": 90, "material": "polyethylene"}]})";
 
-// Two parallel pipes whose balance falls into the step of the friction
-// factor at Re = 100000, where no flow satisfies both loss equations.
-const std::string kNoBalance = R"({"format": "gaspipe-network", "version": 1, "category": 0,
-  "source": {"node": "S", "pressure": 3000}, "nodes": [{"id": "S"}, {"id": "A", "demand": 838.28}],
-  "sections": [{"id": "wide", "from": "S", "to": "A", "length": 100, "diameter": 200},
-               {"id": "narrow", "from": "S", "to": "A", "length": 100, "diameter": 50}]})";
+// A pipe so thin that its pressure-drop formula divides by zero.
+const std::string kNoSolution = R"({"format": "gaspipe-network", "version": 1, "category": 0,
+  "source": {"node": "S", "pressure": 3000}, "nodes": [{"id": "S"}, {"id": "A", "demand": 10}],
+  "sections": [{"id": "1", "from": "S", "to": "A", "length": 100, "diameter": 1e-100}]})";
 
 TEST(NetworkCommand, printsTheSizedNetworkAsJson) {
   const CommandRun run = network({"-", "--size", "--json"}, kTree);
@@ -85,13 +83,14 @@ TEST(NetworkCommand, writesTheSectionsAndNodesTablesAsCsv) {
   EXPECT_NE(run.out.find("\n\nid,pressure,ok\nГРП,3000,1\n"), std::string::npos);
 }
 
-TEST(NetworkCommand, exitsWithOneAndNamesTheSectionsWhenTheCheckDoesNotConverge) {
-  const CommandRun run = network({"-", "--json"}, kNoBalance);
+TEST(NetworkCommand, exitsWithOneWhenTheCheckDoesNotConverge) {
+  const CommandRun run = network({"-", "--json"}, kNoSolution);
   EXPECT_EQ(run.status, 1);
   const auto json = nlohmann::json::parse(run.out);
   EXPECT_EQ(json["mode"], "check");
   EXPECT_EQ(json["converged"], false);
-  EXPECT_EQ(json["oscillating"], nlohmann::json::array({"wide"}));
+  EXPECT_EQ(json["sections"][0]["ok"], false);
+  EXPECT_EQ(json["messages"][0], "section '1': a flow formula failed");
 }
 
 struct BadRunRow {

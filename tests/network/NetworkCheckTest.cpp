@@ -5,6 +5,7 @@
 
 #include "FlowClosedForm.h"
 #include "NetworkFixture.h"
+#include "network/NetworkCheck.h"
 
 namespace gaspipe::network::test {
 namespace {
@@ -101,6 +102,24 @@ TEST(NetworkCheck, balancesALoopAndClosesIt) {
   EXPECT_NEAR(result.loops[0].misclosure, 0.0, 1e-9);
   const double around = result.sections[0].loss + result.sections[1].loss - result.sections[3].loss - result.sections[2].loss;
   EXPECT_NEAR(around, 0.0, 1e-9);
+}
+
+// Two parallel pipes whose balance falls into the step of the friction factor
+// at Re = 100000 (0.01779 by Blasius, 0.01797 above): no flow of the wide pipe
+// satisfies both loss equations, so Newton's method flips it between the two
+// formulas until its formula is held; the check then converges and names it.
+TEST(NetworkCheck, holdsAFlowCaughtInTheStepOfTheFrictionFactor) {
+  NetworkBuilder b;
+  b.node("A", 838.28);
+  b.section("wide", "S", "A", 100, 0, 200.0).section("narrow", "S", "A", 100, 0, 50.0);
+  const NetworkResult result = run(b.network, NetworkMode::Check);
+  EXPECT_TRUE(result.converged);
+  EXPECT_GT(result.iterations, kHoldFrom);
+  EXPECT_EQ(result.held, std::vector<int>{0});
+  EXPECT_NEAR(result.sections[0].reynolds, 100000.0, 100.0);
+  EXPECT_NEAR(result.sections[0].flow + result.sections[1].flow, 838.28, 1e-9);
+  EXPECT_NEAR(result.loops[0].misclosure, 0.0, 1e-9);
+  EXPECT_EQ(result.messages.front(), "the flow settles where the friction regime changes, its formula held, in 'wide'");
 }
 
 }  // namespace
