@@ -57,15 +57,17 @@ std::string treeNetwork(int sections) {
   for (int k = 0, tee = 0; k < sections; ++tee) {
     const std::string main = "m" + std::to_string(tee);
     out += R"(, {"id": ")" + main + R"(", "demand": 0.5})";
-    list += (k > 0 ? ", " : "") + std::string(R"({"id": "s)") + std::to_string(k++) + R"(", "from": ")" + previous +
+    list += (k > 0 ? ", " : "") + std::string(R"({"id": "s)") + std::to_string(k) + R"(", "from": ")" + previous +
             R"(", "to": ")" + main + R"(", "length": 50, "path_flow": 0.2})";
+    ++k;
     previous = main;
     std::string branch = main;
     for (int j = 0; j < 10 && k < sections; ++j) {
       const std::string end = "b" + std::to_string(tee) + "_" + std::to_string(j);
       out += R"(, {"id": ")" + end + R"(", "demand": 0.3})";
-      list += R"(, {"id": "s)" + std::to_string(k++) + R"(", "from": ")" + branch + R"(", "to": ")" + end +
+      list += R"(, {"id": "s)" + std::to_string(k) + R"(", "from": ")" + branch + R"(", "to": ")" + end +
               R"(", "length": 40, "path_flow": 0.1})";
+      ++k;
       branch = end;
     }
   }
