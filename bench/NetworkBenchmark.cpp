@@ -21,7 +21,15 @@ namespace {
 
 using namespace gaspipe;
 
-std::string nodeId(int i, int j) { return "n" + std::to_string(i) + "_" + std::to_string(j); }
+// A name made of a letter and numbers joined by "_".
+std::string named(char letter, int a, int b = -1) {
+  std::string out(1, letter);
+  out += std::to_string(a);
+  if (b >= 0) out.append("_").append(std::to_string(b));
+  return out;
+}
+
+std::string nodeId(int i, int j) { return named('n', i, j); }
 
 // An n x n street grid of 100 m steel sections, 150 mm inside, fed at a
 // corner at 3000 Pa, every other node taking a little gas.
@@ -29,7 +37,8 @@ std::string gridNetwork(int n, double demand) {
   std::string out = R"({"format": "gaspipe-network", "version": 1, "category": 0, "source": {"node": "n0_0", "pressure": 3000}, "nodes": [)";
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
-      out += (i + j > 0 ? ", " : "") + std::string(R"({"id": ")") + nodeId(i, j) + R"(", "demand": )" +
+      if (i + j > 0) out += ", ";
+      out += std::string(R"({"id": ")") + nodeId(i, j) + R"(", "demand": )" +
              (i + j > 0 ? std::to_string(demand) : "0") + "}";
     }
   }
@@ -39,7 +48,8 @@ std::string gridNetwork(int n, double demand) {
     for (int j = 0; j < n; ++j) {
       for (const auto& [di, dj, kind] : {std::tuple{0, 1, "h"}, std::tuple{1, 0, "v"}}) {
         if (i + di >= n || j + dj >= n) continue;
-        out += (first ? "" : ", ") + std::string(R"({"id": ")") + kind + nodeId(i, j).substr(1) + R"(", "from": ")" +
+        if (!first) out += ", ";
+        out += std::string(R"({"id": ")") + kind + nodeId(i, j).substr(1) + R"(", "from": ")" +
                nodeId(i, j) + R"(", "to": ")" + nodeId(i + di, j + dj) + R"(", "length": 100, "diameter": 150})";
         first = false;
       }
@@ -55,15 +65,16 @@ std::string treeNetwork(int sections) {
   std::string list;
   std::string previous = "S";
   for (int k = 0, tee = 0; k < sections; ++tee) {
-    const std::string main = "m" + std::to_string(tee);
+    const std::string main = named('m', tee);
     out += R"(, {"id": ")" + main + R"(", "demand": 0.5})";
-    list += (k > 0 ? ", " : "") + std::string(R"({"id": "s)") + std::to_string(k) + R"(", "from": ")" + previous +
+    if (k > 0) list += ", ";
+    list += std::string(R"({"id": "s)") + std::to_string(k) + R"(", "from": ")" + previous +
             R"(", "to": ")" + main + R"(", "length": 50, "path_flow": 0.2})";
     ++k;
     previous = main;
     std::string branch = main;
     for (int j = 0; j < 10 && k < sections; ++j) {
-      const std::string end = "b" + std::to_string(tee) + "_" + std::to_string(j);
+      const std::string end = named('b', tee, j);
       out += R"(, {"id": ")" + end + R"(", "demand": 0.3})";
       list += R"(, {"id": "s)" + std::to_string(k) + R"(", "from": ")" + branch + R"(", "to": ")" + end +
               R"(", "length": 40, "path_flow": 0.1})";
