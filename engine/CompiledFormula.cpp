@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/BitCast.h"
 #include "engine/FormulaParser.h"
 
 namespace gaspipe {
@@ -200,10 +201,10 @@ private:
   // Equal by their bits, so that -0 keeps a slot of its own.
   std::uint32_t constantSlot(double value) {
     std::vector<double>& constants = m_program.constants;
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = bitCast<std::uint64_t>(value);
     const std::size_t searched = std::min(constants.size(), kSharedConstants);
     for (std::size_t i = 0; i < searched; ++i)
-      if (std::bit_cast<std::uint64_t>(constants[i]) == bits) return static_cast<std::uint32_t>(i);
+      if (bitCast<std::uint64_t>(constants[i]) == bits) return static_cast<std::uint32_t>(i);
     constants.push_back(value);
     return static_cast<std::uint32_t>(constants.size() - 1);
   }

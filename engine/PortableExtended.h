@@ -1,6 +1,6 @@
 #pragma once
 
-#include <bit>
+#include "engine/BitCast.h"
 #include <cstdint>
 
 // Extended precision in plain integer arithmetic: a 64-bit significand
@@ -18,16 +18,7 @@
 // except on the way to a double zero.
 namespace gaspipe::portable {
 
-// std::bit_cast where the library has it; the compiler's builtin (GCC, clang,
-// MSVC) where it does not yet, as in the library of Emscripten 3.1.
-template <class To, class From>
-constexpr To bitCast(const From& from) {
-#if defined(__cpp_lib_bit_cast)
-  return std::bit_cast<To>(from);
-#else
-  return __builtin_bit_cast(To, from);
-#endif
-}
+using gaspipe::bitCast;
 
 // Unsigned 128-bit integers as two 64-bit halves.
 struct U128 {
