@@ -22,6 +22,9 @@ namespace {
 // with a calculation error at the instruction's position.
 enum class Op : std::uint8_t {
   Add, Subtract, Multiply, Divide, Negate,
+  // the four rules with the constant c as the right operand, or (ConstantMinus
+  // and ConstantOver) as the left one
+  AddConstant, SubtractConstant, MultiplyConstant, DivideByConstant, ConstantMinus, ConstantOver,
   Binary, Unary,  // every other operation, through applyBinary and applyUnary
   Argument,       // the first use of plain argument k
   Parametrised, Item, Item2,  // %k(a), %k[a], %k[a, b]
@@ -37,6 +40,7 @@ struct Instruction {
   std::uint32_t b;
   std::uint32_t target;
   std::uint32_t k;
+  double c = 0.0;
 };
 
 // Frames of up to this many slots lie on the stack; the program's formulas
@@ -108,6 +112,21 @@ public:
 
   Value binary(Operation op, Value a, Value b, int position) {
     if (a.kind == Kind::Constant && b.kind == Kind::Constant) return constant(formula::applyBinary(op, a.constant, b.constant));
+    if (a.kind == Kind::Constant || b.kind == Kind::Constant) {
+      // Sums and products are the same with their operands swapped, to the bit.
+      const bool left = a.kind == Kind::Constant;
+      const Value& other = left ? b : a;
+      const double c = left ? a.constant : b.constant;
+      Op code = Op::Binary;
+      switch (op) {
+        case Operation::Add: code = Op::AddConstant; break;
+        case Operation::Subtract: code = left ? Op::ConstantMinus : Op::SubtractConstant; break;
+        case Operation::Multiply: code = Op::MultiplyConstant; break;
+        case Operation::Divide: code = left ? Op::ConstantOver : Op::DivideByConstant; break;
+        default: break;
+      }
+      if (code != Op::Binary) return emitValue({code, op, position, use(other), 0, 0, 0, c});
+    }
     Op code = Op::Binary;
     switch (op) {
       case Operation::Add: code = Op::Add; break;
@@ -336,6 +355,12 @@ FormulaOutcome CompiledFormula::run(std::span<const double> values, FormulaArgum
       case Op::Multiply: value = f[i->a] * f[i->b]; break;
       case Op::Divide: value = formula::divide(f[i->a], f[i->b]); break;
       case Op::Negate: value = -f[i->a]; break;
+      case Op::AddConstant: value = f[i->a] + i->c; break;
+      case Op::SubtractConstant: value = f[i->a] - i->c; break;
+      case Op::MultiplyConstant: value = f[i->a] * i->c; break;
+      case Op::DivideByConstant: value = formula::divide(f[i->a], i->c); break;
+      case Op::ConstantMinus: value = i->c - f[i->a]; break;
+      case Op::ConstantOver: value = formula::divide(i->c, f[i->a]); break;
       case Op::Binary: value = formula::applyBinary(i->operation, f[i->a], f[i->b]); break;
       case Op::Unary: value = formula::applyUnary(i->operation, f[i->a]); break;
       case Op::Argument:
