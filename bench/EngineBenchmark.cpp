@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -166,7 +167,39 @@ void handWritten(benchmark::State& state, const Formula& f) {
 
 }  // namespace
 
+// "--repeat=Formula/Kind/N" evaluates one formula N times without the
+// benchmark library, for counting instructions with callgrind: Kind is
+// Compiled or MuparserEval.
+int repeat(const std::string& what) {
+  const std::size_t slash = what.find('/');
+  const std::size_t second = what.rfind('/');
+  if (slash == std::string::npos || second == slash) return 2;
+  const std::string name = what.substr(0, slash);
+  const std::string kind = what.substr(slash + 1, second - slash - 1);
+  const long count = std::atol(what.c_str() + second + 1);
+  for (const Formula& f : formulas()) {
+    if (name != f.name) continue;
+    std::vector<double> a = f.arguments;
+    double sum = 0;
+    if (kind == "Compiled") {
+      const auto program = gaspipe::CompiledFormula::compile(f.text, static_cast<int>(a.size()));
+      for (long i = 0; i < count; ++i) {
+        benchmark::DoNotOptimize(a.data());
+        sum += program.evaluate(a).value;
+      }
+    } else {
+      MuParser mu(f);
+      mu.parser.SetExpr(muparserText(f.text));
+      for (long i = 0; i < count; ++i) sum += mu.parser.Eval();
+    }
+    std::printf("%.17g\n", sum);
+    return 0;
+  }
+  return 2;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]).rfind("--repeat=", 0) == 0) return repeat(argv[1] + 9);
   for (const Formula& f : formulas()) {
     const std::string name = f.name;
     benchmark::RegisterBenchmark((name + "/Compiled").c_str(), compiled, f);

@@ -23,6 +23,9 @@ namespace {
 // with a calculation error at the instruction's position.
 enum class Op : std::uint8_t {
   Add, Subtract, Multiply, Divide, Negate,
+  // the four rules with the constant c as the right operand, or (ConstantMinus
+  // and ConstantOver) as the left one
+  AddConstant, SubtractConstant, MultiplyConstant, DivideByConstant, ConstantMinus, ConstantOver,
   Binary, Unary,  // every other operation, through applyBinary and applyUnary
   Argument,       // the first use of plain argument k
   Parametrised, Item, Item2,  // %k(a), %k[a], %k[a, b]
@@ -38,6 +41,7 @@ struct Instruction {
   std::uint32_t b;
   std::uint32_t target;
   std::uint32_t k;
+  double c = 0.0;
 };
 
 // Frames of up to this many slots lie on the stack; the program's formulas
@@ -67,12 +71,12 @@ struct CompiledFormula::Program {
 // slots like a stack: an operation's operands are always the newest ones.
 class CompiledFormula::Compiler {
 public:
-  enum class Kind : std::uint8_t { Constant, Slot, Intermediate };
-  struct Value {
-    Kind kind;
-    std::uint32_t slot;  // of a Slot value; the rank among live ones of an Intermediate
-    double constant;
-  };
+  // An operand, in one word so that it stays in a register through the
+  // recursion of the grammar: a constant (by its index among the values seen
+  // while compiling), a slot (%0 and the arguments) or an intermediate value
+  // (by its rank among the live ones).
+  enum class Kind : std::uint32_t { Constant = 0, Slot = 1u << 30, Intermediate = 2u << 30 };
+  using Value = std::uint32_t;
 
   // The vectors get room enough at once for the formulas a person writes, so
   // that compiling one takes a few allocations.
@@ -87,28 +91,46 @@ public:
   const char* text() const { return m_program.text.c_str(); }
 
   Value none() { return constant(0.0); }
-  Value constant(double value) { return {Kind::Constant, 0, value}; }
-  Value previousResult() { return {Kind::Slot, 0, 0.0}; }
+  GASPIPE_OUTSIDE_RECURSION Value constant(double value) {
+    m_values.push_back(value);
+    return make(Kind::Constant, static_cast<std::uint32_t>(m_values.size() - 1));
+  }
+  Value previousResult() { return make(Kind::Slot, 0); }
 
-  Value argument(int k, int position, int&) {
+  GASPIPE_OUTSIDE_RECURSION Value argument(int k, int position, int&) {
     const auto slot = static_cast<std::uint32_t>(k);
     if (firstUse(slot)) emit({Op::Argument, Operation::Add, position, 0, 0, slot, slot});
-    return {Kind::Slot, slot, 0.0};
+    return make(Kind::Slot, slot);
   }
 
-  Value parametrised(int k, Value parameter, int position) {
+  GASPIPE_OUTSIDE_RECURSION Value parametrised(int k, Value parameter, int position) {
     const std::uint32_t a = use(parameter);
     return emitValue({Op::Parametrised, Operation::Add, position, a, 0, 0, static_cast<std::uint32_t>(k)});
   }
 
-  Value item(int k, Value first, bool twoDimensional, Value second, int position) {
+  GASPIPE_OUTSIDE_RECURSION Value item(int k, Value first, bool twoDimensional, Value second, int position) {
     const std::uint32_t a = use(first);
     const std::uint32_t b = twoDimensional ? use(second) : 0;
     return emitValue({twoDimensional ? Op::Item2 : Op::Item, Operation::Add, position, a, b, 0, static_cast<std::uint32_t>(k)});
   }
 
-  Value binary(Operation op, Value a, Value b, int position) {
-    if (a.kind == Kind::Constant && b.kind == Kind::Constant) return constant(formula::applyBinary(op, a.constant, b.constant));
+  GASPIPE_OUTSIDE_RECURSION Value binary(Operation op, Value a, Value b, int position) {
+    if (isConstant(a) && isConstant(b)) return constant(formula::applyBinary(op, valueOf(a), valueOf(b)));
+    if (isConstant(a) || isConstant(b)) {
+      // Sums and products are the same with their operands swapped, to the bit.
+      const bool left = isConstant(a);
+      const Value other = left ? b : a;
+      const double c = valueOf(left ? a : b);
+      Op code = Op::Binary;
+      switch (op) {
+        case Operation::Add: code = Op::AddConstant; break;
+        case Operation::Subtract: code = left ? Op::ConstantMinus : Op::SubtractConstant; break;
+        case Operation::Multiply: code = Op::MultiplyConstant; break;
+        case Operation::Divide: code = left ? Op::ConstantOver : Op::DivideByConstant; break;
+        default: break;
+      }
+      if (code != Op::Binary) return emitValue({code, op, position, use(other), 0, 0, 0, c});
+    }
     Op code = Op::Binary;
     switch (op) {
       case Operation::Add: code = Op::Add; break;
@@ -122,15 +144,15 @@ public:
     return emitValue({code, op, position, first, second, 0, 0});
   }
 
-  Value unary(Operation op, Value a, int position) {
-    if (a.kind == Kind::Constant) return constant(formula::applyUnary(op, a.constant));
+  GASPIPE_OUTSIDE_RECURSION Value unary(Operation op, Value a, int position) {
+    if (isConstant(a)) return constant(formula::applyUnary(op, valueOf(a)));
     const std::uint32_t operand = use(a);
     return emitValue({op == Operation::Negate ? Op::Negate : Op::Unary, op, position, operand, 0, 0, 0});
   }
 
-  bool failed(const Value& value) const { return value.kind == Kind::Constant && formula::failed(value.constant); }
+  bool failed(Value value) const { return isConstant(value) && formula::failed(valueOf(value)); }
 
-  void fail(int kind, int position) {
+  GASPIPE_OUTSIDE_RECURSION void fail(int kind, int position) {
     emit({Op::Fail, Operation::Add, position, 0, 0, 0, static_cast<std::uint32_t>(kind)});
     m_failed = true;
   }
@@ -166,6 +188,7 @@ private:
   static constexpr std::size_t kSharedConstants = 64;
 
   Program m_program;
+  std::vector<double> m_values;  // of the constants seen, folded ones included
   // The arguments used so far: the first 64 as bits, the rest in a vector.
   std::uint64_t m_firstArgumentsUsed = 0;
   std::vector<bool> m_laterArgumentsUsed;
@@ -190,13 +213,18 @@ private:
 
   // The slot of an operand; an intermediate value's slot is free again once
   // the operation that uses it has been written.
-  std::uint32_t use(const Value& value) {
-    switch (value.kind) {
-      case Kind::Constant: return kConstantTag | constantSlot(value.constant);
-      case Kind::Slot: return value.slot;
-      default: --m_intermediates; return kIntermediateTag | value.slot;
+  std::uint32_t use(Value value) {
+    const std::uint32_t index = value & kIndexBits;
+    switch (static_cast<Kind>(value & ~kIndexBits)) {
+      case Kind::Constant: return kConstantTag | constantSlot(m_values[index]);
+      case Kind::Slot: return index;
+      default: --m_intermediates; return kIntermediateTag | index;
     }
   }
+  static constexpr std::uint32_t kIndexBits = (1u << 30) - 1;
+  static Value make(Kind kind, std::uint32_t index) { return static_cast<std::uint32_t>(kind) | index; }
+  static bool isConstant(Value value) { return (value & ~kIndexBits) == 0; }
+  double valueOf(Value value) const { return m_values[value & kIndexBits]; }
 
   // Equal by their bits, so that -0 keeps a slot of its own.
   std::uint32_t constantSlot(double value) {
@@ -218,7 +246,7 @@ private:
     m_mostIntermediates = std::max(m_mostIntermediates, m_intermediates);
     instruction.target = kIntermediateTag | rank;
     emit(instruction);
-    return {Kind::Intermediate, rank, 0.0};
+    return make(Kind::Intermediate, rank);
   }
 };
 
@@ -337,6 +365,12 @@ FormulaOutcome CompiledFormula::run(std::span<const double> values, FormulaArgum
       case Op::Multiply: value = f[i->a] * f[i->b]; break;
       case Op::Divide: value = formula::divide(f[i->a], f[i->b]); break;
       case Op::Negate: value = -f[i->a]; break;
+      case Op::AddConstant: value = f[i->a] + i->c; break;
+      case Op::SubtractConstant: value = f[i->a] - i->c; break;
+      case Op::MultiplyConstant: value = f[i->a] * i->c; break;
+      case Op::DivideByConstant: value = formula::divide(f[i->a], i->c); break;
+      case Op::ConstantMinus: value = i->c - f[i->a]; break;
+      case Op::ConstantOver: value = formula::divide(i->c, f[i->a]); break;
       case Op::Binary: value = formula::applyBinary(i->operation, f[i->a], f[i->b]); break;
       case Op::Unary: value = formula::applyUnary(i->operation, f[i->a]); break;
       case Op::Argument:

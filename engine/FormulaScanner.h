@@ -27,6 +27,15 @@
 #define GASPIPE_INLINE inline
 #endif
 
+// Work beside the grammar's recursion (reading arguments, writing program
+// instructions) stays in a frame of its own, in every build, so that each
+// nesting level of a text costs little stack.
+#if defined(__GNUC__)
+#define GASPIPE_OUTSIDE_RECURSION [[gnu::noinline]]
+#else
+#define GASPIPE_OUTSIDE_RECURSION
+#endif
+
 namespace gaspipe::formula {
 
 // The character that ends every stored formula text; the scanner stops there.

@@ -10,15 +10,6 @@
 
 namespace gaspipe {
 
-// Work with dynamic values beside the grammar's recursion stays in a frame of
-// its own, in every build, so that each nesting level of a text read afresh
-// costs little stack.
-#if defined(__GNUC__)
-#define GASPIPE_OUTSIDE_RECURSION [[gnu::noinline]]
-#else
-#define GASPIPE_OUTSIDE_RECURSION
-#endif
-
 // Pulls the arguments of one calculate request from their sources: a plain
 // argument once, at its first use; the triggering value for the first
 // argument without a usable source.
