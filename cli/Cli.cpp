@@ -4,6 +4,7 @@
 #include "cli/CalcCommand.h"
 #include "cli/EvalCommand.h"
 #include "cli/FileOutputBuffer.h"
+#include "cli/NetworkCommand.h"
 #include "cli/Usage.h"
 #include "cli/Version.h"
 
@@ -53,6 +54,8 @@ std::optional<int> runCommandLine(const std::vector<std::string>& args, const Co
     status = runCalc(rest, console);
   } else if (command == "batch") {
     status = runBatch(rest, console);
+  } else if (command == "network") {
+    status = runNetwork(rest, console);
   } else if (command.rfind("--", 0) == 0) {
     console.err << "gaspipe: unknown option '" << command << "'\n" << overviewHelp();
     status = kUsageStatus;

@@ -13,6 +13,7 @@ constexpr std::string_view kOverview =
     "  gaspipe eval [--exact] FORMULA [ARG...]\n"
     "  gaspipe calc [OPTIONS]\n"
     "  gaspipe batch [--csv] FILE       FILE may be - for standard input\n"
+    "  gaspipe network FILE [OPTIONS]   size or check a whole network\n"
     "  gaspipe --help                   this overview; `gaspipe help SUBCOMMAND` for one\n"
     "  gaspipe --version                the version and the build's commit where known\n"
     "\n"
@@ -94,6 +95,35 @@ constexpr std::string_view kBatch =
     "Exit status 0 when every row ran, 1 when a row could not be read, 2 for a\n"
     "usage error or a FILE that cannot be read (the reason is given).\n";
 
+constexpr std::string_view kNetwork =
+    "Usage: gaspipe network FILE [--size | --check] [--json | --csv]\n"
+    "                            [--catalogue FILE] [--method program|code] [--trail]\n"
+    "\n"
+    "Reads a network file (JSON, \"format\": \"gaspipe-network\"; FILE may be - for\n"
+    "standard input) and sizes or checks the whole network with the formulas of the\n"
+    "hydraulic page. Its \"nodes\" and \"sections\" may name CSV files beside it.\n"
+    "\n"
+    "  --size        give every section without a diameter the smallest catalogue\n"
+    "                pipe of its material that passes, along the main direction\n"
+    "                from the source to the farthest end, then along each branch\n"
+    "                from the pressure at its tee (the network must be a tree)\n"
+    "  --check       solve the flows and node pressures of the given pipes, loops\n"
+    "                included, by Newton's method\n"
+    "                Without either: --check when every section has a diameter.\n"
+    "  --json        one JSON object: mode, converged, iterations, nodes, sections,\n"
+    "                loops or main direction, messages\n"
+    "  --csv         the sections table, an empty line and the nodes table\n"
+    "  --catalogue F the pipe sizes to choose from, CSV with the columns\n"
+    "                material,label,outer_mm,wall_mm (the program's own otherwise)\n"
+    "  --method M    friction factor program (the default) or code, as for calc\n"
+    "  --trail       each section's steps, as calc --trail gives them\n"
+    "\n"
+    "Pressures and losses are in the file's unit: Pa for categories 0-2, MPa for 3.\n"
+    "Exit status 0 when the run completed (even with sections or nodes outside\n"
+    "their limits), 1 when the check did not converge, 2 for a usage error or a\n"
+    "bad file, named with the place: a JSON pointer such as /sections/3/length or\n"
+    "a CSV file's line.\n";
+
 }  // namespace
 
 std::string_view overviewHelp() { return kOverview; }
@@ -102,6 +132,7 @@ std::string_view commandHelp(std::string_view command) {
   if (command == "eval") return kEval;
   if (command == "calc") return kCalc;
   if (command == "batch") return kBatch;
+  if (command == "network") return kNetwork;
   return {};
 }
 

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev
-  nlohmann-json3-dev
+  nlohmann-json3-dev libeigen3-dev
   dpkg-dev desktop-file-utils man-db python3
   fonts-dejavu-core fonts-liberation fonts-wine
 )

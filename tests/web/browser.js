@@ -29,9 +29,10 @@ async function launchBrowser() {
 }
 
 // A fresh context (empty storage) with the page loaded and started. With
-// `date`, the page's clock stands at that day.
-async function openPage(browser, {date} = {}) {
-  const context = await browser.newContext({acceptDownloads: true, viewport: {width: 1000, height: 720}});
+// `date`, the page's clock stands at that day; `screen` gives the context's
+// viewport and device in place of a desktop's.
+async function openPage(browser, {date, screen} = {}) {
+  const context = await browser.newContext({acceptDownloads: true, viewport: {width: 1000, height: 720}, ...screen});
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (error) => errors.push(error));

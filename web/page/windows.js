@@ -51,6 +51,7 @@ function buildWindow({id, className, caption, rect, icon, buttons}) {
     button.type = "button";
     button.tabIndex = -1;
     button.textContent = glyphs[kind];
+    button.title = names[kind];
     button.setAttribute("aria-label", names[kind]);
     button.addEventListener("click", handler);
   }
@@ -92,6 +93,8 @@ function buildInfoWindow(page, name, info) {
   const text = createElement("textarea", "", frame);
   text.readOnly = true;
   text.value = info.text;
+  // The caret waits at the start: a window too small for the text opens at its top.
+  text.setSelectionRange(0, 0);
   text.spellcheck = false;
   text.setAttribute("aria-label", info.caption);
   return {frame, focusTarget: text, shown: 0};
@@ -143,7 +146,8 @@ function showChildWindows(page, state) {
       if (!child.frame.contains(document.activeElement)) child.previousFocus = document.activeElement;
       child.frame.classList.remove("minimised");
       activateWindow(child.frame);
-      child.focusTarget.focus();
+      // The text keeps the place it was read to, wherever its caret is.
+      child.focusTarget.focus({preventScroll: true});
     }
   }
   const settings = page.childWindows.settings;

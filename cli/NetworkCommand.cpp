@@ -1,0 +1,171 @@
+#include "cli/NetworkCommand.h"
+
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <variant>
+
+#include "cli/FileInputBuffer.h"
+#include "cli/NetworkOutput.h"
+#include "cli/Usage.h"
+#include "network/NetworkCsvReader.h"
+#include "network/NetworkJsonReader.h"
+#include "network/NetworkRun.h"
+
+namespace gaspipe::cli {
+namespace {
+
+using network::kMaxNetworkFileBytes;
+
+struct NetworkOptions {
+  std::string file;
+  std::optional<network::NetworkMode> mode;
+  enum class Format { Text, Json, Csv } format = Format::Text;
+  std::string catalogue;
+  std::optional<FrictionMethod> method;
+  bool trail = false;
+};
+
+// Reads a whole input, refusing one larger than the network file limit.
+// Returns the reason when it cannot.
+std::optional<std::string> readAll(std::istream& in, std::string& text) {
+  char buffer[1 << 16];
+  for (;;) {
+    in.read(buffer, sizeof buffer);
+    const auto count = in.gcount();
+    if (count <= 0) break;
+    if (text.size() + static_cast<std::size_t>(count) > kMaxNetworkFileBytes) {
+      return "larger than " + std::to_string(kMaxNetworkFileBytes >> 20) + " MiB";
+    }
+    text.append(buffer, static_cast<std::size_t>(count));
+  }
+  if (const auto* file = dynamic_cast<const FileInputBuffer*>(in.rdbuf()); file && file->error() != 0) {
+    return std::string(std::strerror(file->error()));
+  }
+  return std::nullopt;
+}
+
+// A file by path, or standard input for "-".
+std::optional<std::string> readInput(const std::string& path, const Console& console, std::string& text) {
+  if (path == "-") return readAll(console.in, text);
+  const OpenedInput opened = openForReading(path);
+  if (opened.error != 0) return std::string(std::strerror(opened.error));
+  FileInputBuffer buffer(opened.descriptor, true);
+  std::istream in(&buffer);
+  return readAll(in, text);
+}
+
+// A table file named by the network file, beside it.
+std::string besideOf(const std::string& networkFile, const std::string& tableFile) {
+  if (tableFile.empty() || tableFile.front() == '/' || networkFile == "-") return tableFile;
+  const auto slash = networkFile.rfind('/');
+  return slash == std::string::npos ? tableFile : networkFile.substr(0, slash + 1) + tableFile;
+}
+
+int badFile(const Console& console, const std::string& file, const std::string& message) {
+  console.err << "gaspipe network: " << (file == "-" ? "standard input" : file) << ": " << message << '\n';
+  return kUsageStatus;
+}
+
+std::variant<NetworkOptions, int> parseOptions(const std::vector<std::string>& args, const Console& console) {
+  NetworkOptions options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size()) return std::nullopt;
+      return args[++i];
+    };
+    if (arg == "--size" || arg == "--check") {
+      const auto mode = arg == "--size" ? network::NetworkMode::Size : network::NetworkMode::Check;
+      if (options.mode && *options.mode != mode) return usageError(console.err, "network", "--size and --check exclude each other");
+      options.mode = mode;
+    } else if (arg == "--json" || arg == "--csv") {
+      const auto format = arg == "--json" ? NetworkOptions::Format::Json : NetworkOptions::Format::Csv;
+      if (options.format != NetworkOptions::Format::Text && options.format != format) {
+        return usageError(console.err, "network", "--json and --csv exclude each other");
+      }
+      options.format = format;
+    } else if (arg == "--trail") {
+      options.trail = true;
+    } else if (arg == "--catalogue") {
+      const auto file = value();
+      if (!file) return usageError(console.err, "network", "--catalogue needs a FILE");
+      options.catalogue = *file;
+    } else if (arg == "--method") {
+      const auto method = value();
+      if (!method || (*method != "program" && *method != "code")) {
+        return usageError(console.err, "network", "--method needs program or code");
+      }
+      options.method = *method == "code" ? FrictionMethod::Code : FrictionMethod::Program;
+    } else if (arg != "-" && arg.rfind('-', 0) == 0) {
+      return usageError(console.err, "network", "unknown option '" + arg + "'");
+    } else if (!options.file.empty()) {
+      return usageError(console.err, "network", "only one FILE may be given");
+    } else {
+      options.file = arg;
+    }
+  }
+  if (options.file.empty()) return usageError(console.err, "network", "a FILE (or - for standard input) is required");
+  if (options.trail && options.format == NetworkOptions::Format::Csv) {
+    return usageError(console.err, "network", "--trail comes in the JSON and the text output, not with --csv");
+  }
+  return options;
+}
+
+}  // namespace
+
+int runNetwork(const std::vector<std::string>& args, const Console& console) {
+  auto parsed = parseOptions(args, console);
+  if (const int* status = std::get_if<int>(&parsed)) return *status;
+  const NetworkOptions& options = std::get<NetworkOptions>(parsed);
+
+  std::optional<flow::PipeCatalogue> ownCatalogue;
+  if (!options.catalogue.empty()) {
+    std::string text;
+    if (auto reason = readInput(options.catalogue, console, text)) {
+      return badFile(console, options.catalogue, "cannot read the catalogue: " + *reason);
+    }
+    auto catalogue = flow::PipeCatalogue::parse(text);
+    if (auto* error = std::get_if<std::string>(&catalogue)) return badFile(console, options.catalogue, *error);
+    ownCatalogue = std::get<flow::PipeCatalogue>(std::move(catalogue));
+  }
+  const flow::PipeCatalogue& catalogue = ownCatalogue ? *ownCatalogue : flow::PipeCatalogue::standard();
+
+  std::string text;
+  if (auto reason = readInput(options.file, console, text)) return badFile(console, options.file, "cannot read: " + *reason);
+  auto read = network::readNetworkJson(text);
+  if (auto* error = std::get_if<network::NetworkError>(&read)) return badFile(console, options.file, error->text());
+  network::Network& net = std::get<network::Network>(read);
+  std::string().swap(text);
+  for (const bool nodes : {true, false}) {
+    const std::string& table = nodes ? net.nodesFile : net.sectionsFile;
+    if (table.empty()) continue;
+    const std::string path = besideOf(options.file, table);
+    std::string csv;
+    if (auto reason = readInput(path, console, csv)) return badFile(console, path, "cannot read: " + *reason);
+    const auto error = nodes ? network::readNodesCsv(csv, table, net.nodes) : network::readSectionsCsv(csv, table, net.sections);
+    if (error) return badFile(console, options.file, error->text());
+  }
+  if (options.method) net.method = *options.method;
+
+  network::NetworkMode mode = network::NetworkMode::Check;
+  if (options.mode) {
+    mode = *options.mode;
+  } else {
+    for (const auto& section : net.sections) {
+      if (!section.diameter) mode = network::NetworkMode::Size;
+    }
+  }
+  auto run = network::runNetwork(net, mode, catalogue, options.trail);
+  if (auto* error = std::get_if<network::NetworkError>(&run)) return badFile(console, options.file, error->text());
+  const network::NetworkResult& result = std::get<network::NetworkResult>(run);
+
+  switch (options.format) {
+    case NetworkOptions::Format::Json: writeNetworkJson(console.out, net, result, options.trail); break;
+    case NetworkOptions::Format::Csv: writeNetworkCsv(console.out, net, result); break;
+    case NetworkOptions::Format::Text: writeNetworkText(console.out, net, result, options.trail); break;
+  }
+  return result.converged ? 0 : kFailureStatus;
+}
+
+}  // namespace gaspipe::cli

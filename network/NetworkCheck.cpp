@@ -1,0 +1,331 @@
+#include "network/NetworkCheck.h"
+
+#include <Eigen/SparseCholesky>
+#include <Eigen/SparseCore>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "network/FrictionSlope.h"
+#include "network/NodePressureCheck.h"
+#include "network/SectionEvaluator.h"
+
+namespace gaspipe::network {
+namespace {
+
+using SparseMatrix = Eigen::SparseMatrix<double>;
+
+// The node matrix of the linear step, its pattern fixed: each section adds its
+// conductance to the diagonal at both ends and subtracts it between them.
+// Rows are the nodes other than the source, whose pressure is given.
+class NodeMatrix {
+public:
+  NodeMatrix(const NetworkGraph& graph) : m_row(graph.nodeCount(), -1) {
+    int rows = 0;
+    for (int n = 0; n < graph.nodeCount(); ++n) {
+      if (n != graph.source()) m_row[n] = rows++;
+    }
+    std::vector<Eigen::Triplet<double>> entries;
+    entries.reserve(3 * static_cast<std::size_t>(graph.sectionCount()) + rows);
+    for (int r = 0; r < rows; ++r) entries.emplace_back(r, r, 0.0);
+    for (int s = 0; s < graph.sectionCount(); ++s) {
+      const int a = m_row[graph.from(s)];
+      const int b = m_row[graph.to(s)];
+      if (a >= 0 && b >= 0) entries.emplace_back(std::max(a, b), std::min(a, b), 0.0);
+    }
+    m_matrix.resize(rows, rows);
+    m_matrix.setFromTriplets(entries.begin(), entries.end());
+    m_matrix.makeCompressed();
+    m_diagonalFrom.resize(graph.sectionCount());
+    m_diagonalTo.resize(graph.sectionCount());
+    m_between.resize(graph.sectionCount());
+    for (int s = 0; s < graph.sectionCount(); ++s) {
+      const int a = m_row[graph.from(s)];
+      const int b = m_row[graph.to(s)];
+      m_diagonalFrom[s] = a >= 0 ? &m_matrix.coeffRef(a, a) : nullptr;
+      m_diagonalTo[s] = b >= 0 ? &m_matrix.coeffRef(b, b) : nullptr;
+      m_between[s] = a >= 0 && b >= 0 ? &m_matrix.coeffRef(std::max(a, b), std::min(a, b)) : nullptr;
+    }
+  }
+
+  int rowOf(int node) const { return m_row[node]; }
+  int rows() const { return static_cast<int>(m_matrix.rows()); }
+  void clear() { std::fill(m_matrix.valuePtr(), m_matrix.valuePtr() + m_matrix.nonZeros(), 0.0); }
+  void add(int section, double conductance) {
+    if (m_diagonalFrom[section]) *m_diagonalFrom[section] += conductance;
+    if (m_diagonalTo[section]) *m_diagonalTo[section] += conductance;
+    if (m_between[section]) *m_between[section] -= conductance;
+  }
+  const SparseMatrix& matrix() const { return m_matrix; }
+
+private:
+  std::vector<int> m_row;
+  SparseMatrix m_matrix;
+  std::vector<double*> m_diagonalFrom;
+  std::vector<double*> m_diagonalTo;
+  std::vector<double*> m_between;
+};
+
+// One section's loss h(Q), signed with the flow, and its slope dh/dQ. Below
+// a small flow the loss is taken linear, so the slope never vanishes.
+struct SectionLoss {
+  double loss;
+  double slope;
+  flow::SectionFlowResult chain;
+};
+
+class Checker {
+public:
+  Checker(const Network& network, const NetworkGraph& graph, const flow::PipeCatalogue& catalogue)
+      : m_network(network), m_graph(graph), m_catalogue(catalogue), m_evaluator(network), m_matrix(graph) {}
+
+  NetworkResult run(bool trail) {
+    const int sections = m_graph.sectionCount();
+    const int nodes = m_graph.nodeCount();
+    NetworkResult result;
+    result.mode = NetworkMode::Check;
+    result.nodes.resize(nodes);
+    result.sections.resize(sections);
+
+    // Each node's take: its demand and the shares of the path flows of its sections.
+    std::vector<double> demand(nodes, 0.0);
+    double total = 0.0;
+    for (int n = 0; n < nodes; ++n) demand[n] = m_network.nodes[n].demand;
+    for (int s = 0; s < sections; ++s) {
+      const double pathFlow = m_network.sections[s].pathFlow;
+      demand[m_graph.to(s)] += m_network.alpha * pathFlow;
+      demand[m_graph.from(s)] += (1.0 - m_network.alpha) * pathFlow;
+    }
+    for (int n = 0; n < nodes; ++n) {
+      if (n != m_graph.source()) total += demand[n];
+    }
+    const double scale = std::max(total, 1e-6);
+    m_smallFlow = 1e-7 * scale;
+
+    // A start of 1 m/s in every pipe, from "from" to "to".
+    std::vector<double> q(sections);
+    for (int s = 0; s < sections; ++s) {
+      const double d = *m_network.sections[s].diameter / 1000.0;
+      q[s] = std::numbers::pi / 4.0 * d * d * 3600.0;
+    }
+    const PressureScale& pressure = m_evaluator.scale();
+    const double sourceUnknown = pressure.unknownOf(m_network.sourcePressure);
+    std::vector<double> conductance(sections);
+    std::vector<double> correction(sections);
+    std::vector<const char*> lastFormula(sections, nullptr);
+    std::vector<int> lastChange(sections, 0);
+    std::vector<int> changes(sections, 0);
+    int held = 0;
+    Eigen::VectorXd rhs(m_matrix.rows());
+    Eigen::VectorXd unknowns = Eigen::VectorXd::Constant(m_matrix.rows(), sourceUnknown);
+    Eigen::SimplicialLDLT<SparseMatrix> solver;
+    bool analysed = false;
+
+    for (int iteration = 1; iteration <= kMaxCheckIterations; ++iteration) {
+      result.iterations = iteration;
+      m_matrix.clear();
+      rhs.setZero();
+      for (int n = 0; n < nodes; ++n) {
+        if (m_matrix.rowOf(n) >= 0) rhs[m_matrix.rowOf(n)] = -demand[n];
+      }
+      for (int s = 0; s < sections; ++s) {
+        const SectionLoss loss = lossOf(s, q[s]);
+        if (!loss.chain.evaluated) {
+          result.converged = false;
+          result.messages.push_back("section '" + m_network.sections[s].id + "': a flow formula failed");
+          return finish(std::move(result), q, unknowns, trail);
+        }
+        const char* formula = loss.chain.frictionFormula.data();
+        if (formula != lastFormula[s]) {
+          if (lastFormula[s] != nullptr) ++changes[s];
+          lastFormula[s] = formula;
+          lastChange[s] = iteration;
+        }
+        // A flow whose balance falls into the step of the friction factor
+        // between two regimes flips between them for ever: from some point
+        // on it keeps the formula it has.
+        if (iteration >= kHoldFrom && changes[s] >= kHoldAfterChanges && !m_evaluator.isHeld(s)) {
+          m_evaluator.hold(s, loss.chain.frictionFormula);
+          ++held;
+        }
+        conductance[s] = 1.0 / loss.slope;
+        correction[s] = loss.loss / loss.slope;
+        m_matrix.add(s, conductance[s]);
+        // Balance of the flows after the step: outflow less inflow equals -demand.
+        const double carried = q[s] - correction[s];
+        const int a = m_matrix.rowOf(m_graph.from(s));
+        const int b = m_matrix.rowOf(m_graph.to(s));
+        if (a >= 0) rhs[a] -= carried;
+        else rhs[b] += conductance[s] * sourceUnknown;
+        if (b >= 0) rhs[b] += carried;
+        else rhs[a] += conductance[s] * sourceUnknown;
+      }
+      if (!analysed) {
+        solver.analyzePattern(m_matrix.matrix());
+        analysed = true;
+      }
+      solver.factorize(m_matrix.matrix());
+      if (solver.info() != Eigen::Success) {
+        result.converged = false;
+        result.messages.push_back("the node equations could not be solved");
+        return finish(std::move(result), q, unknowns, trail);
+      }
+      unknowns = solver.solve(rhs);
+      double largestChange = 0.0;
+      for (int s = 0; s < sections; ++s) {
+        const double hFrom = unknownAt(m_graph.from(s), unknowns, sourceUnknown);
+        const double hTo = unknownAt(m_graph.to(s), unknowns, sourceUnknown);
+        const double next = q[s] - correction[s] + conductance[s] * (hFrom - hTo);
+        largestChange = std::max(largestChange, std::fabs(next - q[s]));
+        q[s] = next;
+      }
+      result.balance = largestImbalance(q, demand) / scale;
+      if (largestChange <= kBalanceTolerance * scale && result.balance <= kBalanceTolerance) {
+        result.converged = true;
+        for (int s = 0; s < sections && held > 0; ++s) {
+          if (m_evaluator.isHeld(s)) result.held.push_back(s);
+        }
+        if (!result.held.empty()) {
+          result.messages.push_back("the flow settles where the friction regime changes, its formula held, in " +
+                                    namesOf(result.held));
+        }
+        return finish(std::move(result), q, unknowns, trail);
+      }
+    }
+    result.converged = false;
+    for (int s = 0; s < sections; ++s) {
+      if (lastChange[s] > kMaxCheckIterations - 10) result.oscillating.push_back(s);
+    }
+    const std::string names = namesOf(result.oscillating);
+    result.messages.push_back("no convergence in " + std::to_string(kMaxCheckIterations) + " iterations" +
+                              (names.empty() ? std::string() : "; the friction regime keeps changing in " + names));
+    return finish(std::move(result), q, unknowns, trail);
+  }
+
+private:
+  const Network& m_network;
+  const NetworkGraph& m_graph;
+  const flow::PipeCatalogue& m_catalogue;
+  SectionEvaluator m_evaluator;
+  NodeMatrix m_matrix;
+  double m_smallFlow = 0.0;
+
+  // Names at most ten sections, so a message stays one readable line.
+  std::string namesOf(const std::vector<int>& sections) const {
+    std::string names;
+    for (std::size_t i = 0; i < sections.size() && i < 10; ++i) {
+      names += (i > 0 ? ", '" : "'") + m_network.sections[sections[i]].id + "'";
+    }
+    if (sections.size() > 10) names += " and " + std::to_string(sections.size() - 10) + " more";
+    return names;
+  }
+
+  // The largest difference at a node between the gas arriving and the gas
+  // taken there and carried on, nm3/h.
+  double largestImbalance(const std::vector<double>& q, const std::vector<double>& demand) const {
+    std::vector<double> left(demand.size(), 0.0);
+    for (std::size_t n = 0; n < demand.size(); ++n) left[n] = -demand[n];
+    for (int s = 0; s < m_graph.sectionCount(); ++s) {
+      left[m_graph.to(s)] += q[s];
+      left[m_graph.from(s)] -= q[s];
+    }
+    double largest = 0.0;
+    for (int n = 0; n < m_graph.nodeCount(); ++n) {
+      if (n != m_graph.source()) largest = std::max(largest, std::fabs(left[n]));
+    }
+    return largest;
+  }
+
+  double unknownAt(int node, const Eigen::VectorXd& unknowns, double sourceUnknown) const {
+    const int row = m_matrix.rowOf(node);
+    return row >= 0 ? unknowns[row] : sourceUnknown;
+  }
+
+  SectionLoss lossOf(int section, double q) {
+    const double diameter = *m_network.sections[section].diameter;
+    const double size = std::fabs(q);
+    if (size < m_smallFlow) {
+      SectionLoss loss{0.0, 0.0, m_evaluator.run(section, m_smallFlow, diameter)};
+      loss.slope = loss.chain.drop / m_smallFlow;
+      loss.loss = loss.slope * q;
+      return loss;
+    }
+    SectionLoss loss{0.0, 0.0, m_evaluator.run(section, size, diameter)};
+    loss.loss = std::copysign(loss.chain.drop, q);
+    loss.slope = lossExponent(loss.chain) * loss.chain.drop / size;
+    return loss;
+  }
+
+  NetworkResult finish(NetworkResult result, const std::vector<double>& q, const Eigen::VectorXd& unknowns, bool trail) {
+    const PressureScale& pressure = m_evaluator.scale();
+    const double sourceUnknown = pressure.unknownOf(m_network.sourcePressure);
+    std::vector<double> head(m_graph.nodeCount());
+    for (int n = 0; n < m_graph.nodeCount(); ++n) {
+      head[n] = unknownAt(n, unknowns, sourceUnknown);
+      result.nodes[n].pressure = pressure.gaugeOf(head[n]);
+    }
+    std::vector<double> residual(m_graph.sectionCount());
+    if (trail) result.trails.reserve(m_graph.sectionCount());
+    for (int s = 0; s < m_graph.sectionCount(); ++s) {
+      SectionResult& section = result.sections[s];
+      const NetworkSection& given = m_network.sections[s];
+      const SectionLoss loss = lossOf(s, q[s]);
+      const double pFrom = result.nodes[m_graph.from(s)].pressure;
+      const double pTo = result.nodes[m_graph.to(s)].pressure;
+      section.flow = q[s];
+      section.diameter = *given.diameter;
+      section.pipe = cataloguePipeOf(m_catalogue, given.material, section.diameter);
+      section.reynolds = q[s] == 0.0 ? 0.0 : loss.chain.reynolds;
+      section.friction = q[s] == 0.0 ? 0.0 : loss.chain.friction;
+      section.velocity = m_evaluator.velocity(q[s], section.diameter, pFrom, pTo);
+      section.loss = pFrom - pTo;
+      section.velocityOk = section.velocity <= pressure.velocityLimit();
+      section.ok = section.velocityOk && loss.chain.evaluated;
+      if (!loss.chain.evaluated) section.reynolds = section.friction = section.velocity = kNoValue;
+      residual[s] = loss.loss - (head[m_graph.from(s)] - head[m_graph.to(s)]);
+      if (trail) result.trails.push_back(m_evaluator.trace(s, q[s], section.diameter, pFrom, pTo));
+      if (!section.velocityOk) {
+        char text[96];
+        std::snprintf(text, sizeof text, "': velocity %.4g m/s over the limit of %.4g m/s", section.velocity,
+                      pressure.velocityLimit());
+        result.messages.push_back("section '" + given.id + text);
+      }
+    }
+    loopsOf(result, residual);
+    markNodes(m_network, result);
+    return result;
+  }
+
+  // Each loop's misclosure from the sections' residuals: summed along the
+  // tree from the source to every node once, so a loop costs two lookups.
+  void loopsOf(NetworkResult& result, const std::vector<double>& residual) const {
+    const SourceTree tree = SourceTree::of(m_graph);
+    std::vector<double> along(m_graph.nodeCount(), 0.0);
+    for (int node : tree.order) {
+      const int section = tree.parentSection[node];
+      if (section < 0) continue;
+      const int parent = m_graph.otherEnd(section, node);
+      along[node] = along[parent] + (m_graph.from(section) == parent ? residual[section] : -residual[section]);
+    }
+    result.loops.reserve(tree.closing.size());
+    for (int closing : tree.closing) {
+      result.loops.push_back({closing, residual[closing] + along[m_graph.from(closing)] - along[m_graph.to(closing)]});
+    }
+  }
+};
+
+}  // namespace
+
+std::variant<NetworkResult, NetworkError> checkNetwork(const Network& network, const NetworkGraph& graph,
+                                                       const flow::PipeCatalogue& catalogue, bool trail) {
+  for (std::size_t i = 0; i < network.sections.size(); ++i) {
+    if (!network.sections[i].diameter) {
+      return NetworkError{"/sections/" + std::to_string(i) + "/diameter", "missing: checking needs every pipe's diameter"};
+    }
+  }
+  Checker checker(network, graph, catalogue);
+  return checker.run(trail);
+}
+
+}  // namespace gaspipe::network

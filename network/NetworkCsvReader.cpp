@@ -1,0 +1,202 @@
+#include "network/NetworkCsvReader.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "pipeflow/PlainNumber.h"
+
+namespace gaspipe::network {
+namespace {
+
+// Reads the records of a CSV text one after another.
+class CsvRecords {
+public:
+  CsvRecords(std::string_view text, char separator) : m_text(text), m_separator(separator) {}
+
+  // The next record's cells; false at the end. line is the record's first line.
+  bool next(std::vector<std::string>& cells, int& line, std::string& problem) {
+    cells.clear();
+    problem.clear();
+    if (m_at >= m_text.size()) return false;
+    line = m_line;
+    std::string cell;
+    bool quoted = false;
+    bool wasQuoted = false;
+    while (m_at < m_text.size()) {
+      const char c = m_text[m_at++];
+      if (quoted) {
+        if (c == '"' && m_at < m_text.size() && m_text[m_at] == '"') {
+          cell += '"';
+          ++m_at;
+        } else if (c == '"') {
+          quoted = false;
+        } else {
+          if (c == '\n') ++m_line;
+          cell += c;
+        }
+      } else if (c == '"' && cell.empty() && !wasQuoted) {
+        quoted = wasQuoted = true;
+      } else if (c == m_separator) {
+        cells.push_back(finish(cell, wasQuoted));
+        wasQuoted = false;
+      } else if (c == '\n') {
+        ++m_line;
+        break;
+      } else if (c != '\r') {
+        cell += c;
+      }
+    }
+    if (quoted) problem = "a quote opened here is not closed";
+    cells.push_back(finish(cell, wasQuoted));
+    return true;
+  }
+
+private:
+  static std::string finish(std::string& cell, bool wasQuoted) {
+    std::string out = wasQuoted ? cell : trimmed(cell);
+    cell.clear();
+    return out;
+  }
+  static std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  }
+
+  std::string_view m_text;
+  char m_separator;
+  std::size_t m_at = 0;
+  int m_line = 1;
+};
+
+char separatorOf(std::string_view text) {
+  const std::string_view header = text.substr(0, text.find('\n'));
+  return header.find(';') != std::string_view::npos && header.find(',') == std::string_view::npos ? ';' : ',';
+}
+
+bool blank(const std::vector<std::string>& cells) {
+  for (const auto& cell : cells) {
+    if (!cell.empty()) return false;
+  }
+  return true;
+}
+
+// One table read row by row into rows of T through read(column, cell, row),
+// which returns an error message or nothing.
+template <typename T, typename Read>
+std::optional<NetworkError> readTable(std::string_view text, std::string_view fileName,
+                                      std::initializer_list<std::string_view> required, std::vector<T>& rows,
+                                      Read read) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  const char separator = separatorOf(text);
+  CsvRecords records(text, separator);
+  std::vector<std::string> header;
+  std::vector<std::string> cells;
+  std::string problem;
+  int line = 0;
+  auto at = [&](int n) { return std::string(fileName) + " line " + std::to_string(n); };
+  while (records.next(header, line, problem) && blank(header)) {
+  }
+  if (header.empty() || blank(header)) return NetworkError{std::string(fileName), "no header line"};
+  for (std::string_view name : required) {
+    bool found = false;
+    for (const auto& column : header) found = found || column == name;
+    if (!found) return NetworkError{at(line), "no column \"" + std::string(name) + "\""};
+  }
+  while (records.next(cells, line, problem)) {
+    if (!problem.empty()) return NetworkError{at(line), problem};
+    if (blank(cells)) continue;
+    if (cells.size() > header.size()) {
+      return NetworkError{at(line), std::to_string(cells.size()) + " cells, the header names " +
+                                        std::to_string(header.size()) + " columns"};
+    }
+    T& row = rows.emplace_back();
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      if (cells[c].empty()) continue;
+      if (auto message = read(header[c], cells[c], row, separator)) {
+        return NetworkError{at(line) + ", column " + header[c], *message};
+      }
+    }
+    for (std::string_view name : required) {
+      bool present = false;
+      for (std::size_t c = 0; c < cells.size(); ++c) present = present || (header[c] == name && !cells[c].empty());
+      if (!present) return NetworkError{at(line) + ", column " + std::string(name), "missing"};
+    }
+  }
+  return std::nullopt;
+}
+
+// A number cell, or why it is not one.
+std::optional<std::string> numberInto(std::string cell, char separator, double& out, bool (*check)(double),
+                                      const char* rule) {
+  if (separator == ';') {
+    for (char& ch : cell) ch = ch == ',' ? '.' : ch;
+  }
+  const std::optional<double> value = flow::parsePlainNumber(cell);
+  if (!value) return "'" + cell + "' is not a finite number";
+  if (check && !check(*value)) return std::string(rule);
+  out = *value;
+  return std::nullopt;
+}
+
+bool positive(double v) { return v > 0.0; }
+bool notNegative(double v) { return v >= 0.0; }
+
+// A column this program does not read, kept as a JSON text.
+std::string extraText(const std::string& cell) {
+  return nlohmann::json(cell).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
+std::optional<NetworkError> readNodesCsv(std::string_view text, std::string_view fileName,
+                                         std::vector<NetworkNode>& nodes) {
+  return readTable(text, fileName, {"id"}, nodes,
+                   [](const std::string& column, const std::string& cell, NetworkNode& node,
+                      char separator) -> std::optional<std::string> {
+                     if (column == "id") {
+                       node.id = cell;
+                     } else if (column == "demand") {
+                       return numberInto(cell, separator, node.demand, notNegative, "must not be negative");
+                     } else if (column == "x" || column == "y") {
+                       double place = 0.0;
+                       if (auto message = numberInto(cell, separator, place, nullptr, "")) return message;
+                       (column == "x" ? node.x : node.y) = place;
+                     } else {
+                       node.extra.emplace_back(column, extraText(cell));
+                     }
+                     return std::nullopt;
+                   });
+}
+
+std::optional<NetworkError> readSectionsCsv(std::string_view text, std::string_view fileName,
+                                            std::vector<NetworkSection>& sections) {
+  return readTable(text, fileName, {"id", "from", "to", "length"}, sections,
+                   [](const std::string& column, const std::string& cell, NetworkSection& section,
+                      char separator) -> std::optional<std::string> {
+                     if (column == "id") {
+                       section.id = cell;
+                     } else if (column == "from") {
+                       section.from = cell;
+                     } else if (column == "to") {
+                       section.to = cell;
+                     } else if (column == "length") {
+                       return numberInto(cell, separator, section.length, positive, "must be above 0");
+                     } else if (column == "path_flow") {
+                       return numberInto(cell, separator, section.pathFlow, notNegative, "must not be negative");
+                     } else if (column == "diameter") {
+                       double diameter = 0.0;
+                       if (auto message = numberInto(cell, separator, diameter, positive, "must be above 0")) return message;
+                       section.diameter = diameter;
+                     } else if (column == "material") {
+                       const auto material = flow::pipeMaterialFromName(cell);
+                       if (!material) return "must be \"steel\" or \"polyethylene\"";
+                       section.material = *material;
+                     } else {
+                       section.extra.emplace_back(column, extraText(cell));
+                     }
+                     return std::nullopt;
+                   });
+}
+
+}  // namespace gaspipe::network
