@@ -139,6 +139,30 @@ INSTANTIATE_TEST_SUITE_P(Materials, MediumHighDropTest,
                            return std::string(info.param.name);
                          });
 
+// A flow field the user emptied is no flow: the click says so and shows no
+// results. The velocity page then hands back the last flow, which the field
+// shows and the next click uses.
+TEST_F(ProgramTest, anEmptiedFlowFieldIsNotCalculatedWith) {
+  Program program(services());
+  program.start();
+  HydraulicPage& hydraulic = program.hydraulicPage();
+  hydraulic.categoryList().choose(0);
+  hydraulic.materialList().choose(0);
+  hydraulic.flowField().edit("", 0);
+  messages.clear();
+  program.mainWindow().clickCalculate();
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_EQ(messages.messages()[0].caption, toCp1251("ОШИБКА!"));
+  EXPECT_EQ(hydraulic.designDiameterField().text(), "");
+  EXPECT_EQ(hydraulic.velocityField().firstLine(), "");
+  EXPECT_EQ(hydraulic.flowField().text(), "1144");
+
+  messages.clear();
+  program.mainWindow().clickCalculate();
+  EXPECT_TRUE(messages.messages().empty());
+  EXPECT_EQ(hydraulic.velocityField().firstLine(), "17.98");
+}
+
 TEST_F(ProgramTest, menuShowsEachWindowItsText) {
   Program program(services());
   program.start();
