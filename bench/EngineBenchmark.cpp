@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/CompiledFormula.h"
 #include "engine/THIMathParse.h"
 
 // Every heap allocation of the process is counted, so that a benchmark can
@@ -82,8 +83,10 @@ void reportAllocations(benchmark::State& state, long long before) {
       static_cast<double>(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 
-void ours(benchmark::State& state, const Formula& f) {
-  gaspipe::THIMathParse element(static_cast<int>(f.arguments.size()), f.text);
+// One calculate request of the formula element, which runs its compiled
+// program (or reads its text afresh), pulling each argument from a source.
+void element(benchmark::State& state, const Formula& f, gaspipe::THIMathParse::Reading reading) {
+  gaspipe::THIMathParse element(static_cast<int>(f.arguments.size()), f.text, reading);
   for (std::size_t k = 0; k < f.arguments.size(); ++k) {
     const double value = f.arguments[k];
     element.setSource(static_cast<int>(k) + 1, [value] { return gaspipe::TData::real(value); });
@@ -96,6 +99,26 @@ void ours(benchmark::State& state, const Formula& f) {
   for (auto _ : state) {
     element.calculate();
     benchmark::DoNotOptimize(result);
+  }
+  reportAllocations(state, before);
+}
+
+void textElement(benchmark::State& state, const Formula& f) {
+  element(state, f, gaspipe::THIMathParse::Reading::Text);
+}
+void compiledElement(benchmark::State& state, const Formula& f) {
+  element(state, f, gaspipe::THIMathParse::Reading::Compiled);
+}
+
+// The compiled program on numbers the caller has already.
+void compiled(benchmark::State& state, const Formula& f) {
+  const gaspipe::CompiledFormula program = gaspipe::CompiledFormula::compile(f.text, static_cast<int>(f.arguments.size()));
+  std::vector<double> a = f.arguments;
+  if (program.evaluate(a).errorKind != gaspipe::formula::NoError) state.SkipWithError("the formula failed");
+  const long long before = g_allocations.load();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(a.data());
+    benchmark::DoNotOptimize(program.evaluate(a).value);
   }
   reportAllocations(state, before);
 }
@@ -124,17 +147,6 @@ struct MuParser {
   }
 };
 
-void muparserSetExprEval(benchmark::State& state, const Formula& f) {
-  MuParser mu(f);
-  const std::string text = muparserText(f.text);
-  const long long before = g_allocations.load();
-  for (auto _ : state) {
-    mu.parser.SetExpr(text);
-    benchmark::DoNotOptimize(mu.parser.Eval());
-  }
-  reportAllocations(state, before);
-}
-
 void muparserEval(benchmark::State& state, const Formula& f) {
   MuParser mu(f);
   mu.parser.SetExpr(muparserText(f.text));
@@ -152,27 +164,16 @@ void handWritten(benchmark::State& state, const Formula& f) {
   }
 }
 
-// The least any scanner must do: touch every byte of the text once.
-void byteScan(benchmark::State& state, const Formula& f) {
-  const std::string text = f.text;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(text.data());
-    unsigned sum = 0;
-    for (const char c : text) sum += static_cast<unsigned char>(c);
-    benchmark::DoNotOptimize(sum);
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   for (const Formula& f : formulas()) {
     const std::string name = f.name;
-    benchmark::RegisterBenchmark((name + "/THIMathParse").c_str(), ours, f);
-    benchmark::RegisterBenchmark((name + "/MuparserSetExprEval").c_str(), muparserSetExprEval, f);
+    benchmark::RegisterBenchmark((name + "/Compiled").c_str(), compiled, f);
     benchmark::RegisterBenchmark((name + "/MuparserEval").c_str(), muparserEval, f);
+    benchmark::RegisterBenchmark((name + "/Element").c_str(), compiledElement, f);
+    benchmark::RegisterBenchmark((name + "/TextElement").c_str(), textElement, f);
     benchmark::RegisterBenchmark((name + "/HandWritten").c_str(), handWritten, f);
-    benchmark::RegisterBenchmark((name + "/ByteScan").c_str(), byteScan, f);
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

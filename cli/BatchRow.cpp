@@ -8,9 +8,9 @@ namespace gaspipe::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kColumns = {"category", "material", "loss",     "pressure",
+constexpr std::array<std::string_view, 12> kColumns = {"category", "material", "loss",     "pressure",
                                                       "flow",     "density",  "length",   "velocity",
-                                                      "diameter", "velocity_pressure", "method"};
+                                                      "diameter", "velocity_pressure", "method", "catalogue_sizes"};
 
 std::string trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
@@ -48,10 +48,10 @@ std::variant<CalcOptions, std::string> BatchRow::read(const std::vector<std::str
       const auto choice = parseChoice(trimmed(cell), last);
       if (!choice) return "bad " + name + " '" + std::string(cell) + "' (a number from 0 to " + std::to_string(last) + ")";
       (name == "category" ? options.category : options.material) = choice;
-    } else if (name == "velocity") {
+    } else if (name == "velocity" || name == "catalogue_sizes") {
       const std::string flag = trimmed(cell);
-      if (flag != "0" && flag != "1") return "bad velocity '" + std::string(cell) + "' (0 or 1)";
-      options.velocity = flag == "1";
+      if (flag != "0" && flag != "1") return "bad " + name + " '" + std::string(cell) + "' (0 or 1)";
+      (name == "velocity" ? options.velocity : options.catalogueSizes) = flag == "1";
     } else if (name == "loss") {
       options.loss = cell;
     } else if (name == "pressure") {

@@ -55,6 +55,7 @@ std::variant<CalcOptions, std::string> parseCalcOptions(const std::vector<std::s
     else if (name == "--open") options.open = true;
     else if (name == "--json") options.json = true;
     else if (name == "--trail") options.trail = true;
+    else if (name == "--catalogue-sizes") options.catalogueSizes = true;
     else if (name == "--method") {
       const auto method = value();
       if (!method) problem = "option --method needs a value";

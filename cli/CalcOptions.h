@@ -26,6 +26,8 @@ struct CalcOptions {
   bool codeMethod = false;
   // Record every step: in the JSON and the readable output, and in the report.
   bool trail = false;
+  // Pipes from the catalogue by their inner diameter instead of the standard series.
+  bool catalogueSizes = false;
 
   bool velocityPageCalculates() const { return velocity || diameter.has_value(); }
 };

@@ -27,7 +27,7 @@ struct HydraulicResults {
   std::string specificLoss;
   ShownValue velocity;
   ShownValue reynolds;
-  std::string pressureDrop;
+  ShownValue pressureDrop;
   // The captions, for the readable block; empty when JSON was asked for.
   std::string specificLossCaption;
   std::string pressureDropCaption;
@@ -36,9 +36,11 @@ struct HydraulicResults {
 struct VelocityResults {
   ShownValue velocity;
   ShownValue reynolds;
-  std::string pressureDrop;
+  ShownValue pressureDrop;
   std::string specificLoss;
-  std::string pressureDropCaption;  // as in HydraulicResults
+  // As in HydraulicResults.
+  std::string specificLossCaption;
+  std::string pressureDropCaption;
 };
 
 struct CalcOutcome {
@@ -47,6 +49,7 @@ struct CalcOutcome {
   std::vector<ShownMessage> messages;
   bool reportRequested = false;
   std::optional<std::string> reportPath;  // none when the report could not be written
+  std::string reportFullPath;             // where it was written or meant to be
   bool codeMethod = false;                // the code's friction rules ran
   // The steps of the last calculation of each page, when asked for.
   std::optional<std::vector<TrailCalculation>> trail;

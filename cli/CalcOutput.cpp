@@ -49,7 +49,8 @@ void appendJson(std::string& out, const CalcOutcome& outcome, std::optional<int>
   colour(", \"velocity_colour\": ", h.velocity);
   text(", \"reynolds\": ", h.reynolds.text);
   colour(", \"reynolds_colour\": ", h.reynolds);
-  text(", \"pressure_drop\": ", h.pressureDrop);
+  text(", \"pressure_drop\": ", h.pressureDrop.text);
+  colour(", \"pressure_drop_colour\": ", h.pressureDrop);
   out += '}';
   if (outcome.velocity) {
     const VelocityResults& v = *outcome.velocity;
@@ -57,7 +58,8 @@ void appendJson(std::string& out, const CalcOutcome& outcome, std::optional<int>
     colour(", \"velocity_colour\": ", v.velocity);
     text(", \"reynolds\": ", v.reynolds.text);
     colour(", \"reynolds_colour\": ", v.reynolds);
-    text(", \"pressure_drop\": ", v.pressureDrop);
+    text(", \"pressure_drop\": ", v.pressureDrop.text);
+    colour(", \"pressure_drop_colour\": ", v.pressureDrop);
     text(", \"specific_loss\": ", v.specificLoss);
     out += '}';
   }
@@ -110,14 +112,14 @@ std::string toReadable(const CalcOutcome& outcome) {
       << "  " << h.specificLossCaption << ": " << h.specificLoss << '\n'
       << "  Скорость газа (м/сек): " << h.velocity.text << colourWord(h.velocity) << '\n'
       << "  Число Рейнольдса: " << h.reynolds.text << colourWord(h.reynolds) << '\n'
-      << "  " << h.pressureDropCaption << ": " << h.pressureDrop << '\n';
+      << "  " << h.pressureDropCaption << ": " << h.pressureDrop.text << colourWord(h.pressureDrop) << '\n';
   if (outcome.velocity) {
     const VelocityResults& v = *outcome.velocity;
     out << "Расчет скорости газа\n"
         << "  Скорость газа (м/сек): " << v.velocity.text << colourWord(v.velocity) << '\n'
         << "  Число Рейнольдса: " << v.reynolds.text << colourWord(v.reynolds) << '\n'
-        << "  " << v.pressureDropCaption << ": " << v.pressureDrop << '\n'
-        << "  Удельные потери (Па/м): " << v.specificLoss << '\n';
+        << "  " << v.pressureDropCaption << ": " << v.pressureDrop.text << colourWord(v.pressureDrop) << '\n'
+        << "  " << v.specificLossCaption << ": " << v.specificLoss << '\n';
   }
   if (!outcome.messages.empty()) {
     out << "Сообщения\n";
@@ -136,7 +138,7 @@ std::string toReadable(const CalcOutcome& outcome) {
     }
   }
   if (outcome.reportRequested) {
-    out << "Отчет: " << (outcome.reportPath ? *outcome.reportPath : std::string("не записан")) << '\n';
+    out << "Отчет: " << (outcome.reportPath ? outcome.reportFullPath : std::string("не записан")) << '\n';
   }
   return out.str();
 }
@@ -154,8 +156,8 @@ std::string csvField(const std::string& text) {
 
 std::string csvHeader() {
   return "row,design_diameter,standard_diameter,specific_loss,velocity,velocity_colour,reynolds,"
-         "reynolds_colour,pressure_drop,v_velocity,v_velocity_colour,v_reynolds,v_reynolds_colour,"
-         "v_pressure_drop,v_specific_loss,messages,error\n";
+         "reynolds_colour,pressure_drop,pressure_drop_colour,v_velocity,v_velocity_colour,v_reynolds,"
+         "v_reynolds_colour,v_pressure_drop,v_pressure_drop_colour,v_specific_loss,messages,error\n";
 }
 
 std::string toCsvLine(int row, const CalcOutcome& outcome) {
@@ -169,17 +171,19 @@ std::string toCsvLine(int row, const CalcOutcome& outcome) {
   add(colourName(h.velocity));
   add(h.reynolds.text);
   add(colourName(h.reynolds));
-  add(h.pressureDrop);
+  add(h.pressureDrop.text);
+  add(colourName(h.pressureDrop));
   if (outcome.velocity) {
     const VelocityResults& v = *outcome.velocity;
     add(v.velocity.text);
     add(colourName(v.velocity));
     add(v.reynolds.text);
     add(colourName(v.reynolds));
-    add(v.pressureDrop);
+    add(v.pressureDrop.text);
+    add(colourName(v.pressureDrop));
     add(v.specificLoss);
   } else {
-    line += ",,,,,,";
+    line += ",,,,,,,";
   }
   add(joinedMessages(outcome));
   line += ",\n";
@@ -187,7 +191,7 @@ std::string toCsvLine(int row, const CalcOutcome& outcome) {
 }
 
 std::string toCsvErrorLine(int row, const std::string& error) {
-  return std::to_string(row) + std::string(15, ',') + ',' + csvField(error) + '\n';
+  return std::to_string(row) + std::string(17, ',') + ',' + csvField(error) + '\n';
 }
 
 }  // namespace gaspipe::cli

@@ -32,17 +32,6 @@ private:
   FileWriter& m_files;
 };
 
-// The report is opened only when asked for.
-class OptionalShellOpener : public ShellOpener {
-public:
-  OptionalShellOpener(ShellOpener& shell, bool enabled) : m_shell(shell), m_enabled(enabled) {}
-  bool open(const std::string& target) override { return m_enabled && m_shell.open(target); }
-
-private:
-  ShellOpener& m_shell;
-  bool m_enabled;
-};
-
 ShownValue shown(const ColouredTextField& field) {
   return {fromCp1251(field.firstLine()), field.firstLineColour() == kRed};
 }
@@ -65,7 +54,7 @@ CalcOutcome runCalculation(const CalcOptions& options, ShellOpener& shell, FileW
   // The method and the trail are the settings window's switches.
   MemorySettingValue methodSwitch(Text(options.codeMethod ? "1" : "0"));
   MemorySettingValue trailSwitch(Text(options.trail ? "1" : "0"));
-  OptionalShellOpener opener(shell, options.open);
+  MemorySettingValue catalogueSwitch(Text(options.catalogueSizes ? "1" : "0"));
   SystemClock clock;
   ReportFileRecorder files(reportFiles);
   PlatformServices services;
@@ -73,7 +62,9 @@ CalcOutcome runCalculation(const CalcOptions& options, ShellOpener& shell, FileW
   services.splashSwitch = &splashSwitch;
   services.methodSwitch = &methodSwitch;
   services.trailSwitch = &trailSwitch;
-  services.shell = &opener;
+  services.catalogueSwitch = &catalogueSwitch;
+  // The report is opened only when asked for.
+  if (options.open) services.shell = &shell;
   services.clock = &clock;
   services.files = &files;
 
@@ -107,6 +98,7 @@ CalcOutcome runCalculation(const CalcOptions& options, ShellOpener& shell, FileW
     finishTimer(hydraulic.blinkTimer());
     outcome.reportRequested = true;
     if (files.written) outcome.reportPath = files.path;
+    outcome.reportFullPath = velocity.reportRun().reportPath();
   }
 
   HydraulicResults& h = outcome.hydraulic;
@@ -115,7 +107,7 @@ CalcOutcome runCalculation(const CalcOptions& options, ShellOpener& shell, FileW
   h.specificLoss = fromCp1251(hydraulic.specificLossField().text());
   h.velocity = shown(hydraulic.velocityField());
   h.reynolds = shown(hydraulic.reynoldsField());
-  h.pressureDrop = firstLine(hydraulic.pressureDropField());
+  h.pressureDrop = shown(hydraulic.pressureDropField());
   // Captions are shown in the readable block only.
   if (!options.json) {
     h.specificLossCaption = fromCp1251(hydraulic.specificLossCaption().caption());
@@ -126,9 +118,12 @@ CalcOutcome runCalculation(const CalcOptions& options, ShellOpener& shell, FileW
     VelocityResults v;
     v.velocity = shown(velocity.velocityField());
     v.reynolds = shown(velocity.reynoldsField());
-    v.pressureDrop = firstLine(velocity.pressureDropField());
+    v.pressureDrop = shown(velocity.pressureDropField());
     v.specificLoss = firstLine(velocity.specificLossField());
-    if (!options.json) v.pressureDropCaption = fromCp1251(velocity.pressureDropCaption().caption());
+    if (!options.json) {
+      v.specificLossCaption = fromCp1251(velocity.specificLossLabel().caption());
+      v.pressureDropCaption = fromCp1251(velocity.pressureDropCaption().caption());
+    }
     outcome.velocity = v;
   }
 

@@ -22,7 +22,7 @@ int runEval(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   std::vector<Text> arguments;
   for (; next < args.size(); ++next) arguments.push_back(toCp1251(args[next]));
 
-  THIMathParse element(static_cast<int>(arguments.size()), formula);
+  THIMathParse element(static_cast<int>(arguments.size()), formula, THIMathParse::Reading::Text);
   // Each argument's source is a text constant: it gives its text whether it is
   // read plainly (%k) or with a parameter (%k(x)), which it ignores.
   for (std::size_t k = 0; k < arguments.size(); ++k) {

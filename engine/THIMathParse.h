@@ -6,22 +6,35 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/CompiledFormula.h"
 #include "engine/MessageService.h"
 #include "engine/TData.h"
 
 namespace gaspipe {
 
-// The formula element: evaluates a formula text with arguments %1 ... %n afresh on each calculate request.
+// The formula element: evaluates a formula text with arguments %1 ... %n on
+// each calculate request. A text is compiled once, normally the second time it
+// is calculated on the thread, and from then on every element with that text
+// runs the compiled program; before that, and always in an element made to
+// read its text, the text is read afresh, which gives the same results.
 class THIMathParse {
 public:
-  enum ErrorKind : int { NoError = -1, SyntaxError = 0, CalculationError = 1 };
+  enum ErrorKind : int {
+    NoError = formula::NoError,
+    SyntaxError = formula::SyntaxError,
+    CalculationError = formula::CalculationError
+  };
+  // How the element evaluates its text: compiled the second time the text is
+  // calculated on the thread (read afresh before that), compiled when it is
+  // set, or always read afresh.
+  enum class Reading { CompiledWhenRepeated, Compiled, Text };
 
   using Source = std::function<TData()>;
   // Answers %k(x): the parameter x as a real value.
   using ParametrisedSource = std::function<TData(const TData& parameter)>;
 
   // formula is Windows-1251.
-  THIMathParse(int argumentCount, std::string_view formula);
+  THIMathParse(int argumentCount, std::string_view formula, Reading reading = Reading::CompiledWhenRepeated);
 
   // Argument k (1-based) reads from source; an argument without a source takes
   // the triggering value (once per request) or the null value.
@@ -55,8 +68,8 @@ public:
   std::string_view formula() const;  // without the end marker
 
 private:
-  class Evaluator;
-  friend class Evaluator;
+  class Sources;
+  class TextActions;
 
   struct Argument {
     Source source;
@@ -66,7 +79,12 @@ private:
   };
 
   int m_argumentCount;
-  Text m_formula;  // with the end marker (code 1) appended
+  Reading m_reading;
+  // The text: in the compiled program, or until it is compiled (and always
+  // when it is read instead) in m_formula, with the end marker (code 1)
+  // appended.
+  std::optional<CompiledFormula> m_compiled;
+  Text m_formula;
   std::vector<Argument> m_arguments;
   std::uint64_t m_request = 0;  // counts the calculate requests
   double m_result = 0.0;
@@ -76,6 +94,8 @@ private:
   int m_position = -1;
   MessageService* m_messages = nullptr;
 
+  void storeFormula(std::string_view formula);
+  FormulaOutcome readText(Sources& sources);
   void report(int errorKind, int position);
 };
 

@@ -65,12 +65,12 @@ HydraulicInputGroup::HydraulicInputGroup(GlobalVarTable& globals, MessageService
 
 void HydraulicInputGroup::refreshCoefficients() {
   const int category = m_categoryList.index();
-  // The pressure formula runs for every category, so a pressure of 0 left in
-  // the disabled field is reported for the low-pressure categories too.
-  m_aFormula.calculate();
   if (category >= 0 && category < kMediumHighCategory) {
     m_aField.setText(kLowPressureA);
   } else if (category == kMediumHighCategory) {
+    // Only here is the pressure read: a value left in the field while it is
+    // disabled for a low-pressure category is never checked.
+    m_aFormula.calculate();
     m_aField.setText(m_aFormula.errorKind() == THIMathParse::NoError ? m_aFormula.readResult().toText() : Text());
   } else {
     m_aField.setText(Text());

@@ -1,6 +1,10 @@
 #include "hydraulic/HydraulicPage.h"
 
+#include "engine/Cp1251.h"
 #include "pipeflow/DataErrorBox.h"
+#include "pipeflow/FlowFormulas.h"
+#include "pipeflow/FlowSteps.h"
+#include "pipeflow/PossibleInputs.h"
 #include "hydraulic/HydraulicSteps.h"
 #include "hydraulic/StandardSeries.h"
 
@@ -18,11 +22,16 @@ HydraulicPage::HydraulicPage(GlobalVarTable& globals, const PlatformServices& se
       m_inputGroup(globals, m_messages),
       m_resultGroup(
           globals, m_messages, [this] { return m_inputGroup.flowField().value(); },
-          [this] { return m_inputGroup.pressureField().value(); }, m_flowContext),
-      m_specificLoss(2, "%1 *10 / (1.1 * %2)"),
+          [this] { return m_inputGroup.pressureField().value(); }, [this] { return m_inputGroup.lossField().value(); },
+          m_flowContext),
+      m_specificLoss(2, flow::kLowPressureSpecificLoss),
       m_designDiameter(7, "(((( %1 * %2 * %3) * ( %4 ^ %5 )) / ( %6))  ^ ( 1 / %7)) * 10"),
       m_steelSelector(steelSeries().rows, steelSeries().overflowReport),
-      m_polyethyleneSelector(polyethyleneSeries().rows, polyethyleneSeries().overflowReport) {
+      m_polyethyleneSelector(polyethyleneSeries().rows, polyethyleneSeries().overflowReport),
+      m_steelCatalogueSelector(catalogueSeries(flow::PipeMaterial::Steel).rows,
+                               catalogueSeries(flow::PipeMaterial::Steel).overflowReport),
+      m_polyethyleneCatalogueSelector(catalogueSeries(flow::PipeMaterial::Polyethylene).rows,
+                                      catalogueSeries(flow::PipeMaterial::Polyethylene).overflowReport) {
   m_inputGroup.onCoefficientsRefreshed = [this] { emitOutput(HydraulicOutput::CoefficientsRefreshed, TData()); };
   m_inputGroup.onPressureModeChosen = [this](PressureMode mode) { pressureModeChosen(mode); };
   m_inputGroup.onPressureChanged = [this](double pressure) { emitOutput(HydraulicOutput::AveragePressure, TData::real(pressure)); };
@@ -39,7 +48,7 @@ HydraulicPage::HydraulicPage(GlobalVarTable& globals, const PlatformServices& se
   m_specificLoss.setSource(2, [this] { return m_inputGroup.lengthField().value(); });
   m_specificLoss.onResult = [this](const TData& loss) { m_resultGroup.showSpecificLoss(loss); };
   m_specificLoss.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
-  m_flowContext.watch(m_specificLoss, hydraulic::kSpecificLossStep);
+  m_flowContext.watch(m_specificLoss, flow::kSpecificLossStep);
   m_flowContext.watch(m_inputGroup.coefficientAFormula(), hydraulic::kCoefficientAStep);
 
   m_designDiameter.setSource(1, [this] { return TData::text(m_inputGroup.aField().text()); });
@@ -53,12 +62,19 @@ HydraulicPage::HydraulicPage(GlobalVarTable& globals, const PlatformServices& se
   m_designDiameter.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
   m_flowContext.watch(m_designDiameter, hydraulic::kDesignDiameterStep);
 
-  for (StandardDiameterSelector* selector : {&m_steelSelector, &m_polyethyleneSelector}) {
+  for (StandardDiameterSelector* selector : {&m_steelSelector, &m_polyethyleneSelector, &m_steelCatalogueSelector,
+                                              &m_polyethyleneCatalogueSelector}) {
     selector->setDiameterSource([this] { return m_designDiameter.readResult(); });
     selector->setMessageService(m_messages);
-    selector->onSelected = [this](const TData& standard) {
-      m_flowContext.selection(m_inputGroup.materialList().selectedText(), m_designDiameter.readResult(), standard);
-      m_resultGroup.setStandardDiameter(standard);
+    selector->onSelected = [this](const TData& standard, const StandardDiameterSelector::Row& row) {
+      Text series = m_inputGroup.materialList().selectedText();
+      Text hint;
+      if (!row.pipe.empty()) {
+        series += toCp1251(", труба ") + row.pipe;
+        hint = toCp1251("Труба ") + row.pipe + toCp1251(": внутренний диаметр ") + row.diameter + toCp1251(" мм");
+      }
+      m_flowContext.selection(series, m_designDiameter.readResult(), standard);
+      m_resultGroup.setStandardDiameter(standard, hint);
     };
   }
 }
@@ -82,22 +98,40 @@ void HydraulicPage::input(int index, const TData& value) {
 
 void HydraulicPage::calculate() {
   const FlowContext::Calculation calculation = m_flowContext.calculation();
-  m_inputGroup.refreshCoefficients();
-  m_specificLoss.calculate();
-  m_designDiameter.calculate();
-  selectStandardDiameter();
-  m_resultGroup.calculateReynolds();
+  m_resultGroup.beginRun();
+  if (inputsArePossible()) {
+    m_inputGroup.refreshCoefficients();
+    m_specificLoss.calculate();
+    m_designDiameter.calculate();
+    selectStandardDiameter();
+    m_resultGroup.calculateReynolds();
+  } else {
+    showDataError(m_messages, ErrorCaption::InputStep);
+  }
+  m_resultGroup.endRun();
   m_resultGroup.startBlink();
   emitOutput(HydraulicOutput::CalculationEnded, TData());
 }
 
+bool HydraulicPage::inputsArePossible() {
+  SectionInputs inputs;
+  inputs.flow = m_inputGroup.flowField().value();
+  inputs.density = m_inputGroup.densityField().value();
+  inputs.length = m_inputGroup.lengthField().value();
+  inputs.permissibleLoss = m_inputGroup.lossField().value();
+  if (m_inputGroup.categoryList().index() == HydraulicInputGroup::kMediumHighCategory)
+    inputs.pressure = m_inputGroup.pressureField().value();
+  return possibleInputs(inputs);
+}
+
 void HydraulicPage::selectStandardDiameter() {
+  const bool catalogue = m_flowContext.catalogueSizes();
   switch (m_inputGroup.materialList().index()) {
     case Steel:
-      m_steelSelector.select();
+      (catalogue ? m_steelCatalogueSelector : m_steelSelector).select();
       break;
     case Polyethylene:
-      m_polyethyleneSelector.select();
+      (catalogue ? m_polyethyleneCatalogueSelector : m_polyethyleneSelector).select();
       break;
     default:
       break;
@@ -106,6 +140,9 @@ void HydraulicPage::selectStandardDiameter() {
 
 void HydraulicPage::pressureModeChosen(PressureMode mode) {
   m_flowContext.setMode(mode);
+  // The specific loss is in the unit of the category's diameter formula: Pa/m
+  // at low pressure, MPa/m at medium and high pressure.
+  m_specificLoss.setFormula(TData::text(Text(formulasOf(mode).specificLoss)));
   m_resultGroup.applyVelocityMode(mode);
   emitOutput(mode == PressureMode::Low ? HydraulicOutput::LowPressureChosen : HydraulicOutput::MediumHighChosen, TData());
   m_resultGroup.applyLossesMode(mode);

@@ -73,6 +73,9 @@ public:
   StandardDiameterSelector& polyethyleneSelector() { return m_polyethyleneSelector; }
 
 private:
+  // Flow, density, length, permissible loss and (at medium and high
+  // pressure) the average pressure can be those of a real section.
+  bool inputsArePossible();
   void selectStandardDiameter();
   void pressureModeChosen(PressureMode mode);
 
@@ -84,6 +87,9 @@ private:
   THIMathParse m_designDiameter;
   StandardDiameterSelector m_steelSelector;
   StandardDiameterSelector m_polyethyleneSelector;
+  // The same materials' pipes from the catalogue, by inner diameter.
+  StandardDiameterSelector m_steelCatalogueSelector;
+  StandardDiameterSelector m_polyethyleneCatalogueSelector;
 };
 
 }  // namespace gaspipe

@@ -7,6 +7,7 @@
 #include "pipeflow/DataErrorBox.h"
 #include "pipeflow/FlowFormulas.h"
 #include "pipeflow/FlowSteps.h"
+#include "pipeflow/PressureDropBudget.h"
 
 namespace gaspipe {
 
@@ -16,21 +17,24 @@ namespace {
 constexpr const char* kInitialVelocityFormula = "%1/3600/pi/%2 / %2*4000000";
 
 struct LossesCaptions {
-  const char* specificLoss;
-  const char* pressureDrop;
+  std::string_view specificLoss;
+  std::string_view pressureDrop;
 };
 
 LossesCaptions lossesCaptions(PressureMode mode) {
-  if (mode == PressureMode::Low) return {"Удельные потери (Па/м)", "Падение давления на расч. длине газ-да (Па)"};
-  return {"Удельные потери (МПа/м)", "Падение давления на расч. длине газ-да (МПа2)"};
+  return {formulasOf(mode).specificLossCaption, mode == PressureMode::Low
+                                                    ? "Падение давления на расч. длине газ-да (Па)"
+                                                    : "Падение давления на расч. длине газ-да (МПа2)"};
 }
 
 }  // namespace
 
 HydraulicResultGroup::HydraulicResultGroup(GlobalVarTable& globals, MessageService* messages, Source flow,
-                                           Source pressure, FlowContext& context)
+                                           Source pressure, Source loss, FlowContext& context)
     : m_messages(messages),
       m_context(context),
+      m_pressure(std::move(pressure)),
+      m_loss(std::move(loss)),
       m_designDiameterLabel(toCp1251("Расчетный диаметр (мм)")),
       m_standardDiameterLabel(toCp1251("Стандарт. диаметр (мм)"), true),
       m_specificLossCaption(toCp1251(lossesCaptions(PressureMode::Low).specificLoss)),
@@ -58,11 +62,12 @@ HydraulicResultGroup::HydraulicResultGroup(GlobalVarTable& globals, MessageServi
 
   m_velocity.setSource(1, flow);
   m_velocity.setSource(2, [this] { return m_standardDiameterStore; });
-  m_velocity.setSource(3, std::move(pressure));
+  m_velocity.setSource(3, m_pressure);
   m_velocity.onResult = [this](const TData& velocity) {
     const TData rounded = roundToStep(velocity, 0.01);
     m_context.rounded(0.01, rounded);
     m_velocityField.highlightedDisplay(rounded, m_limit.colourFor(rounded));
+    m_setInRun.set(Velocity);
   };
   m_velocity.onError = [this](int) { showDataError(m_messages, ErrorCaption::CheckStep); };
   m_context.watch(m_velocity, flow::kVelocityStep);
@@ -76,8 +81,10 @@ HydraulicResultGroup::HydraulicResultGroup(GlobalVarTable& globals, MessageServi
   m_pressureDrop.onResult = [this](const TData& drop) {
     const TData rounded = roundToStep(drop, 0.000001);
     m_context.rounded(0.000001, rounded);
-    m_pressureDropField.setHint(frictionMethodHint(m_context.method()));
-    m_pressureDropField.pushValue(rounded);
+    const PressureMode mode = m_context.mode();
+    const PressureDropBudget budget(mode, m_loss(), mode == PressureMode::Low ? TData() : m_pressure());
+    pushPressureDrop(m_pressureDropField, rounded, budget, m_context.method());
+    m_setInRun.set(PressureDrop);
   };
   m_pressureDrop.onError = [this](int) { showDataError(m_messages, ErrorCaption::CheckStep); };
   m_context.watch(m_pressureDrop, flow::kPressureDropStep);
@@ -87,6 +94,7 @@ HydraulicResultGroup::HydraulicResultGroup(GlobalVarTable& globals, MessageServi
   };
   m_reynoldsUnit.onShow = [this](const TData& reynolds, ColourValue colour) {
     m_reynoldsField.highlightedDisplay(reynolds, colour);
+    m_setInRun.set(Reynolds);
   };
   m_reynoldsUnit.onFriction = [this](const TData& friction) { m_pressureDrop.calculate(friction); };
 }
@@ -95,17 +103,40 @@ void HydraulicResultGroup::showDesignDiameter(const TData& diameter) {
   const TData rounded = roundToStep(diameter, 0.01);
   m_context.rounded(0.01, rounded);
   m_designDiameterField.setText(rounded.toText());
+  m_setInRun.set(DesignDiameter);
 }
 
 void HydraulicResultGroup::showSpecificLoss(const TData& specificLoss) {
   const TData rounded = roundToStep(specificLoss, 0.000001);
   m_context.rounded(0.000001, rounded);
   m_specificLossField.setText(rounded.toText());
+  m_setInRun.set(SpecificLoss);
 }
 
-void HydraulicResultGroup::setStandardDiameter(const TData& standardDiameter) {
+void HydraulicResultGroup::setStandardDiameter(const TData& standardDiameter, const Text& hint) {
   m_standardDiameterStore = standardDiameter;
+  m_setInRun.set(StandardDiameter);
+  m_standardDiameterField.setHint(hint);
   m_standardDiameterField.setValue(standardDiameter);
+}
+
+void HydraulicResultGroup::beginRun() {
+  m_setInRun.reset();
+  // The checks run on the diameter this run selects, or on none.
+  m_standardDiameterStore = TData();
+}
+
+void HydraulicResultGroup::endRun() {
+  if (!m_setInRun[DesignDiameter]) m_designDiameterField.setText(Text());
+  if (!m_setInRun[StandardDiameter]) {
+    m_standardDiameterField.clear();
+    // The velocity page then imports no diameter either.
+    m_standardDiameterVar.write(TData());
+  }
+  if (!m_setInRun[SpecificLoss]) m_specificLossField.clear();
+  if (!m_setInRun[Velocity]) m_velocityField.clear();
+  if (!m_setInRun[Reynolds]) m_reynoldsField.clear();
+  if (!m_setInRun[PressureDrop]) m_pressureDropField.clear();
 }
 
 void HydraulicResultGroup::applyVelocityMode(PressureMode mode) {

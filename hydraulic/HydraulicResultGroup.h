@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <functional>
 #include <string_view>
 
@@ -26,9 +27,9 @@ class HydraulicResultGroup {
 public:
   using Source = std::function<TData()>;
 
-  // flow and pressure: the input group's flow and average-pressure fields;
-  // context: the page's friction method and trail.
-  HydraulicResultGroup(GlobalVarTable& globals, MessageService* messages, Source flow, Source pressure,
+  // flow, pressure and loss: the input group's flow, average-pressure and
+  // permissible-loss fields; context: the page's friction method and trail.
+  HydraulicResultGroup(GlobalVarTable& globals, MessageService* messages, Source flow, Source pressure, Source loss,
                        FlowContext& context);
   HydraulicResultGroup(const HydraulicResultGroup&) = delete;
   HydraulicResultGroup& operator=(const HydraulicResultGroup&) = delete;
@@ -36,13 +37,19 @@ public:
   void showDesignDiameter(const TData& diameter);
   void showSpecificLoss(const TData& specificLoss);
   // A selected standard diameter: stored, then shown, which runs the velocity
-  // step (every setting of the field counts as a change).
-  void setStandardDiameter(const TData& standardDiameter);
+  // step (every setting of the field counts as a change). hint names the
+  // pipe where it comes from the catalogue.
+  void setStandardDiameter(const TData& standardDiameter, const Text& hint = Text());
   void applyVelocityMode(PressureMode mode);
   void applyLossesMode(PressureMode mode);
   // Reynolds number, friction factor and pressure drop on the stored diameter.
   void calculateReynolds();
   void startBlink() { m_blink.startBlink(); }
+  // A calculation run: it starts without a standard diameter, and at its end
+  // every field it did not set is emptied, so that all the group shows comes
+  // from the run's inputs.
+  void beginRun();
+  void endRun();
 
   Label& designDiameterLabel() { return m_designDiameterLabel; }
   Label& standardDiameterLabel() { return m_standardDiameterLabel; }
@@ -70,10 +77,15 @@ public:
   std::function<void(const Text& caption)> onPressureDropCaption;
 
 private:
+  enum Result { DesignDiameter, StandardDiameter, SpecificLoss, Velocity, Reynolds, PressureDrop, kResultCount };
+
   void velocityStep();
 
   MessageService* m_messages;
   FlowContext& m_context;
+  Source m_pressure;
+  Source m_loss;
+  std::bitset<kResultCount> m_setInRun;
 
   Label m_designDiameterLabel;
   Label m_standardDiameterLabel;

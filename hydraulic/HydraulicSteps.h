@@ -8,11 +8,8 @@ namespace gaspipe::hydraulic {
 // diameter is checked.
 
 inline constexpr StepQuantity kCoefficientA{"A", "коэффициент A", ""};
-inline constexpr StepQuantity kSpecificLoss{"q", "удельные потери давления", "Па/м", "МПа/м"};
 
 inline constexpr StepDescription kCoefficientAStep{"Коэффициент A", kCoefficientA, {flow::kPressure}};
-inline constexpr StepDescription kSpecificLossStep{
-    "Удельные потери давления", kSpecificLoss, {flow::kPermissibleLoss, flow::kLength}};
 inline constexpr StepDescription kDesignDiameterStep{
     "Расчетный диаметр",
     {"d", "расчетный внутренний диаметр", "мм"},
@@ -21,7 +18,7 @@ inline constexpr StepDescription kDesignDiameterStep{
      flow::kDensity,
      flow::kFlow,
      {"m", "показатель степени m", ""},
-     kSpecificLoss,
+     flow::kSpecificLoss,
      {"m1", "показатель степени m1", ""}}};
 
 }  // namespace gaspipe::hydraulic

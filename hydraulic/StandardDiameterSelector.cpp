@@ -26,7 +26,7 @@ void StandardDiameterSelector::select() {
     diameter = m_designDiameter ? m_designDiameter() : TData();
     // A null diameter (a failed diameter step) compares as "no" with every row.
     if (compareData(diameter, TData::text(row.threshold), Relation::LessEqual)) {
-      if (onSelected) onSelected(TData::text(row.diameter));
+      if (onSelected) onSelected(TData::text(row.diameter), row);
       return;
     }
   }

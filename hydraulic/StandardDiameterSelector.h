@@ -16,6 +16,8 @@ public:
   struct Row {
     Text threshold;
     Text diameter;
+    // The pipe as its maker lists it, where the row is a catalogue size.
+    Text pipe = {};
   };
 
   // Which design diameters that fit no row bring the overflow box.
@@ -39,8 +41,8 @@ public:
 
   const std::vector<Row>& rows() const { return m_rows; }
 
-  // The chosen standard diameter, as its text value.
-  std::function<void(const TData& standardDiameter)> onSelected;
+  // The chosen standard diameter, as its text value, and its row.
+  std::function<void(const TData& standardDiameter, const Row& row)> onSelected;
 
 private:
   std::vector<Row> m_rows;

@@ -1,5 +1,10 @@
 #include "hydraulic/StandardSeries.h"
 
+#include <string>
+
+#include "engine/Cp1251.h"
+#include "engine/NumberText.h"
+
 namespace gaspipe {
 
 const StandardSeries& steelSeries() {
@@ -30,6 +35,32 @@ const StandardSeries& polyethyleneSeries() {
        {"500", "400"}},
       StandardDiameterSelector::OverflowReport::Always};
   return series;
+}
+
+namespace {
+
+StandardSeries fromCatalogue(flow::PipeMaterial material) {
+  StandardSeries series{{},
+                        material == flow::PipeMaterial::Steel
+                            ? StandardDiameterSelector::OverflowReport::ComputedDiameterOnly
+                            : StandardDiameterSelector::OverflowReport::Always};
+  for (const flow::CataloguePipe& pipe : flow::PipeCatalogue::standard().pipes(material)) {
+    const Text inner = formatReal(pipe.innerMm());
+    // "110×10.0 SDR 11" is shown as "110х10.0": the size without its series,
+    // with the Cyrillic letter Windows-1251 has for the sign.
+    std::string size = pipe.label.substr(0, pipe.label.find(' '));
+    for (std::size_t at; (at = size.find("×")) != std::string::npos;) size.replace(at, std::string("×").size(), "х");
+    series.rows.push_back({inner, inner, toCp1251(size)});
+  }
+  return series;
+}
+
+}  // namespace
+
+const StandardSeries& catalogueSeries(flow::PipeMaterial material) {
+  static const StandardSeries steel = fromCatalogue(flow::PipeMaterial::Steel);
+  static const StandardSeries polyethylene = fromCatalogue(flow::PipeMaterial::Polyethylene);
+  return material == flow::PipeMaterial::Steel ? steel : polyethylene;
 }
 
 }  // namespace gaspipe

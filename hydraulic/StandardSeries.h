@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "hydraulic/StandardDiameterSelector.h"
+#include "pipeflow/PipeCatalogue.h"
 
 namespace gaspipe {
 
@@ -16,6 +17,10 @@ struct StandardSeries {
 // the user is told that no such pipe exists; a failed diameter step has
 // already shown its own box (container id TClassMultiElement_2F94688).
 const StandardSeries& steelSeries();
+// The pipes of the material in the program's catalogue, by inner diameter:
+// the smallest whose inner diameter is not below the design diameter; the
+// overflow reported as by the material's standard series.
+const StandardSeries& catalogueSeries(flow::PipeMaterial material);
 // Polyethylene: the nearest smaller standard diameter, 20 to 400 mm; each
 // band ends 0.1 mm before the next size (container id TClassMultiElement_2F9E648).
 const StandardSeries& polyethyleneSeries();

@@ -39,6 +39,8 @@ public:
   FlowContext& operator=(const FlowContext&) = delete;
 
   FrictionMethod method() const { return m_settings ? m_settings->method : FrictionMethod::Program; }
+  bool catalogueSizes() const { return m_settings && m_settings->catalogueSizes; }
+  PressureMode mode() const { return m_mode; }
   void setMode(PressureMode mode) { m_mode = mode; }
 
   // One calculation of the page: its steps are recorded until the scope ends,

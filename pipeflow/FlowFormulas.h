@@ -46,6 +46,13 @@ inline constexpr std::string_view kMediumHighPressureDrop =
     "%6 * %1 * %2^2 * %3 * %4*1.1 / 81 /pi/pi/((%5*0.1)^5)";
 inline constexpr std::string_view kAtmosphericPressure = "0.101325";
 
+// The permissible loss %1 spread over the design length %2 with 10 % added
+// for local resistances. At low pressure the loss is in daPa and the result in
+// Pa/m; at medium and high pressure both are in MPa, the unit of the diameter
+// formula's coefficient A there.
+inline constexpr std::string_view kLowPressureSpecificLoss = "%1 *10 / (1.1 * %2)";
+inline constexpr std::string_view kMediumHighSpecificLoss = "%1 / (1.1 * %2)";
+
 // The permissible gas velocity (m/s) of the low- and medium/high-pressure networks.
 inline constexpr std::string_view kLowPressureVelocityLimit = "7";
 inline constexpr std::string_view kMediumHighVelocityLimit = "15";

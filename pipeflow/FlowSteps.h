@@ -18,6 +18,10 @@ inline constexpr StepQuantity kLength{"l", "расчетная длина газ
 inline constexpr StepQuantity kAtmospheric{"P0", "атмосферное давление", "МПа"};
 inline constexpr StepQuantity kPermissibleLoss{"dPдоп", "допустимые потери давления", "даПа", "МПа"};
 
+inline constexpr StepQuantity kSpecificLoss{"q", "удельные потери давления", "Па/м", "МПа/м"};
+
+inline constexpr StepDescription kSpecificLossStep{
+    "Удельные потери давления", kSpecificLoss, {kPermissibleLoss, kLength}};
 inline constexpr StepDescription kVelocityStep{
     "Скорость газа", {"v", "скорость газа", "м/сек"}, {kFlow, kDiameter, kPressure}};
 inline constexpr StepDescription kReynoldsStep{

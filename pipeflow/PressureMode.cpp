@@ -6,8 +6,10 @@ namespace gaspipe {
 
 PressureModeFormulas formulasOf(PressureMode mode) {
   if (mode == PressureMode::Low)
-    return {flow::kLowPressureVelocity, flow::kLowPressureVelocityLimit, flow::kLowPressureDrop};
-  return {flow::kMediumHighVelocity, flow::kMediumHighVelocityLimit, flow::kMediumHighPressureDrop};
+    return {flow::kLowPressureVelocity, flow::kLowPressureVelocityLimit, flow::kLowPressureDrop,
+            flow::kLowPressureSpecificLoss, "Удельные потери (Па/м)"};
+  return {flow::kMediumHighVelocity, flow::kMediumHighVelocityLimit, flow::kMediumHighPressureDrop,
+          flow::kMediumHighSpecificLoss, "Удельные потери (МПа/м)"};
 }
 
 }  // namespace gaspipe

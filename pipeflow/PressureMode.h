@@ -13,6 +13,9 @@ struct PressureModeFormulas {
   std::string_view velocity;
   std::string_view velocityLimit;
   std::string_view pressureDrop;
+  std::string_view specificLoss;
+  // The caption of the specific-loss field, UTF-8.
+  std::string_view specificLossCaption;
 };
 
 PressureModeFormulas formulasOf(PressureMode mode);

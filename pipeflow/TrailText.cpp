@@ -1,5 +1,7 @@
 #include "pipeflow/TrailText.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/Cp1251.h"
@@ -10,10 +12,16 @@ namespace {
 
 Text cp(std::string_view utf8) { return toCp1251(utf8); }
 
-Text number(double value) { return formatReal(value); }
+Text number(double value, TrailDigits digits = TrailDigits::All) {
+  if (digits == TrailDigits::All) return formatReal(value);
+  // Six significant digits, as a reader compares them with the fields.
+  char shortened[32];
+  std::snprintf(shortened, sizeof shortened, "%.6g", value);
+  return formatReal(std::strtod(shortened, nullptr));
+}
 
 // "1144 нм3/ч", or the bare number for a quantity without a unit.
-Text withUnit(double value, const Text& unit) { return unit.empty() ? number(value) : number(value) + " " + unit; }
+Text withUnit(const Text& number, const Text& unit) { return unit.empty() ? number : number + " " + unit; }
 
 Text regimeText(FrictionRegime regime) {
   switch (regime) {
@@ -25,11 +33,15 @@ Text regimeText(FrictionRegime regime) {
   return Text();
 }
 
-void addFormula(std::vector<TrailLine>& lines, const FormulaStep& step) {
+void addFormula(std::vector<TrailLine>& lines, const FormulaStep& step, TrailDigits digits) {
   Text text = step.step + ": " + step.result.symbol + " = " + step.formula;
-  if (step.succeeded) {
-    text += " = " + substituted(step) + " = " + withUnit(step.value, step.result.unit);
-    if (step.roundingStep) text += cp("; округлено: ") + withUnit(step.rounded, step.result.unit);
+  if (step.succeeded && digits == TrailDigits::AsShown) {
+    // The result as its field shows it.
+    text += " = " + substituted(step, digits) + " = " +
+            withUnit(step.roundingStep ? formatReal(step.rounded) : number(step.value, digits), step.result.unit);
+  } else if (step.succeeded) {
+    text += " = " + substituted(step) + " = " + withUnit(number(step.value), step.result.unit);
+    if (step.roundingStep) text += cp("; округлено: ") + withUnit(number(step.rounded), step.result.unit);
   } else {
     text += cp(step.errorKind == 0 ? " – ошибка синтаксиса в позиции " : " – ошибка вычисления в позиции ") +
             std::to_string(step.position);
@@ -42,23 +54,24 @@ void addFormula(std::vector<TrailLine>& lines, const FormulaStep& step) {
     if (!first) detail += "; ";
     first = false;
     detail += "%" + std::to_string(argument.index) + " = " + argument.quantity.symbol + " = " +
-              withUnit(argument.value, argument.quantity.unit) + cp(" – ") + argument.quantity.name;
+              withUnit(number(argument.value, digits), argument.quantity.unit) + cp(" – ") + argument.quantity.name;
   }
   lines.push_back({TrailLine::Kind::Detail, detail});
 }
 
-void addRegime(std::vector<TrailLine>& lines, const FrictionChoice& choice) {
+void addRegime(std::vector<TrailLine>& lines, const FrictionChoice& choice, TrailDigits digits) {
   const double re = choice.reynolds.toReal();
   if (!choice.code) {
-    lines.push_back({TrailLine::Kind::Step, cp("Коэффициент трения (как в программе): Re = ") + number(re) +
+    lines.push_back({TrailLine::Kind::Step, cp("Коэффициент трения (как в программе): Re = ") + number(re, digits) +
                                                 (re > 100000 ? " > 100000" : " <= 100000") +
                                                 cp(", формула ") + Text(choice.formula)});
     return;
   }
   const CodeRegime& code = *choice.code;
   lines.push_back({TrailLine::Kind::Step,
-                   cp("Режим течения (по СП 42-101-2003): Re = ") + number(re) + ", n = " + number(code.roughness) +
-                       cp(" см, d = ") + number(code.diameter) + cp(" мм, n·Re/d = ") + number(code.roughnessNumber) +
+                   cp("Режим течения (по СП 42-101-2003): Re = ") + number(re, digits) + ", n = " +
+                       number(code.roughness, digits) + cp(" см, d = ") + number(code.diameter, digits) +
+                       cp(" мм, n·Re/d = ") + number(code.roughnessNumber, digits) +
                        ": " + regimeText(code.regime) + cp(", формула ") + Text(choice.formula)});
 }
 
@@ -68,7 +81,7 @@ Text trailPageTitle(TrailPage page) {
   return cp(page == TrailPage::Hydraulic ? "Гидравлический расчет" : "Расчет скорости газа");
 }
 
-Text substituted(const FormulaStep& step) {
+Text substituted(const FormulaStep& step, TrailDigits digits) {
   const Text& formula = step.formula;
   Text out;
   std::size_t i = 0;
@@ -90,31 +103,36 @@ Text substituted(const FormulaStep& step) {
       out += formula[i++];
       continue;
     }
-    out += argument->value < 0 ? "(" + number(argument->value) + ")" : number(argument->value);
+    const Text value = number(argument->value, digits);
+    out += argument->value < 0 ? "(" + value + ")" : value;
     i = end;
   }
   return out;
 }
 
-std::vector<TrailLine> trailLines(const TrailCalculation& calculation) {
+std::vector<TrailLine> trailLines(const TrailCalculation& calculation, TrailDigits digits) {
   std::vector<TrailLine> lines;
+  const FormulaStep* failed = nullptr;  // the step whose failure the next box reports
   for (const TrailStep& step : calculation.steps) {
-    if (const auto* formula = std::get_if<FormulaStep>(&step)) {
-      addFormula(lines, *formula);
+    const auto* formula = std::get_if<FormulaStep>(&step);
+    if (formula) {
+      addFormula(lines, *formula, digits);
     } else if (const auto* regime = std::get_if<RegimeStep>(&step)) {
-      addRegime(lines, regime->choice);
+      addRegime(lines, regime->choice, digits);
     } else if (const auto* selection = std::get_if<SelectionStep>(&step)) {
       lines.push_back({TrailLine::Kind::Step, cp("Стандартный диаметр (ряд «") + selection->series + cp("»): расчетный ") +
-                                                  number(selection->designDiameter) + cp(" мм – стандартный ") +
+                                                  number(selection->designDiameter, digits) + cp(" мм – стандартный ") +
                                                   selection->standardDiameter + cp(" мм")});
     } else if (const auto* message = std::get_if<MessageStep>(&step)) {
-      lines.push_back({TrailLine::Kind::Step, cp("Сообщение «") + message->caption + cp("»: ") + message->text});
+      const Text cause = failed ? cp(" (шаг «") + failed->step + cp("»)") : Text();
+      lines.push_back({TrailLine::Kind::Step, cp("Сообщение «") + message->caption + cp("»") + cause + ": " + message->text});
     }
+    failed = formula && !formula->succeeded ? formula : nullptr;
   }
   return lines;
 }
 
-std::vector<TrailLine> calculationSection(const FlowSettings& settings) {
+std::vector<TrailLine> calculationSection(const FlowSettings& settings, TrailDigits digits) {
   std::vector<TrailLine> lines;
   if (settings.method == FrictionMethod::Program && !settings.trail) return lines;
   lines.push_back({TrailLine::Kind::Heading, cp("Расчет")});
@@ -124,7 +142,7 @@ std::vector<TrailLine> calculationSection(const FlowSettings& settings) {
     Text title = trailPageTitle(calculation->page);
     if (calculation->method != settings.method) title += cp(" (метод «") + frictionMethodName(calculation->method) + cp("»)");
     lines.push_back({TrailLine::Kind::Heading, title});
-    for (TrailLine& line : trailLines(*calculation)) lines.push_back(std::move(line));
+    for (TrailLine& line : trailLines(*calculation, digits)) lines.push_back(std::move(line));
   }
   return lines;
 }

@@ -19,18 +19,25 @@ struct TrailLine {
   Text text;  // Windows-1251
 };
 
+// How the trail writes its numbers: with every digit the calculation had, for
+// the command line, or as a reader of the report compares them with the
+// fields: results rounded as their fields show them, other numbers to six
+// significant digits.
+enum class TrailDigits { All, AsShown };
+
 // The section "Расчет": which friction method the calculations used and,
 // while the trail is on, every step recorded. Nothing at all when the program
 // method ran without a trail, so a report without it stays as it was.
-std::vector<TrailLine> calculationSection(const FlowSettings& settings);
+std::vector<TrailLine> calculationSection(const FlowSettings& settings, TrailDigits digits = TrailDigits::All);
 
 // "Гидравлический расчет" or "Расчет скорости газа".
 Text trailPageTitle(TrailPage page);
 
 // The steps of one recorded calculation, after the page's title.
-std::vector<TrailLine> trailLines(const TrailCalculation& calculation);
+// A box that reports a failed step names it.
+std::vector<TrailLine> trailLines(const TrailCalculation& calculation, TrailDigits digits = TrailDigits::All);
 
 // The formula with each argument it read replaced by the value it took.
-Text substituted(const FormulaStep& step);
+Text substituted(const FormulaStep& step, TrailDigits digits = TrailDigits::All);
 
 }  // namespace gaspipe

@@ -104,7 +104,14 @@ void ReportRun::saveAndOpen() {
                                 toCp1251("ОШИБКА!"), MessageIcon::None);
     return;
   }
-  m_viewer.open(m_reportPath);
+  // Without a shell the caller wants the file only.
+  if (!m_services.shell) return;
+  if (!m_viewer.open(m_reportPath) && m_services.messages) {
+    // The file is there all the same; the user needs to know where.
+    m_services.messages->show(toCp1251("Отчет сохранен в файл " + m_reportPath +
+                                       ", но программа для его просмотра не открылась."),
+                              toCp1251("Отчет"), MessageIcon::None);
+  }
 }
 
 }  // namespace gaspipe::report

@@ -55,6 +55,12 @@ void insertSection(std::vector<Text>& documentLines, const std::vector<SectionLi
                          [](const Text& line) { return line.find(kDateParagraph) != Text::npos; });
   if (at != documentLines.end()) {
     ++at;
+    // The empty paragraphs that pad the signature to the foot of the page
+    // would push the section onto a page of its own.
+    static const Text kEmptyParagraph = "<p class=MsoNormal><o:p>&nbsp;</o:p></p>";
+    auto padding = at;
+    while (padding != documentLines.end() && (padding->empty() || *padding == kEmptyParagraph)) ++padding;
+    at = documentLines.erase(at, padding);
   } else {
     at = std::find_if(documentLines.begin(), documentLines.end(),
                       [](const Text& line) { return line.find("</body>") != Text::npos; });

@@ -24,8 +24,9 @@ struct SectionLine {
 std::vector<Text> sectionDocumentLines(const std::vector<SectionLine>& section);
 
 // Inserts the section's lines after the paragraph with the date of the
-// signature ("[12]г."), or before the end of the document's body when there
-// is no such paragraph. Nothing changes for an empty section.
+// signature ("[12]г.") in place of the empty paragraphs that follow it, or
+// before the end of the document's body when there is no such paragraph.
+// Nothing changes for an empty section.
 void insertSection(std::vector<Text>& documentLines, const std::vector<SectionLine>& section);
 
 }  // namespace gaspipe::report

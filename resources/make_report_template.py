@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes report_template.htm: the report document as a word processor saves
 it, in Windows-1251 with CR LF line ends and no line break after the last
-line. The placeholders [1] ... [13] are filled by the report run.
+line. The placeholders [1] ... [18] are filled by the report run.
 
-Run from any directory: python3 resources/make_report_template.py
+Run from any directory: python3 resources/make_report_template.py [OUTPUT]
+(OUTPUT defaults to report_template.htm beside this script).
 """
 import pathlib
+import sys
 
 NBSP40 = "&nbsp;" * 40
 EMPTY_PARAGRAPH = "<p class=MsoNormal><o:p>&nbsp;</o:p></p>\n\n"
@@ -123,10 +125,13 @@ normal'>[1]</b> нм3/ч <o:p></o:p></p>
 <p class=MsoNormal>Материал газопровода – «<b style='mso-bidi-font-weight:normal'>[9]</b>»<o:p></o:p></p>
 
 <p class=MsoNormal>Допустимые потери – <b style='mso-bidi-font-weight:normal'>[5]</b>
-(даПа) МПа<o:p></o:p></p>
+[14]<o:p></o:p></p>
 
-<p class=MsoNormal>Удельные потери давления - <b style='mso-bidi-font-weight:
-normal'>[6]</b> Па/м<o:p></o:p></p>
+<p class=MsoNormal>Допустимые удельные потери давления – <b style='mso-bidi-font-weight:
+normal'>[16]</b> [17]<o:p></o:p></p>
+
+<p class=MsoNormal>Падение давления на расчетной длине – <b style='mso-bidi-font-weight:
+normal'>[6]</b> [15]<o:p></o:p></p>
 
 <p class=MsoNormal>Расчетная длина газопровода – <b style='mso-bidi-font-weight:
 normal'>[7]</b> м <o:p></o:p></p>
@@ -135,7 +140,7 @@ normal'>[7]</b> м <o:p></o:p></p>
 normal'>[8]</b> мм<o:p></o:p></p>
 
 <p class=MsoNormal>Скорость газа – <b style='mso-bidi-font-weight:normal'>[11]</b>
-м/сек<o:p></o:p></p>
+[18]<o:p></o:p></p>
 
 <p class=MsoNormal>&nbsp;</p>
 
@@ -155,8 +160,9 @@ normal'>[8]</b> мм<o:p></o:p></p>
 
 def main():
     here = pathlib.Path(__file__).resolve().parent
+    output = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else here / "report_template.htm"
     data = TEMPLATE.replace("\n", "\r\n").encode("cp1251")
-    (here / "report_template.htm").write_bytes(data)
+    output.write_bytes(data)
     lines = data.count(b"\r\n") + 1
     print(f"{len(data)} bytes, {lines} lines")
 

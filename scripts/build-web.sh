@@ -3,7 +3,7 @@
 # build-web/gaspipe-cli.js with Debian's emscripten (installed when missing).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build-web
+build=${GASPIPE_WEB_BUILD_DIR:-$root/build-web}
 "$root/scripts/install-deps.sh" --web
 
 # Debian's emscripten runs its JavaScript tools with the Debian node modules.

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev
   nlohmann-json3-dev libeigen3-dev
-  dpkg-dev desktop-file-utils man-db
+  dpkg-dev desktop-file-utils man-db python3
   fonts-dejavu-core fonts-liberation fonts-wine
 )
 if [[ "${1:-}" == "--dev" ]]; then

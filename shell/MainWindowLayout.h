@@ -43,16 +43,19 @@ inline constexpr Control kHelpText{"text", "helpWindow", Kind::TextBox, 0, 0, 63
 inline constexpr Control kLicenceWindow{"licenceWindow", "", Kind::Window, 35, 105, 502, 382, {},
                                         "Лицензионное соглашение"};
 inline constexpr Control kLicenceText{"text", "licenceWindow", Kind::TextBox, 0, 0, 494, 348};
-inline constexpr Control kSettingsWindow{"settingsWindow", "", Kind::Window, 35, 105, 242, 142, {}, "Настройки"};
+inline constexpr Control kSettingsWindow{"settingsWindow", "", Kind::Window, 35, 105, 242, 172, {}, "Настройки"};
 inline constexpr Control kSplashOffBox{"splashOffBox", "settingsWindow", Kind::CheckBox, 5, 10, 205, 20, {},
                                        "Отключить загрузочную заставку"};
 // The switches of the calculation, a row each under the splash switch; the
-// first caption takes two lines.
+// first and the last caption take two lines.
 inline constexpr Control kCodeMethodBox{"codeMethodBox", "settingsWindow", Kind::CheckBox, 5, 32, 226, 28, {},
                                         "Учитывать режим течения и шероховатость труб (СП 42-101-2003)"};
 inline constexpr Control kReportTrailBox{"reportTrailBox", "settingsWindow", Kind::CheckBox, 5, 62, 205, 20, {},
                                          "Добавлять ход расчета в отчет"};
-inline constexpr Control kSettingsControls[] = {kSettingsWindow, kSplashOffBox, kCodeMethodBox, kReportTrailBox};
+inline constexpr Control kCatalogueSizesBox{"catalogueSizesBox", "settingsWindow", Kind::CheckBox, 5, 84, 226, 28, {},
+                                            "Подбирать трубы по сортаменту (наружный диаметр × стенка)"};
+inline constexpr Control kSettingsControls[] = {kSettingsWindow, kSplashOffBox, kCodeMethodBox, kReportTrailBox,
+                                                kCatalogueSizesBox};
 static_assert(idsAreUnique(kSettingsControls));
 // The splash window has no frame; its paint box reaches below the window's
 // lower edge and is cut there.

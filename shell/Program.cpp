@@ -12,10 +12,12 @@ Program::Program(const PlatformServices& services)
       m_help(toCp1251("Помощь"), Text(resources::helpText())),
       m_licence(toCp1251("Лицензионное соглашение"), Text(resources::licenceText())),
       m_hydraulicPage(m_globals, m_services, &m_flow),
-      m_settings(m_services.splashSwitch, m_services.messages, m_services.methodSwitch, m_services.trailSwitch) {
+      m_settings(m_services.splashSwitch, m_services.messages, m_services.methodSwitch, m_services.trailSwitch,
+                 m_services.catalogueSwitch) {
   m_settings.onCalculationSwitched = [this] {
     setFrictionMethod(m_settings.isCodeMethodChecked() ? FrictionMethod::Code : FrictionMethod::Program);
     setTrailOn(m_settings.isReportTrailChecked());
+    m_flow.catalogueSizes = m_settings.isCatalogueSizesChecked();
   };
   m_mainWindow.attach({m_hydraulicPage, m_velocityPage, m_settings, m_splash, m_help, m_licence});
 }

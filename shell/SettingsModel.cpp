@@ -5,11 +5,12 @@
 namespace gaspipe {
 
 SettingsModel::SettingsModel(SettingValue* splashSwitch, MessageService* messages, SettingValue* methodSwitch,
-                             SettingValue* trailSwitch)
+                             SettingValue* trailSwitch, SettingValue* catalogueSwitch)
     : m_messages(messages),
       m_splash(splashSwitch, true),
       m_codeMethod(methodSwitch, false),
-      m_reportTrail(trailSwitch, false) {
+      m_reportTrail(trailSwitch, false),
+      m_catalogueSizes(catalogueSwitch, false) {
   m_splash.onCheckedChanged = [this] {
     if (onCheckedChanged) onCheckedChanged();
   };
@@ -19,6 +20,10 @@ SettingsModel::SettingsModel(SettingValue* splashSwitch, MessageService* message
   };
   m_reportTrail.onCheckedChanged = [this] {
     if (onReportTrailChanged) onReportTrailChanged();
+    if (onCalculationSwitched) onCalculationSwitched();
+  };
+  m_catalogueSizes.onCheckedChanged = [this] {
+    if (onCatalogueSizesChanged) onCatalogueSizesChanged();
     if (onCalculationSwitched) onCalculationSwitched();
   };
 }
@@ -44,6 +49,7 @@ void SettingsModel::restore() {
   bool written = m_splash.restore();
   written = m_codeMethod.restore() && written;
   written = m_reportTrail.restore() && written;
+  written = m_catalogueSizes.restore() && written;
   // Values that cannot be written mostly share their cause: one box says it.
   if (!written) reportFailedWrite();
   emitOutput(m_splash.isChecked() ? SettingsOutput::SplashOff : SettingsOutput::SplashOn, TData());
@@ -52,6 +58,7 @@ void SettingsModel::restore() {
 void SettingsModel::click() { clicked(m_splash); }
 void SettingsModel::clickCodeMethod() { clicked(m_codeMethod); }
 void SettingsModel::clickReportTrail() { clicked(m_reportTrail); }
+void SettingsModel::clickCatalogueSizes() { clicked(m_catalogueSizes); }
 
 void SettingsModel::clicked(SettingSwitch& box) {
   if (!box.click()) reportFailedWrite();

@@ -13,10 +13,11 @@ namespace gaspipe {
 
 // The settings window: the check box "Отключить загрузочную заставку", kept in
 // the splash switch as "1" (ticked, no splash) or "0" (unticked, splash runs),
-// and under it the two switches of the calculation, each in a value of its
+// and under it the three switches of the calculation, each in a value of its
 // own and unticked on a first run: "Учитывать режим течения и шероховатость
-// труб (СП 42-101-2003)" (the friction method) and "Добавлять ход расчета в
-// отчет" (the trail).
+// труб (СП 42-101-2003)" (the friction method), "Добавлять ход расчета в
+// отчет" (the trail) and "Подбирать трубы по сортаменту (наружный диаметр ×
+// стенка)" (pipes from the catalogue by their inner diameter).
 //
 // At start it restores the boxes from their values, writes them back and says
 // whether the splash runs; on the menu's request it shows the window. Its
@@ -26,7 +27,7 @@ public:
   // Either service may be missing: then nothing is stored and the switch reads
   // as missing.
   SettingsModel(SettingValue* splashSwitch, MessageService* messages, SettingValue* methodSwitch = nullptr,
-                SettingValue* trailSwitch = nullptr);
+                SettingValue* trailSwitch = nullptr, SettingValue* catalogueSwitch = nullptr);
 
   using Page::input;
   void input(int index, const TData& value) override;
@@ -42,13 +43,16 @@ public:
   // take effect at the next calculation.
   bool isCodeMethodChecked() const { return m_codeMethod.isChecked(); }
   bool isReportTrailChecked() const { return m_reportTrail.isChecked(); }
+  bool isCatalogueSizesChecked() const { return m_catalogueSizes.isChecked(); }
   void clickCodeMethod();
   void clickReportTrail();
+  void clickCatalogueSizes();
 
   // For the view: a box changed its state.
   std::function<void()> onCheckedChanged;
   std::function<void()> onCodeMethodChanged;
   std::function<void()> onReportTrailChanged;
+  std::function<void()> onCatalogueSizesChanged;
   // For the program: either calculation switch changed, restored or clicked.
   std::function<void()> onCalculationSwitched;
   // The view makes the window visible, brings it to the foreground and focuses it.
@@ -63,6 +67,7 @@ private:
   SettingSwitch m_splash;
   SettingSwitch m_codeMethod;
   SettingSwitch m_reportTrail;
+  SettingSwitch m_catalogueSizes;
   bool m_visible = false;
 };
 

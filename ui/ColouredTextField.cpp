@@ -19,13 +19,19 @@ Text ColouredTextField::highlightedDisplay(const TData& value, ColourValue colou
   return shown;
 }
 
-void ColouredTextField::pushValue(const TData& value) {
+void ColouredTextField::pushValue(const TData& value, ColourValue colour) {
   const Text text = value.toText();
   const bool empty = m_lines.size() == 1 && m_lines.front().text.empty();
   if (empty)
-    m_lines.front() = Line{text, kBlack};
+    m_lines.front() = Line{text, colour};
   else
-    m_lines.insert(m_lines.begin(), Line{text, kBlack});
+    m_lines.insert(m_lines.begin(), Line{text, colour});
+  if (onDisplayChanged) onDisplayChanged();
+}
+
+void ColouredTextField::clear() {
+  m_lines = {Line{Text(), kBlack}};
+  setHint(Text());
   if (onDisplayChanged) onDisplayChanged();
 }
 

@@ -24,9 +24,12 @@ public:
   // Replaces the text by the value's text T and inserts T and a line break at
   // the start in the given colour; returns T.
   Text highlightedDisplay(const TData& value, ColourValue colour);
-  // Inserts the value's text at the start in black, followed by a line break
-  // unless the field is empty.
-  void pushValue(const TData& value);
+  // Inserts the value's text at the start in the colour, followed by a line
+  // break unless the field is empty.
+  void pushValue(const TData& value, ColourValue colour = kBlack);
+  // Empties the field, its earlier values and its hint: the latest
+  // calculation produced no value for it.
+  void clear();
 
   const std::vector<Line>& lines() const { return m_lines; }
   const Text& firstLine() const;

@@ -1,5 +1,7 @@
 #include "ui/NumberField.h"
 
+#include <algorithm>
+
 #include "engine/NumberText.h"
 
 namespace gaspipe {
@@ -19,7 +21,10 @@ void NumberField::edit(const Text& text, int caret) {
   applyChange(text, caret);
 }
 
-void NumberField::applyChange(const Text& text, int caret) {
+void NumberField::applyChange(const Text& typed, int caret) {
+  // A decimal comma, as Russian users type it, is the decimal point.
+  Text text = typed;
+  std::replace(text.begin(), text.end(), ',', '.');
   const std::optional<double> number = numberFieldValue(text);
   if (number) {
     m_text = text;

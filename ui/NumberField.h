@@ -7,7 +7,8 @@
 namespace gaspipe {
 
 // An input field that accepts only number text. Every change of its text,
-// typed or set by the program, is checked: a number is accepted (it becomes
+// typed or set by the program, is checked, a comma taken for the decimal
+// point: a number is accepted (it becomes
 // the last valid text, the caret is remembered, and onChange is sent with the
 // real); a text that becomes a number when "0" is appended is kept silently;
 // anything else is put back to the last valid text and caret.

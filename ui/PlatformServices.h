@@ -64,6 +64,7 @@ struct PlatformServices {
   SettingValue* splashSwitch = nullptr;
   SettingValue* methodSwitch = nullptr;  // the code's friction rules
   SettingValue* trailSwitch = nullptr;   // the calculation trail in the report
+  SettingValue* catalogueSwitch = nullptr;  // pipes picked from the catalogue by inner diameter
   ShellOpener* shell = nullptr;
   Clock* clock = nullptr;
   FileWriter* files = nullptr;

@@ -10,6 +10,18 @@ void TextField::setText(const Text& text) {
   if (onChange) onChange(m_text);
 }
 
+void TextField::clear() {
+  m_text.clear();
+  setHint(Text());
+  if (onDisplayChanged) onDisplayChanged();
+}
+
+void TextField::setHint(const Text& hint) {
+  if (m_hint == hint) return;
+  m_hint = hint;
+  if (onHintChanged) onHintChanged();
+}
+
 void TextField::setEnabled(bool enabled) {
   if (m_enabled == enabled) return;
   m_enabled = enabled;

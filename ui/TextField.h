@@ -17,19 +17,28 @@ public:
   // Shows a value by its text reading (reals by real formatting).
   void setValue(const TData& value) { setText(value.toText()); }
   TData value() const { return TData::text(m_text); }
+  // Empties a result the latest calculation did not produce; unlike setting
+  // the text this is no change for the page.
+  void clear();
 
   bool isEnabled() const { return m_enabled; }
   void setEnabled(bool enabled);
   bool isReadOnly() const { return m_readOnly; }
   void setReadOnly(bool readOnly);
 
+  // A tooltip the field's value calls for; empty leaves the view's own hint.
+  const Text& hint() const { return m_hint; }
+  void setHint(const Text& hint);
+
   std::function<void(const Text& text)> onChange;
   std::function<void()> onDisplayChanged;
+  std::function<void()> onHintChanged;
 
 private:
   Text m_text;
   bool m_enabled = true;
   bool m_readOnly = false;
+  Text m_hint;
 };
 
 }  // namespace gaspipe

@@ -6,6 +6,8 @@
 #include "engine/NumberText.h"
 #include "pipeflow/DataErrorBox.h"
 #include "pipeflow/FlowSteps.h"
+#include "pipeflow/PossibleInputs.h"
+#include "pipeflow/PressureDropBudget.h"
 
 namespace gaspipe {
 namespace {
@@ -18,18 +20,14 @@ THIMathParse::Source constant(std::string_view text) {
   return [text] { return TData::text(Text(text)); };
 }
 
-// The permissible loss %1 spread over the design length %2, as the page's
-// specific-loss field shows it.
-constexpr StepDescription kSpecificLossStep{
-    "Удельные потери давления", {"q", "удельные потери давления", "даПа/м", "МПа/м"}, {flow::kPermissibleLoss, flow::kLength}};
-
 }  // namespace
 
 VelocityCalculation::VelocityCalculation(GlobalVarTable& globals, FlowContext& context, ResultFields fields,
-                                         THIMathParse::Source material)
+                                         THIMathParse::Source material, THIMathParse::Source shownDiameter)
     : m_context(context),
       m_messages(context.messages()),
       m_fields(fields),
+      m_shownDiameter(std::move(shownDiameter)),
       m_flow(globals, toCp1251("Стандартный расход")),
       m_diameter(globals, toCp1251("Диаметр газопровода")),
       m_pressure(globals, toCp1251("Давление газа")),
@@ -42,7 +40,10 @@ VelocityCalculation::VelocityCalculation(GlobalVarTable& globals, FlowContext& c
   m_velocity.setSource(1, reader(m_flow));
   m_velocity.setSource(2, reader(m_diameter));
   m_velocity.setSource(3, reader(m_pressure));
-  m_velocity.onResult = [this](const TData& v) { m_context.rounded(0.01, m_limit.checkAndShow(v)); };
+  m_velocity.onResult = [this](const TData& v) {
+    m_context.rounded(0.01, m_limit.checkAndShow(v));
+    m_setInRun.set(Velocity);
+  };
   m_velocity.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
   m_context.watch(m_velocity, flow::kVelocityStep);
 
@@ -65,7 +66,7 @@ VelocityCalculation::VelocityCalculation(GlobalVarTable& globals, FlowContext& c
   m_pressureDrop.setSource(4, reader(m_length));
   m_pressureDrop.setSource(5, reader(m_diameter));
   m_pressureDrop.setSource(6, constant(flow::kAtmosphericPressure));
-  m_pressureDrop.onResult = [this](const TData& dp) { pushPressureDrop(dp); };
+  m_pressureDrop.onResult = [this](const TData& dp) { showPressureDrop(dp); };
   m_pressureDrop.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
   m_context.watch(m_pressureDrop, flow::kPressureDropStep);
 
@@ -75,17 +76,49 @@ VelocityCalculation::VelocityCalculation(GlobalVarTable& globals, FlowContext& c
     const TData rounded = roundToStep(q, 0.000001);
     m_context.rounded(0.000001, rounded);
     m_fields.specificLoss.pushValue(rounded);
+    m_specificLossValue = rounded;
+    m_setInRun.set(SpecificLoss);
   };
   m_specificLoss.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
-  m_context.watch(m_specificLoss, kSpecificLossStep);
+  m_context.watch(m_specificLoss, flow::kSpecificLossStep);
 }
 
 void VelocityCalculation::calculate() {
   const FlowContext::Calculation calculation = m_context.calculation();
-  m_velocity.calculate();
-  m_reynolds.calculate();
-  m_friction.element().calculate();
-  m_specificLoss.calculate();
+  m_setInRun.reset();
+  if (inputsArePossible()) {
+    m_velocity.calculate();
+    m_reynolds.calculate();
+    m_friction.element().calculate();
+    m_specificLoss.calculate();
+  } else {
+    showDataError(m_messages, ErrorCaption::InputStep);
+  }
+  emptyUnset();
+}
+
+bool VelocityCalculation::inputsArePossible() {
+  SectionInputs inputs;
+  inputs.flow = m_flow.read();
+  inputs.density = m_density.read();
+  inputs.length = m_length.read();
+  inputs.permissibleLoss = m_permissibleLoss.read();
+  inputs.diameter = m_shownDiameter ? m_shownDiameter() : m_diameter.read();
+  if (m_context.mode() == PressureMode::MediumHigh) inputs.pressure = m_pressure.read();
+  return possibleInputs(inputs);
+}
+
+void VelocityCalculation::emptyUnset() {
+  if (!m_setInRun[Velocity]) m_limit.clear();
+  if (!m_setInRun[Reynolds]) m_fields.reynolds.clear();
+  if (!m_setInRun[PressureDrop]) {
+    m_fields.pressureDrop.clear();
+    m_pressureDropValue.write(TData());
+  }
+  if (!m_setInRun[SpecificLoss]) {
+    m_fields.specificLoss.clear();
+    m_specificLossValue = TData();
+  }
 }
 
 void VelocityCalculation::showReynolds(const TData& reynolds) {
@@ -93,14 +126,18 @@ void VelocityCalculation::showReynolds(const TData& reynolds) {
   m_context.rounded(0.01, rounded);
   const FrictionChoice choice = m_friction.choose(reynolds, rounded);
   m_fields.reynolds.highlightedDisplay(rounded, choice.colour);
+  m_setInRun.set(Reynolds);
 }
 
-void VelocityCalculation::pushPressureDrop(const TData& pressureDrop) {
+void VelocityCalculation::showPressureDrop(const TData& pressureDrop) {
   const TData rounded = roundToStep(pressureDrop, 0.000001);
   m_context.rounded(0.000001, rounded);
-  m_fields.pressureDrop.setHint(frictionMethodHint(m_context.method()));
-  m_fields.pressureDrop.pushValue(rounded);
+  const PressureMode mode = m_context.mode();
+  const PressureDropBudget budget(mode, m_permissibleLoss.read(),
+                                  mode == PressureMode::Low ? TData() : m_pressure.read());
+  pushPressureDrop(m_fields.pressureDrop, rounded, budget, m_context.method());
   m_pressureDropValue.write(rounded);
+  m_setInRun.set(PressureDrop);
 }
 
 }  // namespace gaspipe

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <string_view>
 
 #include "engine/MessageService.h"
@@ -27,17 +28,25 @@ public:
   };
 
   // context: the page's friction method and trail, whose message service the
-  // steps show their boxes through; material: the value naming the pipe material.
+  // steps show their boxes through; material: the value naming the pipe
+  // material; shownDiameter: the diameter field's value, which must be a
+  // diameter for the page to calculate.
   VelocityCalculation(GlobalVarTable& globals, FlowContext& context, ResultFields fields,
-                      THIMathParse::Source material);
+                      THIMathParse::Source material, THIMathParse::Source shownDiameter);
 
   // Velocity first, then the Reynolds, friction (with the pressure drop behind
   // it) and specific-loss steps, whether or not the velocity step succeeded.
+  // Inputs no section can have give the data-error box and no results; a
+  // field no step of this calculation set is emptied.
   void calculate();
+
+  // The specific loss of the latest calculation, rounded; null when it had none.
+  const TData& specificLoss() const { return m_specificLossValue; }
 
   // A text value replaces the formula; any other value is ignored.
   void setVelocityFormula(const TData& formula) { m_velocity.setFormula(formula); }
   void setPressureDropFormula(const TData& formula) { m_pressureDrop.setFormula(formula); }
+  void setSpecificLossFormula(const TData& formula) { m_specificLoss.setFormula(formula); }
 
   VelocityLimit& limit() { return m_limit; }
   const VelocityLimit& limit() const { return m_limit; }
@@ -46,12 +55,19 @@ public:
   std::string_view pressureDropFormula() const { return m_pressureDrop.formula(); }
 
 private:
+  enum Result { Velocity, Reynolds, PressureDrop, SpecificLoss, kResultCount };
+
+  bool inputsArePossible();
+  void emptyUnset();
   void showReynolds(const TData& reynolds);
-  void pushPressureDrop(const TData& pressureDrop);
+  void showPressureDrop(const TData& pressureDrop);
 
   FlowContext& m_context;
   MessageService* m_messages;
   ResultFields m_fields;
+  THIMathParse::Source m_shownDiameter;
+  std::bitset<kResultCount> m_setInRun;
+  TData m_specificLossValue;
 
   THIGlobalVar m_flow;
   THIGlobalVar m_diameter;
@@ -66,9 +82,9 @@ private:
   THIMathParse m_reynolds{3, flow::kReynolds};
   FrictionStep m_friction;
   THIMathParse m_pressureDrop{6, flow::kLowPressureDrop};
-  // The permissible loss %1 spread over the design length %2 with the 10 %
-  // allowance for local resistances.
-  THIMathParse m_specificLoss{2, "%1 / (1.1 * %2)"};
+  // The permissible loss %1 spread over the design length %2, in the unit of
+  // the pressure mode.
+  THIMathParse m_specificLoss{2, flow::kLowPressureSpecificLoss};
 };
 
 }  // namespace gaspipe

@@ -16,4 +16,9 @@ TData VelocityLimit::checkAndShow(const TData& velocity) {
   return rounded;
 }
 
+void VelocityLimit::clear() {
+  m_field.clear();
+  m_shownVelocity.write(TData());
+}
+
 }  // namespace gaspipe

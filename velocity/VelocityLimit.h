@@ -19,6 +19,9 @@ public:
 
   // Returns the rounded velocity it showed.
   TData checkAndShow(const TData& velocity);
+  // No velocity from the latest calculation: the field and "скорость газа"
+  // are emptied.
+  void clear();
 
 private:
   ColouredTextField& m_field;

@@ -11,7 +11,7 @@ namespace {
 // The report's section "Расчет": the friction method and the trail.
 std::vector<report::SectionLine> calculationReportSection(const FlowSettings& settings) {
   std::vector<report::SectionLine> section;
-  for (TrailLine& line : calculationSection(settings)) {
+  for (TrailLine& line : calculationSection(settings, TrailDigits::AsShown)) {
     const auto style = line.kind == TrailLine::Kind::Heading  ? report::SectionLine::Style::Heading
                        : line.kind == TrailLine::Kind::Detail ? report::SectionLine::Style::Indented
                                                               : report::SectionLine::Style::Text;
@@ -37,11 +37,11 @@ VelocityPage::VelocityPage(GlobalVarTable& globals, const PlatformServices& serv
       m_velocityLabel(toCp1251("Скорость газа (м/сек)"), true),
       m_reynoldsLabel(toCp1251("Число Рейнольдса"), true),
       m_pressureDropCaption(toCp1251("Падение давления на расч. длине газ-да (Па)")),
-      m_specificLossLabel(toCp1251("Удельные потери (Па/м)")),
+      m_specificLossLabel(toCp1251(formulasOf(PressureMode::Low).specificLossCaption)),
       m_flowContext(flow, TrailPage::Velocity, services.messages),
       m_calculation(globals, m_flowContext,
                     {m_velocityField, m_reynoldsField, m_pressureDropField, m_specificLossField},
-                    [this] { return m_material.read(); }),
+                    [this] { return m_material.read(); }, [this] { return m_diameterField.value(); }),
       m_category(globals, toCp1251("категория сети")),
       m_material(globals, toCp1251("Материал газопровода"), TData::text(toCp1251("Сталь"))),
       m_permissibleLoss(globals, toCp1251("Допустимые потери"), TData::text("180")),
@@ -67,15 +67,38 @@ void VelocityPage::connectReportSources() {
   const auto named = [](const THIGlobalVar& value) {
     return [&value] { return value.read(); };
   };
+  // A result the page's latest calculation did not give is said to be
+  // missing; its unit then goes with it.
+  const auto result = [](std::function<TData()> value) {
+    return [value = std::move(value)] {
+      const TData read = value();
+      return read.isNull() ? TData::text(toCp1251("не рассчитано")) : read;
+    };
+  };
+  const auto unitOf = [this](std::function<TData()> value, const char* low, const char* mediumHigh) {
+    return [this, value = std::move(value), low, mediumHigh] {
+      if (value().isNull()) return TData::text(Text());
+      return TData::text(toCp1251(m_flowContext.mode() == PressureMode::Low ? low : mediumHigh));
+    };
+  };
+  const auto pressureDrop = named(m_pressureDropValue);
+  const auto velocity = named(m_shownVelocity);
+  const auto specificLoss = [this] { return m_calculation.specificLoss(); };
   m_report.setSource(0, named(m_flow));
   m_report.setSource(3, named(m_category));
   m_report.setSource(4, named(m_permissibleLoss));
-  m_report.setSource(5, named(m_pressureDropValue));
+  m_report.setSource(5, result(pressureDrop));
   m_report.setSource(6, named(m_length));
   m_report.setSource(7, named(m_diameter));
   m_report.setSource(8, named(m_material));
   m_report.setSource(9, [] { return TData::text("Vornex"); });
-  m_report.setSource(10, named(m_shownVelocity));
+  m_report.setSource(10, result(velocity));
+  m_report.setSource(13, unitOf([] { return TData::integer(0); }, "даПа", "МПа"));
+  // The report is HTML, which has the superscript Windows-1251 lacks.
+  m_report.setSource(14, unitOf(pressureDrop, "Па", "МПа&sup2;"));
+  m_report.setSource(15, result(specificLoss));
+  m_report.setSource(16, unitOf(specificLoss, "Па/м", "МПа/м"));
+  m_report.setSource(17, unitOf(velocity, "м/сек", "м/сек"));
   if (m_flowSettings) m_report.setSection([this] { return calculationReportSection(*m_flowSettings); });
   m_report.setSource(11, [this] {
     if (!m_services.clock) return TData::unconnected();
@@ -132,6 +155,8 @@ void VelocityPage::applyMode(PressureMode mode) {
   const PressureModeFormulas formulas = formulasOf(mode);
   m_calculation.setVelocityFormula(TData::text(Text(formulas.velocity)));
   m_calculation.limit().setLimit(Text(formulas.velocityLimit));
+  m_calculation.setSpecificLossFormula(TData::text(Text(formulas.specificLoss)));
+  m_specificLossLabel.setCaption(toCp1251(formulas.specificLossCaption));
 }
 
 }  // namespace gaspipe

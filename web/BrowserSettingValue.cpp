@@ -46,6 +46,8 @@ const char* BrowserSettingValue::storageKey(Switch which) {
       return "gaspipe:HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\kx\\gaspipe_friction_method";
     case Switch::ReportTrail:
       return "gaspipe:HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\kx\\gaspipe_report_trail";
+    case Switch::CatalogueSizes:
+      return "gaspipe:HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\kx\\gaspipe_catalogue_sizes";
     case Switch::Splash:
       break;
   }

@@ -9,7 +9,7 @@ namespace gaspipe::web {
 // and "1" are read and written at the same moments.
 class BrowserSettingValue : public SettingValue {
 public:
-  enum class Switch { Splash, FrictionMethod, ReportTrail };
+  enum class Switch { Splash, FrictionMethod, ReportTrail, CatalogueSizes };
 
   explicit BrowserSettingValue(Switch which = Switch::Splash) : m_which(which) {}
 

@@ -36,8 +36,9 @@ std::string controlState(const NumberField& field) {
 }
 
 std::string controlState(const TextField& field) {
+  const std::string hint = field.hint().empty() ? std::string() : ", \"hint\": " + text(field.hint());
   return "{\"text\": " + text(field.text()) + ", \"enabled\": " + flag(field.isEnabled()) +
-         ", \"readOnly\": " + flag(field.isReadOnly()) + "}";
+         ", \"readOnly\": " + flag(field.isReadOnly()) + hint + "}";
 }
 
 std::string controlState(const ColouredTextField& field) {

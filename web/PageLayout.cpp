@@ -168,7 +168,8 @@ std::string layoutJson() {
   json += ", \"settings\": " + windowJson(mainwindow::kSettingsWindow,
                                           ", \"box\": " + controlJson(mainwindow::kSplashOffBox) +
                                               ", \"codeMethodBox\": " + controlJson(mainwindow::kCodeMethodBox) +
-                                              ", \"reportTrailBox\": " + controlJson(mainwindow::kReportTrailBox));
+                                              ", \"reportTrailBox\": " + controlJson(mainwindow::kReportTrailBox) +
+                                              ", \"catalogueSizesBox\": " + controlJson(mainwindow::kCatalogueSizesBox));
   json += ", \"splash\": " + windowJson(mainwindow::kSplashWindow, ", \"paintBox\": " + rect(mainwindow::kSplashPaintBox));
   json += ", \"velocityHelp\": " + jsonString(pageText(resources::velocityHelp()));
   // The main window's own controls in the order they are built, so that later

@@ -29,6 +29,7 @@ WebProgram::WebProgram() {
   services.splashSwitch = &m_splashSwitch;
   services.methodSwitch = &m_methodSwitch;
   services.trailSwitch = &m_trailSwitch;
+  services.catalogueSwitch = &m_catalogueSwitch;
   services.shell = &m_shell;
   services.clock = &m_clock;
   services.files = &m_files;
@@ -109,7 +110,8 @@ std::string WebProgram::state() const {
   json += ", \"settings\": {\"visible\": " + flag(settings.isVisible()) + ", \"shown\": " +
           std::to_string(m_settingsShown) + ", \"checked\": " + flag(settings.isChecked()) +
           ", \"codeMethod\": " + flag(settings.isCodeMethodChecked()) +
-          ", \"reportTrail\": " + flag(settings.isReportTrailChecked()) + "}";
+          ", \"reportTrail\": " + flag(settings.isReportTrailChecked()) +
+          ", \"catalogueSizes\": " + flag(settings.isCatalogueSizesChecked()) + "}";
   json += ", \"splash\": {\"visible\": " + flag(m_program->splash().isPlaying()) + "}";
 
   json += ", \"messages\": [";
@@ -165,6 +167,8 @@ void WebProgram::press(const std::string& control) {
     m_program->settings().clickCodeMethod();
   } else if (control == "reportTrailBox") {
     m_program->settings().clickReportTrail();
+  } else if (control == "catalogueSizesBox") {
+    m_program->settings().clickCatalogueSizes();
   } else if (const auto found = m_controls.find(control); found != m_controls.end()) {
     if (auto* label = std::get_if<Label*>(&found->second)) (*label)->click();
   }

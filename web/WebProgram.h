@@ -59,6 +59,7 @@ private:
   BrowserSettingValue m_splashSwitch;
   BrowserSettingValue m_methodSwitch{BrowserSettingValue::Switch::FrictionMethod};
   BrowserSettingValue m_trailSwitch{BrowserSettingValue::Switch::ReportTrail};
+  BrowserSettingValue m_catalogueSwitch{BrowserSettingValue::Switch::CatalogueSizes};
   BrowserShellOpener m_shell;
   BrowserClock m_clock;
   BrowserFileWriter m_files;

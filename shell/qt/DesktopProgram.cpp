@@ -11,6 +11,7 @@ PlatformServices DesktopProgram::services() {
   s.splashSwitch = &m_splashSwitch;
   s.methodSwitch = &m_methodSwitch;
   s.trailSwitch = &m_trailSwitch;
+  s.catalogueSwitch = &m_catalogueSwitch;
   s.shell = &m_shell;
   s.clock = &m_clock;
   s.files = &m_files;

@@ -33,6 +33,7 @@ private:
   QtSettingValue m_splashSwitch;
   QtSettingValue m_methodSwitch{QtSettingValue::Switch::FrictionMethod};
   QtSettingValue m_trailSwitch{QtSettingValue::Switch::ReportTrail};
+  QtSettingValue m_catalogueSwitch{QtSettingValue::Switch::CatalogueSizes};
   QtShellOpener m_shell;
   SystemClock m_clock;
   FileSystemWriter m_files;

@@ -1,6 +1,7 @@
 #include "shell/qt/InfoWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -50,6 +51,14 @@ void InfoWindow::closeEvent(QCloseEvent* event) {
   m_model.hide();
   event->accept();
   m_previous.activate();
+}
+
+void InfoWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace gaspipe

@@ -25,6 +25,8 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  // Escape closes the window, as the close box does.
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   InfoWindowModel& m_model;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QShortcut>
 #include <QTabBar>
 #include <QIcon>
@@ -239,6 +241,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   m_program.close();
   event->accept();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  // A line edit passes Enter on to its parents; it reaches here from the
+  // fields of the page in view, the only ones that can have the focus.
+  const auto* field = qobject_cast<QLineEdit*>(focusWidget());
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && field && !field->isReadOnly() &&
+      m_client->isAncestorOf(field)) {
+    m_program.mainWindow().clickCalculate();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 }  // namespace gaspipe

@@ -49,6 +49,8 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  // Enter in an input field of a page presses "Рассчитать" on that page.
+  void keyPressEvent(QKeyEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "shell/qt/SettingsWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 #include "shell/MainWindowLayout.h"
 #include "shell/qt/OuterGeometry.h"
@@ -16,7 +17,8 @@ SettingsWindow::SettingsWindow(SettingsModel& model, QWidget* parent)
       m_model(model),
       m_checkBox(new QCheckBox(fromUtf8(layout::mainwindow::kSplashOffBox.caption), this)),
       m_codeMethodBox(new WrappingCheckBox(fromUtf8(layout::mainwindow::kCodeMethodBox.caption), this)),
-      m_reportTrailBox(new QCheckBox(fromUtf8(layout::mainwindow::kReportTrailBox.caption), this)) {
+      m_reportTrailBox(new QCheckBox(fromUtf8(layout::mainwindow::kReportTrailBox.caption), this)),
+      m_catalogueSizesBox(new WrappingCheckBox(fromUtf8(layout::mainwindow::kCatalogueSizesBox.caption), this)) {
   namespace at = layout::mainwindow;
   setObjectName(fromUtf8(at::kSettingsWindow.id));
   setWindowTitle(fromUtf8(at::kSettingsWindow.caption));
@@ -45,6 +47,12 @@ SettingsWindow::SettingsWindow(SettingsModel& model, QWidget* parent)
   connect(m_reportTrailBox, &QCheckBox::clicked, this, [this] { m_model.clickReportTrail(); });
   m_model.onReportTrailChanged = [this] { m_reportTrailBox->setChecked(m_model.isReportTrailChecked()); };
 
+  place(*m_catalogueSizesBox, at::kCatalogueSizesBox);
+  m_catalogueSizesBox->setFont(programFont());
+  m_catalogueSizesBox->setChecked(m_model.isCatalogueSizesChecked());
+  connect(m_catalogueSizesBox, &QCheckBox::clicked, this, [this] { m_model.clickCatalogueSizes(); });
+  m_model.onCatalogueSizesChanged = [this] { m_catalogueSizesBox->setChecked(m_model.isCatalogueSizesChecked()); };
+
   OuterGeometry::apply(*this, rectOf(at::kSettingsWindow), OuterGeometry::Sizing::Fixed);
 }
 
@@ -52,12 +60,21 @@ SettingsWindow::~SettingsWindow() {
   m_model.onCheckedChanged = nullptr;
   m_model.onCodeMethodChanged = nullptr;
   m_model.onReportTrailChanged = nullptr;
+  m_model.onCatalogueSizesChanged = nullptr;
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* event) {
   m_model.hide();
   event->accept();
   m_previous.activate();
+}
+
+void SettingsWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace gaspipe

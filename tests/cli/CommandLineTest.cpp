@@ -38,6 +38,7 @@ struct CommandLineCase {
   std::optional<int> status;  // none: the window starts
   std::string out = {};
   bool outStartsOnly = false;  // out is what the output starts with
+  bool outEndsOnly = false;    // out is what the output ends with
   std::string errStart = {};   // what the error stream starts with; empty: nothing
   bool reportWritable = true;
   bool outputRefused = false;
@@ -69,6 +70,9 @@ TEST_P(CommandLineTest, printsTheContractedOutputAndStatus) {
   const std::string expected = located(c.out);
   if (c.outStartsOnly) {
     EXPECT_EQ(captured.str().substr(0, expected.size()), expected);
+  } else if (c.outEndsOnly) {
+    const std::string shown = captured.str();
+    EXPECT_EQ(shown.substr(shown.size() - std::min(shown.size(), expected.size())), expected);
   } else {
     EXPECT_EQ(captured.str(), expected);
   }
@@ -84,10 +88,13 @@ TEST_P(CommandLineTest, printsTheContractedOutputAndStatus) {
 const std::string kHydraulicCategory0 =
     R"("hydraulic": {"design_diameter": "126.6", "standard_diameter": "150", "specific_loss": "39.911308", )"
     R"("velocity": "17.98", "velocity_colour": "red", "reynolds": "186195.86", "reynolds_colour": "red", )"
-    R"("pressure_drop": "503.819031"})";
+    R"("pressure_drop": "503.819031", "pressure_drop_colour": "black"})";
 const std::string kVelocityCategory0 =
     R"("velocity": {"velocity": "17.98", "velocity_colour": "red", "reynolds": "186195.86", "reynolds_colour": "red", )"
-    R"("pressure_drop": "503.81903", "specific_loss": "3.991131"})";
+    R"("pressure_drop": "503.81903", "pressure_drop_colour": "black", "specific_loss": "39.911308"})";
+// What a calculation that gave no diameter shows: the fields it did not set are empty.
+const std::string kNoChecks = R"("velocity": "", "velocity_colour": "black", "reynolds": "", "reynolds_colour": "black", )"
+                              R"("pressure_drop": "", "pressure_drop_colour": "black"})";
 const std::string kDataError = R"({"caption": "ОШИБКА!", "text": "Проверьте правильность исходных данных!"})";
 const std::string kNoSuchDiameter =
     R"({"caption": "", "text": "Таких диаметров не существует! Может стоит проложить две параллельные ветки?", )"
@@ -96,8 +103,8 @@ const std::string kNoSuchDiameter =
 const std::string kReportNotSaved = R"({"caption": "ОШИБКА!", "text": "Не удалось сохранить отчет в файл @REPORT@"})";
 const std::string kCsvHeader =
     "row,design_diameter,standard_diameter,specific_loss,velocity,velocity_colour,reynolds,reynolds_colour,"
-    "pressure_drop,v_velocity,v_velocity_colour,v_reynolds,v_reynolds_colour,v_pressure_drop,v_specific_loss,"
-    "messages,error\n";
+    "pressure_drop,pressure_drop_colour,v_velocity,v_velocity_colour,v_reynolds,v_reynolds_colour,v_pressure_drop,"
+    "v_pressure_drop_colour,v_specific_loss,messages,error\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Entry, CommandLineTest,
@@ -137,17 +144,60 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{.name = "messagesWithoutIcon",
                         .args = {"calc", "--json"},
                         .status = 0,
-                        .out = R"({"hydraulic": {"design_diameter": "0", "standard_diameter": "0", )"
-                               R"("specific_loss": "39.911308", "velocity": "0", "velocity_colour": "black", )"
-                               R"("reynolds": "0", "reynolds_colour": "black", "pressure_drop": "0"}, "messages": [)" +
+                        .out = R"({"hydraulic": {"design_diameter": "", "standard_diameter": "", )"
+                               R"("specific_loss": "39.911308", )" + kNoChecks + R"(, "messages": [)" +
                                kDataError + ", " + kDataError + "]}\n"},
         CommandLineCase{.name = "messageWithTheQuestionIcon",
                         .args = {"calc", "--category", "0", "--material", "1", "--flow", "1000000", "--json"},
                         .status = 0,
-                        .out = R"({"hydraulic": {"design_diameter": "1405.47", "standard_diameter": "0", )"
-                               R"("specific_loss": "39.911308", "velocity": "0", "velocity_colour": "black", )"
-                               R"("reynolds": "0", "reynolds_colour": "black", "pressure_drop": "0"}, "messages": [)" +
+                        .out = R"({"hydraulic": {"design_diameter": "1405.47", "standard_diameter": "", )"
+                               R"("specific_loss": "39.911308", )" + kNoChecks + R"(, "messages": [)" +
                                kNoSuchDiameter + ", " + kDataError + "]}\n"},
+        CommandLineCase{.name = "impossibleFlowGivesOneBoxAndNoResults",
+                        .args = {"calc", "--category", "0", "--material", "0", "--flow", "-1144", "--json"},
+                        .status = 0,
+                        .out = R"({"hydraulic": {"design_diameter": "", "standard_diameter": "", )"
+                               R"("specific_loss": "", )" + kNoChecks + R"(, "messages": [)" + kDataError + "]}\n"},
+        CommandLineCase{.name = "pressureDropOverBudgetIsRed",
+                        .args = {"calc", "--category", "0", "--material", "1", "--json"},
+                        .status = 0,
+                        .out = R"({"hydraulic": {"design_diameter": "115.9", "standard_diameter": "110", )"
+                               R"("specific_loss": "39.911308", "velocity": "33.44", "velocity_colour": "red", )"
+                               R"("reynolds": "253903.45", "reynolds_colour": "red", "pressure_drop": "2235.589838", )"
+                               R"("pressure_drop_colour": "red"}, "messages": []})" "\n"},
+        CommandLineCase{.name = "mediumHighSizedForItsLoss",
+                        .args = {"calc", "--category", "3", "--material", "0", "--velocity", "--json"},
+                        .status = 0,
+                        .out = R"({"hydraulic": {"design_diameter": "39.91", "standard_diameter": "40", )"
+                               R"("specific_loss": "0.003991", "velocity": "77.81", "velocity_colour": "red", )"
+                               R"("reynolds": "698234.48", "reynolds_colour": "red", "pressure_drop": "0.064996", )"
+                               R"("pressure_drop_colour": "black"}, "velocity": {"velocity": "77.81", )"
+                               R"("velocity_colour": "red", "reynolds": "698234.48", "reynolds_colour": "red", )"
+                               R"("pressure_drop": "0.064996", "pressure_drop_colour": "black", )"
+                               R"("specific_loss": "0.003991"}, "messages": []})" "\n"},
+        CommandLineCase{.name = "decimalCommaInAFieldValue",
+                        .args = {"calc", "--category", "0", "--material", "0", "--flow", "1144,0", "--json"},
+                        .status = 0,
+                        .out = "{" + kHydraulicCategory0 + ", \"messages\": []}\n"},
+        CommandLineCase{.name = "catalogueSizesByInnerDiameter",
+                        .args = {"calc", "--category", "0", "--material", "1", "--catalogue-sizes", "--json"},
+                        .status = 0,
+                        .out = R"({"hydraulic": {"design_diameter": "115.9", "standard_diameter": "130.8", )"
+                               R"("specific_loss": "39.911308", "velocity": "23.65", "velocity_colour": "red", )"
+                               R"("reynolds": "213527.36", "reynolds_colour": "red", "pressure_drop": "972.625888", )"
+                               R"("pressure_drop_colour": "black"}, "messages": []})" "\n"},
+        CommandLineCase{.name = "catalogueSizesAsABatchColumn",
+                        .args = {"batch", "--csv", "-"},
+                        .in = "category,material,catalogue_sizes\n0,1,1\n0,1,2\n",
+                        .status = 1,
+                        .out = kCsvHeader +
+                               "1,115.9,130.8,39.911308,23.65,red,213527.36,red,972.625888,black,,,,,,,,,\n"
+                               "2,,,,,,,,,,,,,,,,,,bad catalogue_sizes '2' (0 or 1)\n"},
+        CommandLineCase{.name = "reportReadableGivesTheFullPath",
+                        .args = {"calc", "--category", "0", "--material", "0", "--report"},
+                        .status = 0,
+                        .out = "Отчет: @REPORT@\n",
+                        .outEndsOnly = true},
         CommandLineCase{.name = "reportWritten",
                         .args = {"calc", "--category", "0", "--material", "0", "--report", "--json"},
                         .status = 0,
@@ -186,8 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
                         .in = "category,material\n0,0\n" + std::string((std::size_t{1} << 20) + 1, '1') + "\n",
                         .status = 1,
                         .out = kCsvHeader +
-                               "1,126.6,150,39.911308,17.98,red,186195.86,red,503.819031,,,,,,,,\n"
-                               "2,,,,,,,,,,,,,,,,line too long\n"},
+                               "1,126.6,150,39.911308,17.98,red,186195.86,red,503.819031,black,,,,,,,,,\n"
+                               "2,,,,,,,,,,,,,,,,,,line too long\n"},
         CommandLineCase{.name = "batchUnclosedQuote",
                         .args = {"batch", "-"},
                         .in = "flow\n\"1144\n41\n",

@@ -83,13 +83,13 @@ TEST(TrailOption, jsonTrailListsTheStepsWithNumbersAsNumbers) {
   ASSERT_TRUE(out["trail"].is_array());
   std::vector<std::string> kinds;
   for (const json& step : out["trail"]) kinds.push_back(step["page"].get<std::string>() + " " + step["kind"].get<std::string>());
+  // A is the table's at low pressure: no step of its own.
   EXPECT_EQ(kinds, (std::vector<std::string>{
-                       "hydraulic calculation", "hydraulic formula", "hydraulic formula", "hydraulic formula",
-                       "hydraulic selection", "hydraulic formula", "hydraulic formula", "hydraulic regime",
-                       "hydraulic formula", "hydraulic formula", "velocity calculation", "velocity formula",
-                       "velocity formula", "velocity regime", "velocity formula", "velocity formula",
-                       "velocity formula"}));
-  const json& velocity = out["trail"][5];
+                       "hydraulic calculation", "hydraulic formula", "hydraulic formula", "hydraulic selection",
+                       "hydraulic formula", "hydraulic formula", "hydraulic regime", "hydraulic formula",
+                       "hydraulic formula", "velocity calculation", "velocity formula", "velocity formula",
+                       "velocity regime", "velocity formula", "velocity formula", "velocity formula"}));
+  const json& velocity = out["trail"][4];
   EXPECT_EQ(velocity["formula"], "%1 / ((pi / 4) * (%2 * 0.001) ^ 2 * 3600)");
   EXPECT_EQ(velocity["unit"], "м/сек");
   EXPECT_EQ(velocity["arguments"][0]["symbol"], "Q");
@@ -97,23 +97,26 @@ TEST(TrailOption, jsonTrailListsTheStepsWithNumbersAsNumbers) {
   EXPECT_EQ(velocity["arguments"][0]["value"], 1144);
   EXPECT_NEAR(velocity["result"].get<double>(), 17.982543693543533, 1e-12);
   EXPECT_EQ(velocity["rounded"], 17.98);
-  const json& regime = out["trail"][7];
+  const json& regime = out["trail"][6];
   EXPECT_EQ(regime["method"], "code");
   EXPECT_EQ(regime["regime"], "rough");
   EXPECT_EQ(regime["roughness"], 0.01);
-  const json& drop = out["trail"][9];
+  const json& drop = out["trail"][8];
   EXPECT_EQ(drop["rounded"], 627.993444);
-  EXPECT_EQ(drop["arguments"][0]["value"], out["trail"][8]["result"]) << "the pressure drop read the friction factor";
+  EXPECT_EQ(drop["arguments"][0]["value"], out["trail"][7]["result"]) << "the pressure drop read the friction factor";
 }
 
 TEST(TrailOption, failedStepsAndTheirMessagesInTheTrail) {
-  const json out = json::parse(jsonOf(steel({"--length", "0", "--trail", "--json"})));
+  // Steel has no pipe for 1317.86 mm, so the Reynolds step has no diameter.
+  const json out = json::parse(jsonOf(steel({"--flow", "400000", "--trail", "--json"})));
   const json& trail = out["trail"];
-  ASSERT_GE(trail.size(), 4u);
-  EXPECT_EQ(trail[2]["error"]["kind"], "calculation");
-  EXPECT_TRUE(trail[2]["error"]["position"].is_number_integer());
+  ASSERT_GE(trail.size(), 6u);
   EXPECT_EQ(trail[3]["kind"], "message");
-  EXPECT_EQ(trail[3]["caption"], out["messages"][0]["caption"]);
+  EXPECT_EQ(trail[3]["caption"], "") << "the question box";
+  EXPECT_EQ(trail[4]["error"]["kind"], "calculation");
+  EXPECT_TRUE(trail[4]["error"]["position"].is_number_integer());
+  EXPECT_EQ(trail[5]["kind"], "message");
+  EXPECT_EQ(trail[5]["caption"], out["messages"][1]["caption"]);
 }
 
 TEST(TrailOption, reportGainsTheSectionOnlyWithTheTrailOrTheCodeMethod) {
@@ -130,9 +133,9 @@ TEST(TrailOption, reportGainsTheSectionOnlyWithTheTrailOrTheCodeMethod) {
   EXPECT_EQ(code.find("Скорость газа: v ="), std::string::npos);
   const std::string trail = report(steel({"--velocity", "--report", "--trail"}));
   EXPECT_NE(trail.find("Метод расчета – «как в программе»"), std::string::npos);
+  // The report's trail shows each result as its field does.
   EXPECT_NE(trail.find("Скорость газа: v = %1 / ((pi / 4) * (%2 * 0.001) ^ 2 * 3600) = "
-                       "1144 / ((pi / 4) * (150 * 0.001) ^ 2 * 3600) = 17.9825436935435 м/сек; "
-                       "округлено: 17.98 м/сек"),
+                       "1144 / ((pi / 4) * (150 * 0.001) ^ 2 * 3600) = 17.98 м/сек"),
             std::string::npos);
   EXPECT_NE(trail.find("Падение давления на расчетной длине: dP ="), std::string::npos);
 }

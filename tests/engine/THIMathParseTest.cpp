@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,8 +28,9 @@ struct Evaluation {
   double result;
 };
 
-Evaluation evaluate(const std::string& utf8Formula, const std::vector<std::string>& arguments = {}) {
-  THIMathParse element(static_cast<int>(arguments.size()), toCp1251(utf8Formula));
+Evaluation evaluate(const std::string& utf8Formula, const std::vector<std::string>& arguments,
+                    THIMathParse::Reading reading) {
+  THIMathParse element(static_cast<int>(arguments.size()), toCp1251(utf8Formula), reading);
   for (std::size_t k = 0; k < arguments.size(); ++k) {
     const Text text = toCp1251(arguments[k]);
     element.setSource(static_cast<int>(k) + 1, [text] { return TData::text(text); });
@@ -35,6 +38,16 @@ Evaluation evaluate(const std::string& utf8Formula, const std::vector<std::strin
   element.onError = [](int) {};
   element.calculate();
   return {element.errorKind(), element.position(), element.result()};
+}
+
+// The compiled program's evaluation, which must be the text's to the bit.
+Evaluation evaluate(const std::string& utf8Formula, const std::vector<std::string>& arguments = {}) {
+  const Evaluation text = evaluate(utf8Formula, arguments, THIMathParse::Reading::Text);
+  const Evaluation compiled = evaluate(utf8Formula, arguments, THIMathParse::Reading::Compiled);
+  EXPECT_EQ(compiled.errorKind, text.errorKind) << utf8Formula;
+  EXPECT_EQ(compiled.position, text.position) << utf8Formula;
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(compiled.result), std::bit_cast<std::uint64_t>(text.result)) << utf8Formula;
+  return compiled;
 }
 
 // open repeated depth times, then inner, then close repeated depth times.
@@ -383,10 +396,11 @@ public:
   std::vector<Message> shown;
 };
 
-// An element of two arguments whose sources count their reads.
-class FormulaElement : public testing::Test {
+// An element of two arguments whose sources count their reads, compiled or
+// reading its text.
+class FormulaElement : public testing::TestWithParam<THIMathParse::Reading> {
 protected:
-  THIMathParse element{2, "%1"};
+  THIMathParse element{2, "%1", GetParam()};
   RecordingMessages messages;
   std::vector<double> results;
   std::vector<int> errors;
@@ -411,7 +425,7 @@ protected:
   }
 };
 
-TEST_F(FormulaElement, announcesResultAsRealValue) {
+TEST_P(FormulaElement, announcesResultAsRealValue) {
   connectEvents();
   connect(1, TData::real(100000));
   run("1/((1.82*lg(%1)-1.64)^2)");
@@ -421,14 +435,14 @@ TEST_F(FormulaElement, announcesResultAsRealValue) {
   EXPECT_EQ(element.readResult().realPayload(), results[0]);
 }
 
-TEST_F(FormulaElement, triggeringValueGoesToFirstArgumentWithoutSource) {
+TEST_P(FormulaElement, triggeringValueGoesToFirstArgumentWithoutSource) {
   connectEvents();
   run("%1 + %2", TData::integer(5));
   run("%2 * 10 + %1", TData::integer(5));
   EXPECT_EQ(results, (std::vector<double>{5, 50}));
 }
 
-TEST_F(FormulaElement, unconnectedAnswerFallsBackToTriggeringValue) {
+TEST_P(FormulaElement, unconnectedAnswerFallsBackToTriggeringValue) {
   connectEvents();
   connect(1, TData::unconnected());
   connect(2, TData::real(2));
@@ -436,7 +450,7 @@ TEST_F(FormulaElement, unconnectedAnswerFallsBackToTriggeringValue) {
   EXPECT_EQ(results, std::vector<double>{30});
 }
 
-TEST_F(FormulaElement, readsEachSourceOnceInOrderOfFirstUse) {
+TEST_P(FormulaElement, readsEachSourceOnceInOrderOfFirstUse) {
   connectEvents();
   connect(1, TData::real(3));
   connect(2, TData::real(4));
@@ -447,7 +461,7 @@ TEST_F(FormulaElement, readsEachSourceOnceInOrderOfFirstUse) {
   EXPECT_EQ(reads, (std::vector<int>{2, 1, 1})) << "the cache lives for one evaluation only";
 }
 
-TEST_F(FormulaElement, unusedArgumentsAreNeverRead) {
+TEST_P(FormulaElement, unusedArgumentsAreNeverRead) {
   connectEvents();
   connect(1, TData::real(3));
   connect(2, TData::real(4));
@@ -455,7 +469,7 @@ TEST_F(FormulaElement, unusedArgumentsAreNeverRead) {
   EXPECT_EQ(reads, std::vector<int>{2});
 }
 
-TEST_F(FormulaElement, previousResultIsArgumentZero) {
+TEST_P(FormulaElement, previousResultIsArgumentZero) {
   connectEvents();
   run("%0 + 1");
   run("%0 + 1");
@@ -465,7 +479,7 @@ TEST_F(FormulaElement, previousResultIsArgumentZero) {
   EXPECT_EQ(errors, std::vector<int>{C});
 }
 
-TEST_F(FormulaElement, failureKeepsResultOfStepThree) {
+TEST_P(FormulaElement, failureKeepsResultOfStepThree) {
   connectEvents();
   run("7");
   run("%0 + sqrt(-1)");
@@ -474,9 +488,9 @@ TEST_F(FormulaElement, failureKeepsResultOfStepThree) {
   EXPECT_EQ(element.result(), 0.0) << "a failure after a failure starts from the default result";
 }
 
-TEST_F(FormulaElement, argumentInErrorStateFailsWithSameKind) {
+TEST_P(FormulaElement, argumentInErrorStateFailsWithSameKind) {
   connectEvents();
-  THIMathParse failing(0, "1/0");
+  THIMathParse failing(0, "1/0", GetParam());
   failing.onError = [](int) {};
   failing.calculate();
   element.setSource(1, [&failing] { return failing.readResult(); });
@@ -491,7 +505,7 @@ TEST_F(FormulaElement, argumentInErrorStateFailsWithSameKind) {
   EXPECT_EQ(errors, (std::vector<int>{C, S}));
 }
 
-TEST_F(FormulaElement, errorValueCarriesKindAndText) {
+TEST_P(FormulaElement, errorValueCarriesKindAndText) {
   connectEvents();
   run("2+*3");
   const TData value = element.readResult();
@@ -503,7 +517,7 @@ TEST_F(FormulaElement, errorValueCarriesKindAndText) {
   EXPECT_TRUE(element.readResult().isReal());
 }
 
-TEST_F(FormulaElement, failureWithoutErrorEventShowsBox) {
+TEST_P(FormulaElement, failureWithoutErrorEventShowsBox) {
   element.setMessageService(&messages);
   bool announced = false;
   element.onResult = [&announced](const TData&) { announced = true; };
@@ -517,7 +531,7 @@ TEST_F(FormulaElement, failureWithoutErrorEventShowsBox) {
   EXPECT_FALSE(announced);
 }
 
-TEST_F(FormulaElement, errorEventReplacesBox) {
+TEST_P(FormulaElement, errorEventReplacesBox) {
   element.setMessageService(&messages);
   connectEvents();
   run("1/0");
@@ -526,7 +540,7 @@ TEST_F(FormulaElement, errorEventReplacesBox) {
   EXPECT_TRUE(results.empty());
 }
 
-TEST_F(FormulaElement, observerSeesEachEvaluationWithTheArgumentsItRead) {
+TEST_P(FormulaElement, observerSeesEachEvaluationWithTheArgumentsItRead) {
   std::vector<std::string> seen;
   element.onResult = [&seen](const TData&) { seen.push_back("result"); };
   element.onError = [&seen](int) { seen.push_back("error"); };
@@ -549,7 +563,7 @@ TEST_F(FormulaElement, observerSeesEachEvaluationWithTheArgumentsItRead) {
   EXPECT_FALSE(element.argumentValue(3));
 }
 
-TEST_F(FormulaElement, setFormulaTakesTextsOnly) {
+TEST_P(FormulaElement, setFormulaTakesTextsOnly) {
   connectEvents();
   run("1/0");
   element.setFormula(TData::integer(5));
@@ -563,7 +577,7 @@ TEST_F(FormulaElement, setFormulaTakesTextsOnly) {
   EXPECT_EQ(results, std::vector<double>{6});
 }
 
-TEST_F(FormulaElement, initialState) {
+TEST_P(FormulaElement, initialState) {
   EXPECT_EQ(element.result(), 0.0);
   EXPECT_EQ(element.errorKind(), THIMathParse::NoError);
   EXPECT_EQ(element.position(), -1);
@@ -582,7 +596,7 @@ public:
   }
 };
 
-TEST_F(FormulaElement, parametrisedAndCollectionForms) {
+TEST_P(FormulaElement, parametrisedAndCollectionForms) {
   connectEvents();
   element.setParametrisedSource(1, [](const TData& x) { return TData::real(x.realPayload() * 2); });
   connect(2, TData::collection(std::make_shared<TableCollection>()));
@@ -597,7 +611,7 @@ TEST_F(FormulaElement, parametrisedAndCollectionForms) {
   EXPECT_EQ(element.errorKind(), C);
 }
 
-TEST_F(FormulaElement, parametrisedFormWithoutSourceOrWithNullAnswer) {
+TEST_P(FormulaElement, parametrisedFormWithoutSourceOrWithNullAnswer) {
   connectEvents();
   run("%2(7) + 1");
   EXPECT_EQ(results, std::vector<double>{1});
@@ -606,6 +620,17 @@ TEST_F(FormulaElement, parametrisedFormWithoutSourceOrWithNullAnswer) {
   EXPECT_EQ(element.errorKind(), C);
   EXPECT_EQ(element.position(), 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Readings, FormulaElement,
+                         testing::Values(THIMathParse::Reading::CompiledWhenRepeated, THIMathParse::Reading::Compiled,
+                                         THIMathParse::Reading::Text),
+                         [](const testing::TestParamInfo<THIMathParse::Reading>& info) {
+                           switch (info.param) {
+                             case THIMathParse::Reading::CompiledWhenRepeated: return "CompiledWhenRepeated";
+                             case THIMathParse::Reading::Compiled: return "Compiled";
+                             default: return "Text";
+                           }
+                         });
 
 }  // namespace
 }  // namespace gaspipe

@@ -77,9 +77,11 @@ TEST_P(HydraulicCodeMethod, onlyFrictionAndPressureDropFollowTheCode) {
     EXPECT_NE(c.pressureDropField().firstLine(), p.pressureDropField().firstLine());
   }
 
-  EXPECT_EQ(fromCp1251(c.pressureDropField().hint()),
-            "Рассчитано по СП 42-101-2003: коэффициент трения по режиму течения и шероховатости труб");
-  EXPECT_TRUE(p.pressureDropField().hint().empty());
+  // The method is named in the hint of the code's drop only (a line on the
+  // excess over the permissible loss may follow).
+  const std::string method = "Рассчитано по СП 42-101-2003: коэффициент трения по режиму течения и шероховатости труб";
+  EXPECT_EQ(fromCp1251(c.pressureDropField().hint()).substr(0, method.size()), method);
+  EXPECT_EQ(fromCp1251(p.pressureDropField().hint()).find(method), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -148,13 +148,19 @@ TEST(HydraulicInputs, averagePressureGoesToTheVelocityPage) {
   EXPECT_EQ(h.outputs[0].value.realPayload(), 0.5);
 }
 
-TEST(HydraulicInputs, zeroPressureIsReportedAtEveryCategoryChange) {
+// A pressure of 0 left in the field is reported only where the pressure is
+// read, at medium and high pressure; the low-pressure categories have no use
+// for it and keep the field disabled.
+TEST(HydraulicInputs, zeroPressureIsReportedOnlyWhereItIsRead) {
   HydraulicPageHarness h;
   h.page.pressureField().setText("0");
   h.page.categoryList().choose(0);
   h.page.categoryList().choose(1);
-  EXPECT_EQ(h.messages.messages(), (std::vector<Message>{dataError(), dataError()}));
+  EXPECT_TRUE(h.messages.messages().empty());
   EXPECT_EQ(h.page.aField().text(), "626");
+  h.page.categoryList().choose(3);
+  EXPECT_EQ(h.messages.messages(), std::vector<Message>{dataError()});
+  EXPECT_EQ(h.page.aField().text(), "");
 }
 
 TEST(HydraulicInputs, materialSelectsItsCoefficientsOnly) {
@@ -180,7 +186,7 @@ TEST(HydraulicInputs, setFlowShowsTheValueAndPublishesIt) {
   EXPECT_EQ(h.shared("Стандартный расход 1").realPayload(), 2000.5);
 
   // A text that is no number is put back by the field.
-  h.page.input(HydraulicInput::SetFlow, TData::text("12,5"));
+  h.page.input(HydraulicInput::SetFlow, TData::text("12;5"));
   EXPECT_EQ(h.page.flowField().text(), "2000.5");
   EXPECT_EQ(h.shared("Стандартный расход 1").realPayload(), 2000.5);
 }

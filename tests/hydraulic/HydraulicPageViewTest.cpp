@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "engine/Cp1251.h"
+#include "pipeflow/FlowSettings.h"
 #include "hydraulic/HydraulicLayout.h"
 #include "hydraulic/qt/HydraulicPageView.h"
 #include "tests/ui/qt/LayoutChecks.h"
@@ -28,10 +29,14 @@ private:
   };
 
   template <typename Widget>
-  static Widget* find(World& world, const QString& name) {
-    auto* widget = world.view.findChild<Widget*>(name);
+  static Widget* find(QWidget& view, const QString& name) {
+    auto* widget = view.findChild<Widget*>(name);
     if (widget == nullptr) qFatal("no widget %s", qPrintable(name));
     return widget;
+  }
+  template <typename Widget>
+  static Widget* find(World& world, const QString& name) {
+    return find<Widget>(world.view, name);
   }
   static QColor firstLineColour(QTextEdit* edit) {
     return edit->document()->firstBlock().begin().fragment().charFormat().foreground().color();
@@ -144,6 +149,45 @@ private slots:
     QVERIFY(find<QLineEdit>(world, "hydraulicStandardDiameterField")->isReadOnly());
   }
 
+  // What the mends show on the desktop: the medium/high loss in MPa/m, the
+  // pressure drop red over its budget with the excess in its tooltip, fields
+  // a click did not compute emptied, the catalogue pipe in the standard
+  // diameter's tooltip.
+  void mendedResultsAsTheWindowShowsThem() {
+    FlowSettings settings;
+    GlobalVarTable globals;
+    RecordingMessageService messages;
+    HydraulicPage page{globals, PlatformServices{&messages}, &settings};
+    HydraulicPageView view{page, nullptr};
+    auto* drop = view.findChild<QTextEdit*>("hydraulicPressureDropField");
+    auto* standard = view.findChild<QLineEdit*>("hydraulicStandardDiameterField");
+    const QString seriesHint = standard->toolTip();
+
+    page.categoryList().choose(0);
+    page.materialList().choose(1);
+    page.calculate();
+    QCOMPARE(firstLine(drop), QString("2235.589838"));
+    QCOMPARE(firstLineColour(drop), QColor(255, 0, 0));
+    QCOMPARE(drop->toolTip(), QString("Падение давления больше допустимого (1800 Па) на 435.589838 Па"));
+
+    settings.catalogueSizes = true;
+    page.calculate();
+    QCOMPARE(standard->text(), QString("130.8"));
+    QCOMPARE(standard->toolTip(), QString("Труба 160х14.6: внутренний диаметр 130.8 мм"));
+
+    page.flowField().setText("-1144");
+    page.calculate();
+    QCOMPARE(standard->text(), QString());
+    QCOMPARE(standard->toolTip(), seriesHint);
+    QCOMPARE(firstLine(drop), QString());
+
+    page.flowField().setText("1144");
+    page.categoryList().choose(3);
+    page.calculate();
+    QCOMPARE(find<QLabel>(view, "hydraulicSpecificLossCaption")->text(), QString("Удельные потери (МПа/м)"));
+    QCOMPARE(view.findChild<QLineEdit*>("hydraulicSpecificLossField")->text(), QString("0.003991"));
+  }
+
   void standardDiameterFieldBlinks() {
     World world;
     world.page.categoryList().choose(0);
@@ -166,7 +210,7 @@ private slots:
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<double>("published");
-    QTest::newRow("comma skipped") << "1,5" << "15" << 15.0;
+    QTest::newRow("comma is the point") << "0,72" << "0.72" << 0.72;
     QTest::newRow("point taken") << "1.5" << "1.5" << 1.5;
     QTest::newRow("letter put back") << "12a" << "12" << 12.0;
     QTest::newRow("second point put back") << "2.5.1" << "2.51" << 2.51;

@@ -45,17 +45,17 @@ TEST(HydraulicTrail, recordsEveryStepAsItRanAndAsTheFieldsShowIt) {
 
   const TrailCalculation& record = t.record();
   EXPECT_EQ(record.method, FrictionMethod::Code);
-  // A, specific loss, design diameter, selection, velocity, Reynolds, regime,
-  // friction, pressure drop.
-  ASSERT_EQ(kinds(record), "fffsffrff");
-  EXPECT_EQ(t.formula(1).formula, "%1 *10 / (1.1 * %2)");
-  EXPECT_EQ(formatReal(t.formula(1).rounded), t.page.specificLossField().text());
-  EXPECT_EQ(formatReal(t.formula(2).rounded), t.page.designDiameterField().text());
-  const SelectionStep& selection = std::get<SelectionStep>(record.steps[3]);
-  EXPECT_EQ(selection.designDiameter, t.formula(2).value) << "the unrounded design diameter is selected on";
+  // Specific loss, design diameter, selection, velocity, Reynolds, regime,
+  // friction, pressure drop; A is the table's at low pressure, no step.
+  ASSERT_EQ(kinds(record), "ffsffrff");
+  EXPECT_EQ(t.formula(0).formula, "%1 *10 / (1.1 * %2)");
+  EXPECT_EQ(formatReal(t.formula(0).rounded), t.page.specificLossField().text());
+  EXPECT_EQ(formatReal(t.formula(1).rounded), t.page.designDiameterField().text());
+  const SelectionStep& selection = std::get<SelectionStep>(record.steps[2]);
+  EXPECT_EQ(selection.designDiameter, t.formula(1).value) << "the unrounded design diameter is selected on";
   EXPECT_EQ(selection.standardDiameter, t.page.standardDiameterField().text());
 
-  const FormulaStep& velocity = t.formula(4);
+  const FormulaStep& velocity = t.formula(3);
   EXPECT_EQ(velocity.formula, t.page.velocityFormula());
   ASSERT_EQ(velocity.arguments.size(), 2u) << "the low-pressure formula does not read P";
   EXPECT_EQ(fromCp1251(velocity.arguments[0].quantity.symbol + " " + velocity.arguments[0].quantity.unit), "Q нм3/ч");
@@ -63,22 +63,22 @@ TEST(HydraulicTrail, recordsEveryStepAsItRanAndAsTheFieldsShowIt) {
   EXPECT_EQ(velocity.arguments[1].value, 150.0);
   EXPECT_EQ(formatReal(velocity.rounded), t.page.velocityField().firstLine());
 
-  const FormulaStep& reynolds = t.formula(5);
+  const FormulaStep& reynolds = t.formula(4);
   EXPECT_EQ(formatReal(reynolds.rounded), t.page.reynoldsField().firstLine());
-  const FrictionChoice& choice = std::get<RegimeStep>(record.steps[6]).choice;
+  const FrictionChoice& choice = std::get<RegimeStep>(record.steps[5]).choice;
   ASSERT_TRUE(choice.code);
   EXPECT_EQ(choice.code->regime, FrictionRegime::Rough);
   EXPECT_EQ(choice.code->roughness, 0.01);
   EXPECT_EQ(choice.reynolds.toReal(), reynolds.value);
 
-  const FormulaStep& friction = t.formula(7);
+  const FormulaStep& friction = t.formula(6);
   EXPECT_EQ(friction.formula, t.page.frictionFormula());
   ASSERT_EQ(friction.arguments.size(), 3u);
   EXPECT_EQ(friction.arguments[0].value, reynolds.value) << "the friction step read the unrounded Re";
   EXPECT_FALSE(friction.roundingStep) << "the friction factor is not rounded";
   EXPECT_NEAR(friction.value, 0.019715, 5e-7);
 
-  const FormulaStep& drop = t.formula(8);
+  const FormulaStep& drop = t.formula(7);
   EXPECT_EQ(drop.formula, t.page.pressureDropFormula());
   EXPECT_EQ(drop.arguments[0].value, friction.value);
   EXPECT_EQ(fromCp1251(drop.result.unit), "Па");
@@ -88,31 +88,31 @@ TEST(HydraulicTrail, recordsEveryStepAsItRanAndAsTheFieldsShowIt) {
 TEST(HydraulicTrail, programMethodRecordsTheRoundedNumberItRanOn) {
   TrailPage t(FrictionMethod::Program);
   t.page.calculate();
-  const FrictionChoice& choice = std::get<RegimeStep>(t.record().steps[6]).choice;
+  const FrictionChoice& choice = std::get<RegimeStep>(t.record().steps[5]).choice;
   EXPECT_FALSE(choice.code);
   EXPECT_EQ(formatReal(choice.reynolds.toReal()), "186195.86");
-  EXPECT_EQ(t.formula(7).arguments[0].value, choice.reynolds.toReal());
-  EXPECT_EQ(formatReal(t.formula(8).rounded), "503.819031");
+  EXPECT_EQ(t.formula(6).arguments[0].value, choice.reynolds.toReal());
+  EXPECT_EQ(formatReal(t.formula(7).rounded), "503.819031");
 }
 
 TEST(HydraulicTrail, failedStepsAndTheirBoxesInTheOrderShown) {
   TrailPage t(FrictionMethod::Code);
-  t.page.lengthField().setText("0");
+  t.page.flowField().setText("400000");
   t.messages.clear();
   t.page.calculate();
 
-  // The specific loss divides by zero and the design diameter fails on it;
-  // steel selects nothing from the failed diameter, so the Reynolds step has
-  // no diameter either.
+  // Steel has no pipe for 1317.86 mm, so the Reynolds step has no diameter.
   const TrailCalculation& record = t.record();
-  EXPECT_EQ(kinds(record), "ffmfmfm");
-  EXPECT_FALSE(t.formula(1).succeeded);
-  EXPECT_EQ(t.formula(1).errorKind, THIMathParse::CalculationError);
-  std::vector<Message> recorded;
+  EXPECT_EQ(kinds(record), "ffmfm");
+  EXPECT_FALSE(t.formula(3).succeeded);
+  EXPECT_EQ(t.formula(3).errorKind, THIMathParse::CalculationError);
+  std::vector<Text> recorded;
   for (const TrailStep& step : record.steps) {
-    if (const auto* message = std::get_if<MessageStep>(&step)) recorded.push_back({message->text, message->caption});
+    if (const auto* message = std::get_if<MessageStep>(&step)) recorded.push_back(message->caption + message->text);
   }
-  EXPECT_EQ(recorded, t.messages.messages());
+  std::vector<Text> shown;
+  for (const Message& message : t.messages.messages()) shown.push_back(message.caption + message.text);
+  EXPECT_EQ(recorded, shown);
 }
 
 TEST(HydraulicTrail, eachCalculationReplacesTheRecordAndNothingIsKeptWhileOff) {
@@ -122,7 +122,7 @@ TEST(HydraulicTrail, eachCalculationReplacesTheRecordAndNothingIsKeptWhileOff) {
   t.page.flowField().setText("100");
   t.page.calculate();
   EXPECT_EQ(t.record().steps.size(), steps);
-  EXPECT_EQ(t.formula(4).arguments[0].value, 100.0);
+  EXPECT_EQ(t.formula(3).arguments[0].value, 100.0);
 
   t.trail.clear();
   t.settings.trail = nullptr;

@@ -35,7 +35,7 @@ TEST_P(StandardSelection, firstRowNotExceededWins) {
   selector->setDiameterSource(
       [&row] { return row.designDiameter ? TData::real(*row.designDiameter) : TData::mathError(1); });
   std::vector<TData> selected;
-  selector->onSelected = [&selected](const TData& standard) { selected.push_back(standard); };
+  selector->onSelected = [&selected](const TData& standard, const auto&) { selected.push_back(standard); };
 
   selector->select();
 
@@ -81,7 +81,7 @@ TEST(StandardSelection, readsTheDiameterAfreshForEveryRow) {
   // Too large for the first row; by the second read it has dropped.
   steel.setDiameterSource([&reads] { return TData::real(++reads == 1 ? 1000.0 : 20.0); });
   TData selected;
-  steel.onSelected = [&selected](const TData& standard) { selected = standard; };
+  steel.onSelected = [&selected](const TData& standard, const auto&) { selected = standard; };
   steel.select();
   EXPECT_EQ(reads, 2);
   EXPECT_EQ(selected.toText(), "25");

@@ -70,7 +70,45 @@ TEST(TrailText, regimeSelectionFailureAndMessage) {
                 "формула 0.11*(%2/(%3/10)+68/%1)^0.25",
                 "Коэффициент трения (как в программе): Re = 186195.86 > 100000, формула 1/((1.82*lg(%1)-1.64)^2)",
                 "Скорость газа: v = %1 / ((pi / 4) * (%2 * 0.001) ^ 2 * 3600) – ошибка вычисления в позиции 8",
-                "Сообщение «ОШИБКА!!!»: Проверьте правильность исходных данных!"}));
+                "Сообщение «ОШИБКА!!!» (шаг «Скорость газа»): Проверьте правильность исходных данных!"}));
+}
+
+// The report's trail: each result as its field shows it, the other numbers to
+// six significant digits.
+TEST(TrailText, asShownRoundsResultsAndShortensTheRest) {
+  FormulaStep velocity = velocityStep();
+  velocity.arguments[0].value = 1144.123456789;
+  FormulaStep friction;
+  friction.step = toCp1251("Коэффициент гидравлического трения");
+  friction.result = quantity("lambda", "коэффициент трения", "");
+  friction.formula = "0.3164/%1^0.25";
+  friction.arguments = {{1, quantity("Re", "число Рейнольдса", ""), 186195.86206896552}};
+  friction.succeeded = true;
+  friction.value = 0.015816823401214;
+  const CodeRegime rough{FrictionRegime::Rough, 0.01, 150, 124.13057471264368};
+  TrailCalculation calculation{
+      TrailPage::Velocity,
+      FrictionMethod::Code,
+      PressureMode::Low,
+      {velocity, RegimeStep{{FrictionMethod::Code, "0.11*(%2/(%3/10)+68/%1)^0.25", kRed,
+                             TData::real(186195.86206896552), rough}},
+       friction}};
+  EXPECT_EQ(texts(trailLines(calculation, TrailDigits::AsShown)),
+            (std::vector<std::string>{
+                "Скорость газа: v = %1 / ((pi / 4) * (%2 * 0.001) ^ 2 * 3600) = "
+                "1144.12 / ((pi / 4) * (150 * 0.001) ^ 2 * 3600) = 17.98 м/сек",
+                "где %1 = Q = 1144.12 нм3/ч – расход газа; %2 = d = 150 мм – диаметр",
+                "Режим течения (по СП 42-101-2003): Re = 186196, n = 0.01 см, d = 150 мм, "
+                "n·Re/d = 124.131: Re > 4000, n·Re/d >= 23 – шероховатые трубы, "
+                "формула 0.11*(%2/(%3/10)+68/%1)^0.25",
+                "Коэффициент гидравлического трения: lambda = 0.3164/%1^0.25 = 0.3164/186196^0.25 = 0.0158168",
+                "где %1 = Re = 186196 – число Рейнольдса"}));
+}
+
+TEST(TrailText, aBoxOfTheInputsNamesNoStep) {
+  TrailCalculation calculation{TrailPage::Hydraulic, FrictionMethod::Program, PressureMode::Low,
+                               {velocityStep(), MessageStep{toCp1251("ОШИБКА!"), toCp1251("текст")}}};
+  EXPECT_EQ(texts(trailLines(calculation)).back(), "Сообщение «ОШИБКА!»: текст");
 }
 
 TEST(TrailText, sectionOnlyWhenTheCodeMethodOrTheTrailIsOn) {

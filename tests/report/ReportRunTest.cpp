@@ -115,9 +115,10 @@ TEST_F(ReportRunTest, titleOfTheTemplateCarriesSourcesZeroToTwelve) {
   // Every placeholder, from the title and the body, has been replaced.
   for (int n = 1; n <= 30; ++n)
     EXPECT_EQ(report.find("[" + std::to_string(n) + "]"), std::string::npos) << n;
-  // The body: the material in its quotes, the empty pressure drop, the red signature.
+  // The body: the material in its quotes, the empty pressure drop with the
+  // unit source 14 gives, the red signature.
   EXPECT_NE(report.find(toCp1251("normal'>Сталь</b>»")), std::string::npos);
-  EXPECT_NE(report.find(toCp1251("normal'></b> Па/м")), std::string::npos);
+  EXPECT_NE(report.find(toCp1251("normal'></b> 14<o:p>")), std::string::npos);
   EXPECT_NE(report.find("<span style='color:red'>Vornex <o:p>"), std::string::npos);
 }
 
@@ -300,6 +301,25 @@ TEST_F(ReportFileOnDiskTest, writesWindows1251BytesAndCutsALongerEarlierReport) 
   EXPECT_EQ(bytes, "<b>\xC2\xEE\xF0\xED\xE5\xEA\xF1</b>\r\n</html>\r\n\r\n");
   EXPECT_EQ(shell.opened(),
             (std::vector<std::string>{file.string(), file.string()}));
+  EXPECT_TRUE(messages.messages().empty());
+}
+
+// The file is there but nothing shows it: the user is told where it is.
+TEST_F(ReportFileOnDiskTest, aViewerThatDoesNotOpenLeavesTheFullPathInABox) {
+  RecordingShellOpener noViewer(false);
+  services.shell = &noViewer;
+  runReport("[1]");
+  const fs::path file = directory.path() / "Отчет.doc";
+  ASSERT_TRUE(fs::exists(file));
+  ASSERT_EQ(messages.messages().size(), 1u);
+  EXPECT_EQ(messages.messages()[0].caption, toCp1251("Отчет"));
+  EXPECT_EQ(messages.messages()[0].text,
+            toCp1251("Отчет сохранен в файл " + file.string() + ", но программа для его просмотра не открылась."));
+
+  // Without a shell the file alone is asked for: no box.
+  services.shell = nullptr;
+  messages.clear();
+  runReport("[1]");
   EXPECT_TRUE(messages.messages().empty());
 }
 

@@ -8,7 +8,7 @@
 #include "report/DocumentText.h"
 #include "report/ReportRun.h"
 #include "report/ReportSection.h"
-#include "ui/FixedClock.h"
+#include "FixedClock.h"
 #include "ui/RecordingShellOpener.h"
 
 namespace gaspipe::report {
@@ -34,9 +34,11 @@ TEST(ReportSection, paragraphsInTheTemplatesStyleWithNothingAPlaceholderCouldMat
 }
 
 TEST(ReportSection, goesRightAfterTheSignaturesDateElseBeforeTheBodysEnd) {
-  std::vector<Text> withDate{"a", toCp1251("<p>[12]г.</p>"), "", "</body>"};
+  const Text empty = "<p class=MsoNormal><o:p>&nbsp;</o:p></p>";
+  std::vector<Text> withDate{"a", toCp1251("<p>[12]г.</p>"), "", empty, "", empty, "", "</body>"};
   insertSection(withDate, section());
-  EXPECT_EQ(withDate.size(), 12u);
+  // The empty paragraphs that padded the page give way to the section.
+  EXPECT_EQ(withDate.size(), 11u);
   EXPECT_EQ(withDate[2], "");
   EXPECT_EQ(withDate[3], "<p class=MsoNormal><o:p>&nbsp;</o:p></p>");
   EXPECT_EQ(withDate.back(), "</body>");
@@ -50,8 +52,9 @@ TEST(ReportSection, goesRightAfterTheSignaturesDateElseBeforeTheBodysEnd) {
   EXPECT_EQ(unchanged, (std::vector<Text>{"a", "b"}));
 }
 
-// A run with the program's template: the section stands between the date and
-// the empty paragraphs after it, and the rest is the report without it.
+// A run with the program's template: the section follows the date in place of
+// the empty paragraphs that pad the page, so it adds no page of blank lines;
+// the rest is the report without it.
 TEST(ReportSection, reportRunWritesTheSectionIntoTheTemplatesDocument) {
   auto written = [](bool withSection) {
     test::MemoryFileWriter files;
@@ -72,7 +75,9 @@ TEST(ReportSection, reportRunWritesTheSectionIntoTheTemplatesDocument) {
   ASSERT_NE(date, std::string::npos);
   const std::size_t at = with.find("\r\n", date) + 2;
   EXPECT_EQ(with.substr(at, inserted.size()), inserted);
-  EXPECT_EQ(with.substr(0, at) + with.substr(at + inserted.size()), plain);
+  EXPECT_EQ(with.substr(0, at), plain.substr(0, at));
+  EXPECT_EQ(with.substr(at + inserted.size()), plain.substr(plain.find("</div>", at)))
+      << "nothing between the section and the end of the text";
 }
 
 }  // namespace

@@ -24,25 +24,28 @@ struct StoredCase {
 
 class CalculationSwitchRestore : public ::testing::TestWithParam<StoredCase> {};
 
-// Unlike the splash switch, both start unticked and only a stored "1" ticks
+// Unlike the splash switch, all three start unticked and only a stored "1" ticks
 // them; each is written back at start.
 TEST_P(CalculationSwitchRestore, onlyAStoredOneTicksAndTheStateIsWrittenBack) {
   const StoredCase& c = GetParam();
   MemorySettingValue splash(Text("1"));
   MemorySettingValue method(c.stored);
   MemorySettingValue trail(c.stored);
+  MemorySettingValue catalogue(c.stored);
   RecordingMessageService messages;
-  SettingsModel model(&splash, &messages, &method, &trail);
+  SettingsModel model(&splash, &messages, &method, &trail, &catalogue);
   int switched = 0;
   model.onCalculationSwitched = [&switched] { ++switched; };
   model.input(SettingsInput::ReadSplashSwitch, TData());
 
   EXPECT_EQ(model.isCodeMethodChecked(), c.ticked);
   EXPECT_EQ(model.isReportTrailChecked(), c.ticked);
+  EXPECT_EQ(model.isCatalogueSizesChecked(), c.ticked);
   EXPECT_TRUE(model.isChecked()) << "the splash switch keeps its own rule";
   EXPECT_EQ(method.writes(), std::vector<Text>{c.ticked ? "1" : "0"});
   EXPECT_EQ(trail.writes(), std::vector<Text>{c.ticked ? "1" : "0"});
-  EXPECT_EQ(switched, 2);
+  EXPECT_EQ(catalogue.writes(), std::vector<Text>{c.ticked ? "1" : "0"});
+  EXPECT_EQ(switched, 3);
   EXPECT_TRUE(messages.messages().empty());
 }
 

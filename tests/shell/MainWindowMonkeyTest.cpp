@@ -13,7 +13,7 @@
 #include "hydraulic/qt/HydraulicPageView.h"
 #include "shell/Program.h"
 #include "shell/qt/MainWindow.h"
-#include "ui/FixedClock.h"
+#include "FixedClock.h"
 #include "ui/MemorySettingValue.h"
 #include "ui/RecordingMessageService.h"
 #include "ui/RecordingShellOpener.h"

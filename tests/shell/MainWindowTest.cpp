@@ -16,7 +16,7 @@
 #include "shell/qt/MainWindow.h"
 #include "shell/qt/SettingsWindow.h"
 #include "shell/qt/SplashWindow.h"
-#include "ui/FixedClock.h"
+#include "FixedClock.h"
 #include "ui/MemorySettingValue.h"
 #include "ui/RecordingMessageService.h"
 #include "ui/RecordingShellOpener.h"
@@ -224,7 +224,7 @@ private slots:
     QTest::newRow("help") << 0 << "helpWindow" << text("Помощь") << QRect(35, 105, 643, 496);
     QTest::newRow("licence") << 1 << "licenceWindow" << text("Лицензионное соглашение")
                              << QRect(35, 105, 502, 382);
-    QTest::newRow("settings") << 2 << "settingsWindow" << text("Настройки") << QRect(35, 105, 242, 142);
+    QTest::newRow("settings") << 2 << "settingsWindow" << text("Настройки") << QRect(35, 105, 242, 172);
   }
 
   void menuItemsOpenOneWindowEach() {
@@ -432,6 +432,62 @@ private slots:
     // A focused flat button shows it with a dotted rectangle inside its frame.
     const QImage face = window.calculateButton().grab().toImage();
     QVERIFY(face.pixelColor(3, 3) != FlatButton::faceColour() || face.pixelColor(4, 3) != FlatButton::faceColour());
+  }
+
+  void escapeClosesTheChildWindows_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("help") << 0 << "helpWindow";
+    QTest::newRow("licence") << 1 << "licenceWindow";
+    QTest::newRow("settings") << 2 << "settingsWindow";
+  }
+
+  void escapeClosesTheChildWindows() {
+    QFETCH(int, item);
+    QFETCH(QString, window);
+    World world;
+    world.window->start();
+    world.window->menu().onChoose(item);
+    QWidget* shown = findTopLevel(window);
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QWidget* focused = shown->focusWidget() ? shown->focusWidget() : shown;
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QVERIFY(!shown->isVisible());
+    const bool modelVisible = item == 0   ? world.program->help().isVisible()
+                              : item == 1 ? world.program->licence().isVisible()
+                                          : world.program->settings().isVisible();
+    QVERIFY(!modelVisible);
+  }
+
+  void enterInAnInputFieldCalculatesItsPage_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+  }
+
+  void enterInAnInputFieldCalculatesItsPage() {
+    QFETCH(int, key);
+    World world;
+    MainWindow& window = *world.window;
+    window.start();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    world.program->hydraulicPage().categoryList().choose(0);
+    world.program->hydraulicPage().materialList().choose(0);
+    QWidget* length = window.hydraulicView().findChild<QWidget*>("hydraulicLengthField");
+    length->setFocus();
+    QTest::keyClick(length, Qt::Key(key));
+    QCOMPARE(world.program->hydraulicPage().standardDiameterField().text(), Text("150"));
+
+    // On the velocity page Enter in its diameter field calculates that page.
+    window.tabControl().setCurrentIndex(1);
+    QWidget* diameter = window.velocityView().findChild<QWidget*>("velocityDiameterField");
+    diameter->setFocus();
+    QTest::keyClick(diameter, Qt::Key_End);
+    QTest::keyClicks(diameter, "0");  // 1500 mm
+    QTest::keyClick(diameter, Qt::Key(key));
+    QCOMPARE(world.program->velocityPage().velocityField().firstLine(), Text("0.18"));
+    QCOMPARE(world.program->hydraulicPage().standardDiameterField().text(), Text("150"));
   }
 
   void helpBoxPassesTabOnAndStaysEditable() {

@@ -8,7 +8,7 @@
 
 #include "engine/Cp1251.h"
 #include "resources/Resources.h"
-#include "ui/FixedClock.h"
+#include "FixedClock.h"
 #include "ui/MemorySettingValue.h"
 #include "ui/RecordingMessageService.h"
 #include "ui/RecordingShellOpener.h"
@@ -102,11 +102,14 @@ TEST_F(ProgramTest, calculateOnFirstTabCarriesTheStandardDiameterToTheVelocityPa
 
 // At medium and high pressure both pages compute the pressure drop with the
 // atmospheric pressure 0.101325 MPa as factor, so the velocity page confirms
-// the figure of the hydraulic page for the imported diameter.
+// the figure of the hydraulic page for the imported diameter, its colour
+// against the budget 2 * 0.325 * 0.18 MPa2, and the specific loss in MPa/m
+// the diameter was sized from.
 struct MediumHighDropCase {
   const char* name;
   int material;
   const char* pressureDrop;
+  ColourValue colour;
 };
 
 class MediumHighDropTest : public ProgramTest, public ::testing::WithParamInterface<MediumHighDropCase> {};
@@ -122,12 +125,16 @@ TEST_P(MediumHighDropTest, bothPagesGiveTheSamePressureDrop) {
   program.mainWindow().clickCalculate();
   EXPECT_EQ(program.hydraulicPage().pressureDropField().firstLine(), c.pressureDrop);
   EXPECT_EQ(program.velocityPage().pressureDropField().firstLine(), c.pressureDrop);
+  EXPECT_EQ(program.hydraulicPage().pressureDropField().firstLineColour(), c.colour);
+  EXPECT_EQ(program.velocityPage().pressureDropField().firstLineColour(), c.colour);
+  EXPECT_EQ(program.hydraulicPage().specificLossField().text(), "0.003991");
+  EXPECT_EQ(program.velocityPage().specificLossField().firstLine(), "0.003991");
   EXPECT_TRUE(messages.messages().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Materials, MediumHighDropTest,
-                         ::testing::Values(MediumHighDropCase{"steel", 0, "0.190797"},
-                                           MediumHighDropCase{"polyethylene", 1, "1.847932"}),
+                         ::testing::Values(MediumHighDropCase{"steel", 0, "0.064996", kBlack},
+                                           MediumHighDropCase{"polyethylene", 1, "0.190797", kRed}),
                          [](const ::testing::TestParamInfo<MediumHighDropCase>& info) {
                            return std::string(info.param.name);
                          });

@@ -9,7 +9,7 @@
 #include "shell/qt/GradientMenuBar.h"
 #include "shell/qt/MainWindow.h"
 #include "shell/qt/SettingsWindow.h"
-#include "ui/FixedClock.h"
+#include "FixedClock.h"
 #include "ui/MemorySettingValue.h"
 #include "ui/RecordingMessageService.h"
 #include "ui/RecordingShellOpener.h"
@@ -27,6 +27,7 @@ struct World {
     s.splashSwitch = &splashSwitch;
     s.methodSwitch = &methodSwitch;
     s.trailSwitch = &trailSwitch;
+    s.catalogueSwitch = &catalogueSwitch;
     s.shell = &opener;
     s.clock = &clock;
     program = std::make_unique<Program>(s);
@@ -37,6 +38,7 @@ struct World {
   MemorySettingValue splashSwitch{Text("1")};
   MemorySettingValue methodSwitch{Text("1")};
   MemorySettingValue trailSwitch;
+  MemorySettingValue catalogueSwitch;
   RecordingShellOpener opener;
   FixedClock clock{LocalDate{1, 2, 2024}};
   std::unique_ptr<Program> program;
@@ -49,7 +51,7 @@ class SettingsWindowTest : public QObject {
   Q_OBJECT
 
 private slots:
-  // The window grows by the two rows of the calculation's switches; the
+  // The window grows by the three rows of the calculation's switches; the
   // splash switch stays where it was.
   void threeSwitchesAtTheirPlaces() {
     namespace at = layout::mainwindow;
@@ -58,19 +60,27 @@ private slots:
     world.window->menu().onChoose(2);
     SettingsWindow& settings = world.window->settingsWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&settings));
-    QCOMPARE(settings.frameGeometry(), QRect(35, 105, 242, 142));
-    for (const layout::Control& box : {at::kSplashOffBox, at::kCodeMethodBox, at::kReportTrailBox}) {
+    QCOMPARE(settings.frameGeometry(), QRect(35, 105, 242, 172));
+    for (const layout::Control& box : {at::kSplashOffBox, at::kCodeMethodBox, at::kReportTrailBox, at::kCatalogueSizesBox}) {
       layoutchecks::checkPlaced(settings, at::kSettingsControls, box);
     }
     QCOMPARE(QRect(5, 10, 205, 20), settings.checkBox().geometry());
   }
 
-  // The long caption wraps inside its box instead of running out of the window.
-  void methodCaptionFitsItsBox() {
+  // The long captions wrap inside their boxes instead of running out of the window.
+  void longCaptionsFitTheirBoxes_data() {
+    QTest::addColumn<bool>("catalogue");
+    QTest::newRow("method") << false;
+    QTest::newRow("catalogue") << true;
+  }
+
+  void longCaptionsFitTheirBoxes() {
+    QFETCH(bool, catalogue);
     World world;
     world.window->start();
     world.window->menu().onChoose(2);
-    QCheckBox& box = world.window->settingsWindow().codeMethodBox();
+    SettingsWindow& settings = world.window->settingsWindow();
+    QCheckBox& box = catalogue ? settings.catalogueSizesBox() : settings.codeMethodBox();
     QStyleOptionButton option;
     option.initFrom(&box);
     const QRect text = box.style()->subElementRect(QStyle::SE_CheckBoxContents, &option, &box);
@@ -97,6 +107,10 @@ private slots:
     QTest::mouseClick(&settings.reportTrailBox(), Qt::LeftButton);
     QCOMPARE(world.trailSwitch.stored(), std::optional<Text>("1"));
     QVERIFY(world.program->isTrailOn());
+
+    QTest::mouseClick(&settings.catalogueSizesBox(), Qt::LeftButton, {}, QPoint(150, 8));
+    QCOMPARE(world.catalogueSwitch.stored(), std::optional<Text>("1"));
+    QVERIFY(world.program->flowSettings().catalogueSizes);
     QCOMPARE(world.splashSwitch.writes().size(), std::size_t{1});
   }
 };

@@ -60,7 +60,8 @@ TEST_P(NumberFieldTyping, shouldAcceptKeepOrPutBackEachKeystroke) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keystrokes, NumberFieldTyping,
-    testing::Values(TypingCase{"CommaIsPutBack", "", "1,5", "15", 15.0, {1.0, 15.0}},
+    testing::Values(TypingCase{"CommaIsTheDecimalPoint", "", "0,5", "0.5", 0.5, {0.0, 0.0, 0.5}},
+                    TypingCase{"CommaAfterPointIsPutBack", "", "1.2,", "1.2", 1.2, {1.0, 1.0, 1.2}},
                     TypingCase{"PointStartsFraction", "", "1.5", "1.5", 1.5, {1.0, 1.0, 1.5}},
                     TypingCase{"SecondPointIsPutBack", "", "1.2.", "1.2", 1.2, {1.0, 1.0, 1.2}},
                     TypingCase{"OpenExponentIsKeptButReadsNull", "", "1e", "1e", std::nullopt, {1.0}},
@@ -101,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SetTextCase{"TrailingBlankIsANumber", "5 ", "5 ", {5.0}},
                     SetTextCase{"BlanksInsideExponentAreRead", "1e -5", "1e -5", {1e-5}},
                     SetTextCase{"EmptyTextIsKeptSilently", "", "", {}},
-                    SetTextCase{"CommaTextIsPutBack", "1,5", "7", {}},
+                    SetTextCase{"CommaTextReadsAsPoint", "0,5", "0.5", {0.5}},
+                    SetTextCase{"TwoCommasArePutBack", "1,5,3", "7", {}},
                     SetTextCase{"MinusBlankFiveIsPutBack", "- 5", "7", {}},
                     SetTextCase{"LeadingBlankIsPutBack", " 5", "7", {}}),
     [](const testing::TestParamInfo<SetTextCase>& info) { return info.param.name; });
@@ -115,6 +117,14 @@ TEST(NumberField, shouldPutTheCaretBackToWhereTheLastValidTextHadIt) {
 
   EXPECT_EQ(field.text(), "12");
   EXPECT_EQ(field.caret(), 2);
+}
+
+TEST(NumberField, shouldTakeAPastedCommaForThePointAndKeepTheCaret) {
+  NumberField field("");
+  field.edit("1144,5", 6);
+  EXPECT_EQ(field.text(), "1144.5");
+  EXPECT_EQ(field.caret(), 6);
+  EXPECT_DOUBLE_EQ(field.value().toReal(), 1144.5);
 }
 
 TEST(NumberField, shouldPutBackToTheTextBeforeAnOpenExponent) {

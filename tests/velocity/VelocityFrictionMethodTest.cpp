@@ -78,8 +78,11 @@ TEST_P(VelocityCodeMethod, onlyFrictionAndPressureDropFollowTheCode) {
   const bool smooth = row.formula == flow::kBlasiusFriction || row.formula == flow::kTurbulentFriction;
   EXPECT_EQ(c.pressureDropField().firstLine() == p.pressureDropField().firstLine(), smooth);
   EXPECT_EQ(code.globals.bind(toCp1251("Удельные потери")).value.toText(), c.pressureDropField().firstLine());
-  EXPECT_FALSE(c.pressureDropField().hint().empty());
-  EXPECT_TRUE(p.pressureDropField().hint().empty());
+  // Only the code's drop names its method (a line on the excess over the
+  // permissible loss may stand in either).
+  const Text method = frictionMethodHint(FrictionMethod::Code);
+  EXPECT_EQ(c.pressureDropField().hint().substr(0, method.size()), method);
+  EXPECT_EQ(p.pressureDropField().hint().find(method), Text::npos);
 }
 
 // Re = flow / d * 24413.79 with d in mm.

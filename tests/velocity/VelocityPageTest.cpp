@@ -7,7 +7,7 @@
 #include "MemoryFileWriter.h"
 #include "engine/Cp1251.h"
 #include "engine/THIGlobalVar.h"
-#include "ui/FixedClock.h"
+#include "FixedClock.h"
 #include "ui/RecordingMessageService.h"
 #include "ui/RecordingShellOpener.h"
 #include "velocity/VelocityCalculation.h"
@@ -85,19 +85,47 @@ TEST_F(VelocityPageTest, startsWithItsDefaultTextsInLowPressureMode) {
   EXPECT_EQ(page.helpText().size(), 490u);
 }
 
-TEST_F(VelocityPageTest, zeroDiameterFailsThreeStepsAndStillShowsTheSpecificLoss) {
+struct ImpossibleCase {
+  const char* name;
+  friend void PrintTo(const ImpossibleCase& row, std::ostream* out) { *out << row.name; }
+  const char* sharedName;  // empty: the diameter is typed
+  TData value;
+};
+
+class ImpossibleSectionTest : public VelocityPageTest, public ::testing::WithParamInterface<ImpossibleCase> {};
+
+// A section that cannot exist gives one box and empties every result, the
+// values the report takes from them included.
+TEST_P(ImpossibleSectionTest, givesTheDataErrorBoxAndNoResults) {
+  const ImpossibleCase& row = GetParam();
+  importFlowAndDiameter("1144", "150");
+  calculate();
+  ASSERT_EQ(first(page.velocityField()), "17.98");
+  if (*row.sharedName) {
+    setShared(row.sharedName, row.value);
+  } else {
+    typeDiameter(row.value.toText());
+  }
   calculate();
 
-  // Velocity, Reynolds and friction fail; the pressure drop is not reached.
-  EXPECT_EQ(messages.messages(),
-            (std::vector<RecordingMessageService::Message>{kInputError, kInputError, kInputError}));
-  EXPECT_EQ(first(page.velocityField()), "0");
-  EXPECT_EQ(first(page.reynoldsField()), "0");
-  EXPECT_EQ(page.pressureDropField().lines().size(), 1u);
-  EXPECT_EQ(first(page.specificLossField()), "3.991131");  // 180 / (1.1 * 41)
+  EXPECT_EQ(messages.messages(), std::vector<RecordingMessageService::Message>{kInputError});
+  for (ColouredTextField* field :
+       {&page.velocityField(), &page.reynoldsField(), &page.pressureDropField(), &page.specificLossField()}) {
+    EXPECT_EQ(field->plainText(), "");
+  }
   EXPECT_TRUE(shared("скорость газа").isNull());
   EXPECT_TRUE(shared("Удельные потери").isNull());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ImpossibleSectionTest,
+    ::testing::Values(ImpossibleCase{"zeroDiameter", "", TData::text("0")},
+                      ImpossibleCase{"emptyDiameter", "", TData::text("")},
+                      ImpossibleCase{"negativeFlow", "Стандартный расход", TData::real(-1144)},
+                      ImpossibleCase{"zeroDensity", "Плотность газа", TData::real(0)},
+                      ImpossibleCase{"zeroLength", "Длина газопровода", TData::real(0)},
+                      ImpossibleCase{"negativeLoss", "Допустимые потери", TData::real(-180)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ModeCase {
   const char* name;
@@ -106,6 +134,8 @@ struct ModeCase {
   const char* velocity;
   ColourValue velocityColour;
   const char* pressureDrop;
+  const char* specificLoss;
+  const char* specificLossCaption;
 };
 
 class VelocityModeTest : public VelocityPageTest,
@@ -133,15 +163,20 @@ TEST_P(VelocityModeTest, diameter150GivesTheResultsOfItsMode) {
   EXPECT_EQ(first(page.pressureDropField()), row.pressureDrop);
   EXPECT_EQ(shared("Удельные потери").kind(), DataKind::Real);
   EXPECT_EQ(shared("Удельные потери").toText(), row.pressureDrop);
-  EXPECT_EQ(first(page.specificLossField()), "3.991131");
+  EXPECT_EQ(page.pressureDropField().firstLineColour(), kBlack);
+  // The same specific loss and unit as the hydraulic page's.
+  EXPECT_EQ(first(page.specificLossField()), row.specificLoss);
+  EXPECT_EQ(fromCp1251(page.specificLossLabel().caption()), row.specificLossCaption);
 }
 
 // The friction factor comes from the unrounded Reynolds number: from the
 // rounded 186195.86 the low-pressure drop would be 503.819031.
 INSTANTIATE_TEST_SUITE_P(
     Modes, VelocityModeTest,
-    ::testing::Values(ModeCase{"lowPressure", false, "17.98", kRed, "503.81903"},
-                      ModeCase{"mediumHighPressure", true, "5.53", kBlack, "0.000112"}),
+    ::testing::Values(ModeCase{"lowPressure", false, "17.98", kRed, "503.81903", "39.911308", "Удельные потери (Па/м)"},
+                      // The loss read as MPa: 180 / (1.1 * 41).
+                      ModeCase{"mediumHighPressure", true, "5.53", kBlack, "0.000112", "3.991131",
+                               "Удельные потери (МПа/м)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RegimeCase {
@@ -216,13 +251,12 @@ TEST_F(VelocityPageTest, frictionFormulaStaysWhenTheReynoldsStepFails) {
   importFlowAndDiameter("200", "100");
   calculate();
   ASSERT_EQ(page.frictionFormula(), flow::kBlasiusFriction);
-  const std::string reynolds = first(page.reynoldsField());
 
-  typeDiameter("0");
+  // A section that can be, but whose Reynolds number overflows.
+  importFlowAndDiameter("1e300", "1e-300");
   calculate();
   EXPECT_EQ(page.frictionFormula(), flow::kBlasiusFriction);
-  EXPECT_EQ(first(page.reynoldsField()), reynolds);
-  EXPECT_EQ(messages.messages().size(), 3u);
+  EXPECT_EQ(first(page.reynoldsField()), "") << "no number from an earlier calculation";
 }
 
 TEST_F(VelocityPageTest, pushedFieldsKeepEveryResultNewestOnTop) {
@@ -242,6 +276,18 @@ TEST_F(VelocityPageTest, pushedFieldsKeepEveryResultNewestOnTop) {
   EXPECT_EQ(page.velocityField().lines().size(), 2u);
   EXPECT_EQ(first(page.velocityField()), "10.12");
   EXPECT_EQ(shared("Удельные потери").toText(), "126.701699");
+}
+
+// 100 mm loses 3826 Pa over 41 m, more than the 1800 Pa of 180 daPa.
+TEST_F(VelocityPageTest, pressureDropOverThePermissibleLossIsRed) {
+  importFlowAndDiameter("1144", "100");
+  calculate();
+  EXPECT_EQ(page.pressureDropField().firstLineColour(), kRed);
+  EXPECT_NE(fromCp1251(page.pressureDropField().hint()).find("(1800 Па)"), std::string::npos);
+  setShared("Допустимые потери", TData::real(400));
+  calculate();
+  EXPECT_EQ(page.pressureDropField().firstLineColour(), kBlack);
+  EXPECT_TRUE(page.pressureDropField().hint().empty());
 }
 
 TEST_F(VelocityPageTest, importOfANullDiameterEmptiesTheFieldAndKeepsTheSharedValue) {
@@ -301,7 +347,7 @@ TEST_F(VelocityPageTest, hydraulicPressureReachesTheDisabledFieldAndTheSharedVal
   EXPECT_EQ(shared("Давление газа").toText(), "0.6");
 }
 
-TEST_F(VelocityPageTest, zeroPressureFailsOnlyTheMediumHighVelocity) {
+TEST_F(VelocityPageTest, zeroPressureStopsOnlyTheMediumHighCalculation) {
   importFlowAndDiameter("1144", "150");
   page.input(VelocityInput::Pressure, TData::real(0));
   calculate();
@@ -310,10 +356,9 @@ TEST_F(VelocityPageTest, zeroPressureFailsOnlyTheMediumHighVelocity) {
 
   switchToMediumHigh();
   calculate();
-  ASSERT_EQ(messages.messages().size(), 1u);
-  EXPECT_EQ(messages.messages()[0], kInputError);
-  EXPECT_EQ(first(page.velocityField()), "17.98");  // left as it was
-  EXPECT_EQ(first(page.reynoldsField()), "186195.86");
+  EXPECT_EQ(messages.messages(), std::vector<RecordingMessageService::Message>{kInputError});
+  EXPECT_EQ(first(page.velocityField()), "");
+  EXPECT_EQ(first(page.reynoldsField()), "");
 }
 
 TEST_F(VelocityPageTest, pressureDropFormulaAndCaptionFollowTheHydraulicPage) {
@@ -352,27 +397,60 @@ std::string titleOf(const std::string& document) {
   return document.substr(open + 7, close - open - 7);
 }
 
-TEST_F(VelocityPageTest, reportRightAfterStartCarriesTheStartValues) {
+TEST_F(VelocityPageTest, reportRightAfterStartSaysWhatIsNotCalculated) {
   setShared("категория сети", TData::text(toCp1251("Сеть низкого давления")));
   page.input(VelocityInput::StartReport, TData());
   page.reportRun().runToEnd();
 
   ASSERT_EQ(files.contents.size(), 1u);
-  EXPECT_EQ(titleOf(files.contents[0]),
-            toCp1251("1144 1 2 Сеть низкого давления 180  41 0 Сталь Vornex  05.06.2024 12"));
+  const std::string& report = files.contents[0];
+  EXPECT_EQ(titleOf(report), toCp1251("1144 1 2 Сеть низкого давления 180 не рассчитано 41 0 Сталь Vornex "
+                                      "не рассчитано 05.06.2024 12"));
+  EXPECT_NE(report.find(toCp1251("Допустимые потери – <b style='mso-bidi-font-weight:normal'>180</b>\r\nдаПа")),
+            std::string::npos);
+  EXPECT_NE(report.find(toCp1251("normal'>не рассчитано</b> <o:p>")), std::string::npos);
+  EXPECT_EQ(report.find(toCp1251("Па/м")), std::string::npos) << "no unit without its value";
   EXPECT_EQ(page.progressBar().position(), 28);
   ASSERT_EQ(shell.opened().size(), 1u);
 }
 
-TEST_F(VelocityPageTest, reportCarriesTheShownVelocityAndRoundedPressureDrop) {
+struct ReportUnitsCase {
+  const char* name;
+  friend void PrintTo(const ReportUnitsCase& row, std::ostream* out) { *out << row.name; }
+  bool mediumHigh;
+  std::vector<const char*> lines;  // UTF-8, as the report's body has them
+};
+
+class ReportUnitsTest : public VelocityPageTest, public ::testing::WithParamInterface<ReportUnitsCase> {};
+
+// Each value of the report's body carries the one unit it is in.
+TEST_P(ReportUnitsTest, reportCarriesTheShownValuesWithTheirUnits) {
+  if (GetParam().mediumHigh) {
+    switchToMediumHigh();
+    setShared("Допустимые потери", TData::real(0.18));
+  }
   importFlowAndDiameter("1144", "150");
   calculate();
   page.input(VelocityInput::StartReport, TData());
   page.reportRun().runToEnd();
   ASSERT_EQ(files.contents.size(), 1u);
-  EXPECT_EQ(titleOf(files.contents[0]),
-            toCp1251("1144 1 2  180 503.81903 41 150 Сталь Vornex 17.98 05.06.2024 12"));
+  for (const char* line : GetParam().lines) EXPECT_NE(files.contents[0].find(toCp1251(line)), std::string::npos) << line;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ReportUnitsTest,
+    ::testing::Values(
+        ReportUnitsCase{"lowPressure",
+                        false,
+                        {"1144 1 2  180 503.81903 41 150 Сталь Vornex 17.98 05.06.2024 12",
+                         "normal'>180</b>\r\nдаПа<o:p>", "normal'>39.911308</b> Па/м<o:p>",
+                         "Падение давления на расчетной длине – <b style='mso-bidi-font-weight:\r\nnormal'>503.81903</b> Па<o:p>",
+                         "normal'>17.98</b>\r\nм/сек<o:p>"}},
+        ReportUnitsCase{"mediumHighPressure",
+                        true,
+                        {"normal'>0.18</b>\r\nМПа<o:p>", "normal'>0.003991</b> МПа/м<o:p>",
+                         "normal'>0.000112</b> МПа&sup2;<o:p>", "normal'>5.53</b>\r\nм/сек<o:p>"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VelocityPageTest, aSecondPrintDuringARunIsIgnored) {
   page.input(VelocityInput::StartReport, TData());

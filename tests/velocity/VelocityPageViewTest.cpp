@@ -9,7 +9,7 @@
 
 #include "MemoryFileWriter.h"
 #include "engine/Cp1251.h"
-#include "ui/FixedClock.h"
+#include "FixedClock.h"
 #include "ui/RecordingMessageService.h"
 #include "ui/RecordingShellOpener.h"
 #include "ui/qt/ColouredTextWidget.h"
@@ -166,6 +166,12 @@ void VelocityPageViewTest::shouldSwitchThePressureDropCaption() {
   world.page.input(VelocityInput::PressureDropCaption, TData::text(toCp1251("Падение давления на расч. длине газ-да (МПа2)")));
   QCOMPARE(caption->text(), QString::fromUtf8("Падение давления на расч. длине газ-да (МПа2)"));
   QCOMPARE(caption->size(), QSize(139, 27));
+  // The specific loss is labelled in the unit of the category.
+  auto* specificLoss = world.find<LabelWidget>("velocitySpecificLossLabel");
+  world.page.input(VelocityInput::MediumHighMode, TData());
+  QCOMPARE(specificLoss->text(), QString::fromUtf8("Удельные потери (МПа/м)"));
+  world.page.input(VelocityInput::LowPressureMode, TData());
+  QCOMPARE(specificLoss->text(), QString::fromUtf8("Удельные потери (Па/м)"));
 }
 
 void VelocityPageViewTest::shouldShowTheHelpTextInAnEditableWrappedBox() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "MemoryFileWriter.h"
 #include "engine/Cp1251.h"
 #include "engine/NumberText.h"
 #include "pipeflow/CalculationTrail.h"
@@ -46,18 +47,40 @@ TEST_F(VelocityTrail, polyethyleneByTheCodeWithItsRoughnessAndUnits) {
   EXPECT_EQ(choice.code->regime, FrictionRegime::Rough);
   EXPECT_EQ(formula(3).arguments.at(1).value, 0.0007) << "the rough-wall formula read n";
   EXPECT_EQ(formatReal(formula(4).rounded), page.pressureDropField().firstLine());
-  EXPECT_EQ(fromCp1251(formula(5).result.unit), "даПа/м");
+  EXPECT_EQ(fromCp1251(formula(5).result.unit), "Па/м") << "the unit of the hydraulic page's specific loss";
   EXPECT_EQ(formatReal(formula(5).rounded), page.specificLossField().firstLine());
 }
 
-TEST_F(VelocityTrail, zeroDiameterRecordsThreeFailuresWithTheirBoxes) {
+TEST_F(VelocityTrail, zeroDiameterRecordsOnlyItsBox) {
   page.input(VelocityInput::Calculate, TData());
-  // Velocity, Reynolds and friction fail, each followed by its box; the
-  // specific loss still runs.
-  EXPECT_EQ(kinds(), "fmfmfmf");
-  EXPECT_FALSE(formula(4).succeeded);
-  EXPECT_TRUE(formula(4).arguments.empty()) << "the failed Reynolds number never became an argument";
-  EXPECT_EQ(messages.messages().size(), 3u);
+  // No step runs on a diameter of 0.
+  EXPECT_EQ(kinds(), "m");
+  EXPECT_EQ(messages.messages().size(), 1u);
+}
+
+// The report names the code's method even without the trail, and writes the
+// trail's numbers as the fields show them.
+TEST_F(VelocityTrail, reportNamesTheMethodAndShowsTheTrailAsTheFieldsDo) {
+  test::MemoryFileWriter files;
+  services.files = &files;
+  VelocityPage printing{globals, services, &settings};
+  settings.trail = nullptr;
+  printing.input(VelocityInput::StartReport, TData());
+  printing.reportRun().runToEnd();
+  ASSERT_EQ(files.contents.size(), 1u);
+  EXPECT_NE(files.contents[0].find(toCp1251("Метод расчета – «по СП 42-101-2003»")), std::string::npos);
+
+  settings.trail = &trail;
+  globals.bind(toCp1251("Стандартный расход 1")).value = TData::text("1144");
+  globals.bind(toCp1251("стандартный диаметр 1")).value = TData::text("150");
+  printing.input(VelocityInput::ImportFromHydraulic, TData());
+  printing.input(VelocityInput::Calculate, TData());
+  printing.input(VelocityInput::StartReport, TData());
+  printing.reportRun().runToEnd();
+  ASSERT_EQ(files.contents.size(), 2u);
+  const std::string& report = files.contents[1];
+  EXPECT_NE(report.find(toCp1251("= 17.98 м/сек")), std::string::npos);
+  EXPECT_EQ(report.find("17.9825436935435"), std::string::npos) << "no fifteen digits";
 }
 
 }  // namespace

@@ -10,7 +10,9 @@ const path = require("path");
 const {pathToFileURL} = require("url");
 const {chromium} = require("playwright-core");
 
-const webDir = process.env.GASPIPE_WEB_DIR || path.resolve(__dirname, "../../build-web");
+// ctest names the browser build (GASPIPE_WEB_DIR in the native build's cache).
+const webDir = process.env.GASPIPE_WEB_DIR;
+if (!webDir) throw new Error("GASPIPE_WEB_DIR is not set: run the page tests through ctest");
 const pageFile = path.join(webDir, "gaspipe.html");
 const nativeProgram = process.env.GASPIPE_NATIVE;
 
@@ -27,9 +29,10 @@ async function launchBrowser() {
 }
 
 // A fresh context (empty storage) with the page loaded and started. With
-// `date`, the page's clock stands at that day.
-async function openPage(browser, {date} = {}) {
-  const context = await browser.newContext({acceptDownloads: true, viewport: {width: 1000, height: 720}});
+// `date`, the page's clock stands at that day; `screen` gives the context's
+// viewport and device in place of a desktop's.
+async function openPage(browser, {date, screen} = {}) {
+  const context = await browser.newContext({acceptDownloads: true, viewport: {width: 1000, height: 720}, ...screen});
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (error) => errors.push(error));
@@ -90,6 +93,7 @@ async function shownResults(page, which) {
       specific_loss: await shownText(page, "hydraulicSpecificLossField"),
       velocity, velocity_colour: velocityColour, reynolds, reynolds_colour: reynoldsColour,
       pressure_drop: await shownText(page, "hydraulicPressureDropField"),
+      pressure_drop_colour: await shownColour(page, "hydraulicPressureDropField"),
     };
   }
   const [velocity, velocityColour] = await colourAndText("velocityVelocityField");
@@ -97,6 +101,7 @@ async function shownResults(page, which) {
   return {
     velocity, velocity_colour: velocityColour, reynolds, reynolds_colour: reynoldsColour,
     pressure_drop: await shownText(page, "velocityPressureDropField"),
+    pressure_drop_colour: await shownColour(page, "velocityPressureDropField"),
     specific_loss: await shownText(page, "velocitySpecificLossField"),
   };
 }

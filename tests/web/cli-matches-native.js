@@ -32,7 +32,10 @@ function run(command, args, testCase) {
     produced[name] = fs.existsSync(file) ? fs.readFileSync(file) : null;
   }
   fs.rmSync(folder, {recursive: true, force: true});
-  return {stdout: result.stdout, stderr: result.stderr, status: result.status, error: result.error, produced};
+  // The report's full path names the run's own folder.
+  const located = (bytes) => bytes && Buffer.from(bytes.toString("latin1").replaceAll(folder, "FOLDER"), "latin1");
+  return {stdout: located(result.stdout), stderr: located(result.stderr), status: result.status, error: result.error,
+          produced};
 }
 
 function firstDifference(a, b) {

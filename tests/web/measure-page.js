@@ -2,7 +2,7 @@
 // from disk to the first answer of "Рассчитать", the time of one "Рассчитать"
 // and the file's size. With a file name, it also saves a screenshot of the
 // window after a calculation. Not a test: run it by hand,
-//   NODE_PATH=build-web/test-packages/node_modules node tests/web/measure-page.js [screenshot.png]
+//   GASPIPE_WEB_DIR=build-web NODE_PATH=build-web/test-packages/node_modules node tests/web/measure-page.js [screenshot.png]
 "use strict";
 
 const fs = require("fs");

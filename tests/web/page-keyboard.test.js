@@ -4,7 +4,7 @@
 
 const {test, before, after} = require("node:test");
 const assert = require("node:assert/strict");
-const {launchBrowser, openPage, shownText, takeMessages} = require("./browser.js");
+const {launchBrowser, openPage, shownText, shownResults, takeMessages, nativeJson} = require("./browser.js");
 
 let browser;
 before(async () => {
@@ -128,5 +128,108 @@ test("every control is named by its caption", async () => {
   assert.equal((await namedElementIds(page, "checkbox", "Отключить загрузочную заставку")).length, 1);
   assert.equal((await namedElementIds(page, "group", "Исходные данные")).length, 2);
   assert.equal((await namedElementIds(page, "group", "Результат расчета")).length, 2);
+  await page.context().close();
+});
+
+const childWindows = [
+  {menu: "О программе", id: "helpWindow"},
+  {menu: "Лицензионное соглашение", id: "licenceWindow"},
+  {menu: "Настройки", id: "settingsWindow"},
+];
+
+for (const {menu, id} of childWindows) {
+  test(`Escape closes the window of "${menu}"; Tab goes round it, its close button included`, async () => {
+    const page = await openPage(browser);
+    const visible = () => page.evaluate((name) => getComputedStyle(document.getElementById(name)).visibility, id);
+    const focusedIn = () => page.evaluate(() => document.activeElement.closest(".window")?.id);
+    await page.getByRole("menuitem", {name: menu}).click();
+    assert.equal(await focusedIn(), id);
+    await page.keyboard.press("Escape");
+    assert.equal(await visible(), "hidden");
+    assert.equal(await focusedIn(), "mainWindow");
+
+    await page.getByRole("menuitem", {name: menu}).click();
+    const close = page.locator(`#${id}`).getByRole("button", {name: "Закрыть", exact: true});
+    assert.equal(await close.getAttribute("title"), "Закрыть");
+    const visited = [];
+    for (let i = 0; i < 5; ++i) {
+      await page.keyboard.press("Tab");
+      visited.push(await page.evaluate(() => [document.activeElement.closest(".window")?.id,
+                                              document.activeElement.matches("button.close")]));
+    }
+    assert.ok(visited.every(([window]) => window === id), JSON.stringify(visited));
+    assert.ok(visited.some(([, onClose]) => onClose), JSON.stringify(visited));
+    // The close button answers the keyboard as a button does.
+    while (!await close.evaluate((button) => button === document.activeElement)) await page.keyboard.press("Tab");
+    await page.keyboard.press("Space");
+    assert.equal(await visible(), "hidden");
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+  });
+}
+
+test("Enter in a field presses \"Рассчитать\" on the field's own page", async () => {
+  const page = await openPage(browser);
+  const expected = nativeJson(["calc", "--category", "0", "--material", "0", "--velocity"]);
+  // The boxes the press raises stay up for the user to answer.
+  await page.focus("#hydraulicFlowField");
+  await page.keyboard.press("Enter");
+  assert.deepEqual(await takeMessages(page), nativeJson(["calc"]).messages);
+  await page.selectOption("#hydraulicCategoryList", {index: 0});
+  await page.selectOption("#hydraulicMaterialList", {index: 0});
+  await page.focus("#hydraulicLengthField");
+  await page.keyboard.press("Enter");
+  assert.deepEqual(await shownResults(page, "hydraulic"), expected.hydraulic);
+  const hydraulicLines = await page.locator("#hydraulicPressureDropField > div").count();
+
+  await page.click("#tab1");
+  await page.focus("#velocityDiameterField");
+  await page.keyboard.press("Enter");
+  assert.deepEqual(await shownResults(page, "velocity"), expected.velocity);
+  assert.equal(await page.locator("#hydraulicPressureDropField > div").count(), hydraulicLines);
+  // A field that cannot be typed into calculates all the same.
+  const velocityLines = () => page.locator("#velocityPressureDropField > div").count();
+  const before = await velocityLines();
+  await page.focus("#velocityFlowField");
+  await page.keyboard.press("Enter");
+  assert.equal(await velocityLines(), before + 1);
+  assert.deepEqual(await takeMessages(page), []);
+  await page.context().close();
+});
+
+// The value assistive technology gives the text box named `name`.
+async function readValue(page, name) {
+  const cdp = await page.context().newCDPSession(page);
+  const {nodes} = await cdp.send("Accessibility.getFullAXTree");
+  const box = nodes.find((node) => node.role.value === "textbox" && node.name?.value === name);
+  return box.value.value;
+}
+
+test("results are read out after a calculation, and a field's earlier values are not", async () => {
+  const page = await openPage(browser);
+  const announced = () => page.textContent("#resultsAnnouncer");
+  await page.selectOption("#hydraulicCategoryList", {index: 0});
+  await page.selectOption("#hydraulicMaterialList", {index: 0});
+  for (const flow of ["1144", "2000"]) {
+    await page.fill("#hydraulicFlowField", flow);
+    await page.click("#calculateButton");
+    const {hydraulic} = nativeJson(["calc", "--category", "0", "--material", "0", "--flow", flow]);
+    const text = await announced();
+    assert.match(text, /^Результат расчета\. Расчетный диаметр \(мм\): /);
+    for (const name of ["design_diameter", "standard_diameter", "specific_loss", "pressure_drop"]) {
+      assert.ok(text.includes(`: ${hydraulic[name]}`), `${name} ${hydraulic[name]} in "${text}"`);
+    }
+    for (const name of ["velocity", "reynolds"]) {
+      const red = hydraulic[`${name}_colour`] === "red" ? " (выделено красным)" : "";
+      assert.ok(text.includes(`: ${hydraulic[name]}${red}`), `${name} ${hydraulic[name]}${red} in "${text}"`);
+    }
+    assert.equal(await readValue(page, "Падение давления на расч. длине газ-да (Па)"), hydraulic.pressure_drop);
+  }
+  // A calculation that fails is told by its message box; nothing is read out.
+  await page.click("#tab1");
+  await page.fill("#velocityDiameterField", "0");
+  await page.click("#calculateButton");
+  assert.ok((await takeMessages(page)).length > 0);
+  assert.equal(await announced(), "");
   await page.context().close();
 });

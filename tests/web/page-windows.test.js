@@ -5,7 +5,7 @@
 
 const {test, before, after} = require("node:test");
 const assert = require("node:assert/strict");
-const {launchBrowser, openPage, takeMessages} = require("./browser.js");
+const {launchBrowser, openPage, takeMessages, shownResults, nativeJson} = require("./browser.js");
 
 const storageKey = "gaspipe:HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\kx\\trolvane4_61.exe";
 
@@ -96,7 +96,7 @@ test("the splash switch is kept in the page's storage and decides the splash at 
   const openSettings = async () => {
     await page.getByRole("menuitem", {name: "Настройки"}).click();
     const settings = await windowPlace(page, "settingsWindow");
-    assert.deepEqual([settings.left, settings.top, settings.width, settings.height], [35, 105, 242, 142]);
+    assert.deepEqual([settings.left, settings.top, settings.width, settings.height], [35, 105, 242, 172]);
   };
 
   // A first start finds nothing stored: the box is ticked, "1" is stored and
@@ -188,4 +188,64 @@ test("a storage that refuses the switch shows the registry message and starts al
   assert.deepEqual(await takeMessages(page), [{caption: "String-Debug", text: "Не удалось произвести запись в реестр"}]);
   assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("mainWindow")).opacity), "1");
   await context.close();
+});
+
+test("closing the main window offers to open it again with the inputs kept", async () => {
+  const page = await openPage(browser);
+  await page.selectOption("#hydraulicCategoryList", {index: 1});
+  await page.selectOption("#hydraulicMaterialList", {index: 1});
+  await page.fill("#hydraulicFlowField", "2000");
+  await page.getByRole("menuitem", {name: "Настройки"}).click();
+  await page.click("#mainWindow button.close");
+  for (const id of ["mainWindow", "settingsWindow"]) assert.equal((await windowPlace(page, id)).visible, false, id);
+  assert.equal(await page.textContent("#reopenOffer span"), "Окно программы закрыто.");
+  const reopen = page.getByRole("button", {name: "Открыть снова"});
+  assert.equal(await reopen.evaluate((button) => button === document.activeElement), true);
+
+  await page.keyboard.press("Enter");
+  assert.equal(await page.isVisible("#reopenOffer"), false);
+  assert.equal((await windowPlace(page, "mainWindow")).visible, true);
+  assert.equal(await page.inputValue("#hydraulicFlowField"), "2000");
+  await page.click("#calculateButton");
+  const expected = nativeJson(["calc", "--category", "1", "--material", "1", "--flow", "2000"]);
+  assert.deepEqual(await shownResults(page, "hydraulic"), expected.hydraulic);
+  assert.deepEqual(await takeMessages(page), expected.messages);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test("the code method is named under the tabs and switching it recalculates the results in view", async () => {
+  const page = await openPage(browser);
+  const mark = page.locator("#methodMark");
+  const drop = () => page.textContent("#hydraulicPressureDropField > div");
+  await page.getByRole("menuitem", {name: "Настройки"}).click();
+  const method = page.locator("#codeMethodBox");
+  // Nothing calculated yet: the switch calculates nothing and raises no box.
+  await method.click();
+  assert.equal(await mark.isVisible(), true);
+  assert.equal(await mark.textContent(), "Метод расчета: по СП 42-101-2003");
+  assert.equal(await page.locator("#hydraulicPressureDropField > div").count(), 1);
+  assert.deepEqual(await takeMessages(page), []);
+  await method.click();
+  assert.equal(await mark.isVisible(), false);
+
+  await page.selectOption("#hydraulicCategoryList", {index: 0});
+  await page.selectOption("#hydraulicMaterialList", {index: 0});
+  await page.click("#calculateButton");
+  await page.getByRole("menuitem", {name: "Настройки"}).click();
+  for (const [codeMethod, shown] of [[true, "627.993444"], [false, "503.819031"]]) {
+    await method.click();
+    assert.equal(await mark.isVisible(), codeMethod);
+    assert.equal(await drop(), shown);
+  }
+  // The velocity page, never calculated, is left alone.
+  await page.keyboard.press("Escape");
+  await page.click("#tab1");
+  await page.getByRole("menuitem", {name: "Настройки"}).click();
+  const velocityLines = await page.locator("#velocityPressureDropField > div").count();
+  await method.click();
+  assert.equal(await page.locator("#velocityPressureDropField > div").count(), velocityLines);
+  assert.deepEqual(await takeMessages(page), []);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
 });

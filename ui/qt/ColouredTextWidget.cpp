@@ -35,11 +35,7 @@ ColouredTextWidget::~ColouredTextWidget() {
   m_model.onHintChanged = nullptr;
 }
 
-void ColouredTextWidget::showHint() {
-  if (!m_showsModelHint) m_viewToolTip = toolTip();
-  m_showsModelHint = !m_model.hint().empty();
-  setToolTip(m_showsModelHint ? fromText(m_model.hint()) : m_viewToolTip);
-}
+void ColouredTextWidget::showHint() { m_hint.show(*this, m_model.hint()); }
 
 void ColouredTextWidget::resizeEvent(QResizeEvent* event) {
   QTextEdit::resizeEvent(event);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/ColouredTextField.h"
+#include "ui/qt/ModelHint.h"
 
 namespace gaspipe {
 
@@ -42,9 +43,7 @@ private:
 
   ColouredTextField& m_model;
   std::optional<Shown> m_shown;
-  // The tooltip the view gave the widget, back in force while the model has no hint.
-  QString m_viewToolTip;
-  bool m_showsModelHint = false;
+  ModelHint m_hint;
 };
 
 }  // namespace gaspipe

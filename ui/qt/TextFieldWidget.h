@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "ui/TextField.h"
+#include "ui/qt/ModelHint.h"
 
 namespace gaspipe {
 
@@ -19,8 +20,10 @@ public:
 
 private:
   void showModel();
+  void showHint();
 
   TextField& m_model;
+  ModelHint m_hint;
 };
 
 }  // namespace gaspipe

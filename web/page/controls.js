@@ -87,7 +87,8 @@ function buildControl(page, control, parentElement, model) {
       built = createElement("button", `control ${control.kind}`, parentElement);
       built.type = "button";
       createElement("span", "", built).textContent = control.caption;
-      built.addEventListener("click", () => page.act((program) => program.press(control.id)));
+      if (control.id === "calculateButton") built.addEventListener("click", () => calculate(page));
+      else built.addEventListener("click", () => page.act((program) => program.press(control.id)));
       break;
     case "progressBar":
       built = createElement("div", "control progressBar", parentElement);
@@ -170,8 +171,9 @@ function showLines(box, model) {
     const line = createElement("div", "");
     line.textContent = text;
     line.style.color = model.enabled ? colour : "GrayText";
-    // Only the first line is in view; the rest is kept out of reading too.
-    if (index > 0) line.setAttribute("aria-hidden", "true");
+    // Only the first line is in view; the earlier values are kept out of
+    // reading, finding and copying too.
+    if (index > 0) line.hidden = true;
     return line;
   }));
   box.classList.toggle("disabled", !model.enabled);

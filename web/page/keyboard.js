@@ -3,7 +3,7 @@
 // The main window's keyboard: Tab goes through the enabled controls of the
 // page in view in reading order, then "Рассчитать" and the site button, then
 // the tab bar; Shift+Tab goes back. Ctrl+Tab switches tabs, as do the arrow
-// keys on the tab bar; F10 goes to the menu.
+// keys on the tab bar; F10 goes to the menu; Enter in a field calculates.
 
 function canTakeFocus(control) {
   return !control.disabled && control.tabIndex >= 0;
@@ -51,6 +51,9 @@ function attachKeyboard(page) {
     } else if (event.key === "Tab" && !event.altKey) {
       event.preventDefault();
       moveFocus(page, event.shiftKey);
+    } else if (event.key === "Enter" && event.target.matches("input.control") && !event.isComposing) {
+      event.preventDefault();
+      calculate(page);
     } else if (event.key === "F10") {
       event.preventDefault();
       page.menuItems[0].focus();

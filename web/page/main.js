@@ -43,6 +43,7 @@ function buildMainWindow(page, state) {
   const client = createElement("div", "client", frame);
   page.mainWindow = frame;
   buildControls(page, client, state);
+  buildResultsAnnouncer(page, client);
 }
 
 function buildSplash(page) {
@@ -60,17 +61,11 @@ function buildSplash(page) {
   page.splash = window;
 }
 
-function closeProgram(page) {
-  page.act((program) => program.close());
-  stopTimers();
-  for (const frame of document.querySelectorAll(".window")) frame.remove();
-  page.splash.remove();
-}
-
 function showPage(page, state) {
-  if (!state.running) return;
+  if (!state.running || page.closed) return;
   showControls(page, state);
   showChildWindows(page, state);
+  showMethodMark(page, state);
   update(page.mainWindow.style, "opacity", String(state.opacity / 255));
   update(page.mainWindow, "inert", state.opacity === 0);
   update(page.splash, "hidden", !state.splash.visible);
@@ -88,8 +83,12 @@ function startPage() {
     licence: buildInfoWindow(page, "licence", page.layout.licence),
     settings: buildSettingsWindow(page, page.layout.settings),
   };
+  buildMethodMark(page, page.mainWindow.querySelector(".client"));
   buildMessageBox(page);
+  buildReopenOffer(page);
   attachKeyboard(page);
+  attachChildWindowKeys(page);
+  attachFitToWidth(page);
   const favicon = createElement("link", "", document.head);
   favicon.rel = "icon";
   favicon.href = page.layout.mainWindow.icon;

@@ -51,6 +51,7 @@ function buildWindow({id, className, caption, rect, icon, buttons}) {
     button.type = "button";
     button.tabIndex = -1;
     button.textContent = glyphs[kind];
+    button.title = names[kind];
     button.setAttribute("aria-label", names[kind]);
     button.addEventListener("click", handler);
   }
@@ -92,6 +93,8 @@ function buildInfoWindow(page, name, info) {
   const text = createElement("textarea", "", frame);
   text.readOnly = true;
   text.value = info.text;
+  // The caret waits at the start: a window too small for the text opens at its top.
+  text.setSelectionRange(0, 0);
   text.spellcheck = false;
   text.setAttribute("aria-label", info.caption);
   return {frame, focusTarget: text, shown: 0};
@@ -122,7 +125,8 @@ function buildSettingsWindow(page, settings) {
   // The switches of the calculation, the first with a caption over two lines.
   const codeMethod = checkBox(settings.codeMethodBox, "codeMethodBox", "wraps");
   const reportTrail = checkBox(settings.reportTrailBox, "reportTrailBox", "");
-  return {frame, focusTarget: box, codeMethod, reportTrail, shown: 0};
+  const catalogueSizes = checkBox(settings.catalogueSizesBox, "catalogueSizesBox", "wraps");
+  return {frame, focusTarget: box, codeMethod, reportTrail, catalogueSizes, shown: 0};
 }
 
 function closeChildWindow(page, name) {
@@ -142,11 +146,13 @@ function showChildWindows(page, state) {
       if (!child.frame.contains(document.activeElement)) child.previousFocus = document.activeElement;
       child.frame.classList.remove("minimised");
       activateWindow(child.frame);
-      child.focusTarget.focus();
+      // The text keeps the place it was read to, wherever its caret is.
+      child.focusTarget.focus({preventScroll: true});
     }
   }
   const settings = page.childWindows.settings;
   update(settings.focusTarget, "checked", state.settings.checked);
   update(settings.codeMethod, "checked", state.settings.codeMethod);
   update(settings.reportTrail, "checked", state.settings.reportTrail);
+  update(settings.catalogueSizes, "checked", state.settings.catalogueSizes);
 }

@@ -25,7 +25,7 @@ void NumberFieldWidgetTest::typingShouldFollowTheNumberRule_data() {
   QTest::addColumn<int>("expectedCaret");
   QTest::addColumn<int>("expectedChanges");
 
-  QTest::newRow("comma is put back") << "" << "1,5" << "15" << 2 << 2;
+  QTest::newRow("comma is the point") << "" << "1,5" << "1.5" << 3 << 3;
   QTest::newRow("point starts a fraction") << "" << "1.5" << "1.5" << 3 << 3;
   QTest::newRow("open exponent is kept") << "" << "1e" << "1e" << 2 << 1;
   QTest::newRow("upper-case exponent") << "" << "1E5" << "1E5" << 3 << 2;

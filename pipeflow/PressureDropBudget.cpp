@@ -1,0 +1,36 @@
+#include "pipeflow/PressureDropBudget.h"
+
+#include "engine/Cp1251.h"
+#include "engine/NumberText.h"
+
+namespace gaspipe {
+
+PressureDropBudget::PressureDropBudget(PressureMode mode, const TData& permissibleLoss, const TData& pressure)
+    : m_mode(mode),
+      m_allowed(mode == PressureMode::Low ? permissibleLoss.toReal() * 10
+                                          : 2 * pressure.toReal() * permissibleLoss.toReal()) {}
+
+ColourValue PressureDropBudget::colourFor(const TData& drop) const {
+  return drop.toReal() > m_allowed ? kRed : kBlack;
+}
+
+Text PressureDropBudget::excessHint(const TData& drop) const {
+  const double value = drop.toReal();
+  if (!(value > m_allowed)) return Text();
+  const Text unit = toCp1251(m_mode == PressureMode::Low ? " Па" : " МПа2");
+  // Shown to the precision of the field.
+  const Text excess = roundToStep(TData::real(value - m_allowed), 0.000001).toText();
+  return toCp1251("Падение давления больше допустимого (") + formatReal(m_allowed) + unit + toCp1251(") на ") +
+         excess + unit;
+}
+
+void pushPressureDrop(ColouredTextField& field, const TData& drop, const PressureDropBudget& budget,
+                      FrictionMethod method) {
+  Text hint = frictionMethodHint(method);
+  const Text excess = budget.excessHint(drop);
+  if (!hint.empty() && !excess.empty()) hint += "\n";
+  field.setHint(hint + excess);
+  field.pushValue(drop, budget.colourFor(drop));
+}
+
+}  // namespace gaspipe

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/TData.h"
+#include "pipeflow/FrictionRule.h"
+#include "pipeflow/PressureMode.h"
+#include "ui/ColouredTextField.h"
+#include "ui/Colours.h"
+
+namespace gaspipe {
+
+// The pressure drop over the design length against what the network allows:
+// at low pressure the permissible loss itself (daPa, so ten times as many Pa);
+// at medium and high pressure the drop is P_start^2 - P_end^2 (MPa2) and may
+// reach 2 P dP_perm, P the average absolute pressure.
+class PressureDropBudget {
+public:
+  // permissibleLoss in daPa or MPa as the mode says; pressure in MPa, read at
+  // medium and high pressure only.
+  PressureDropBudget(PressureMode mode, const TData& permissibleLoss, const TData& pressure);
+
+  double allowed() const { return m_allowed; }
+  // The drop as shown: red above what is allowed, black up to it.
+  ColourValue colourFor(const TData& drop) const;
+  // For the field's tooltip: by how much the drop exceeds what is allowed;
+  // empty when it does not (Windows-1251).
+  Text excessHint(const TData& drop) const;
+
+private:
+  PressureMode m_mode;
+  double m_allowed;
+};
+
+// Pushes the rounded drop into a pressure-drop field of either page, in the
+// colour of its budget, with a tooltip naming the friction method that gave
+// it and the excess over the budget.
+void pushPressureDrop(ColouredTextField& field, const TData& drop, const PressureDropBudget& budget,
+                      FrictionMethod method);
+
+}  // namespace gaspipe
