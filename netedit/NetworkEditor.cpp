@@ -6,6 +6,7 @@
 #include "netedit/CellRules.h"
 #include "netedit/CsvText.h"
 #include "netedit/NetworkFileWriter.h"
+#include "netedit/NetworkReportOf.h"
 #include "report/NetworkFigures.h"
 #include "netedit/SchematicLayout.h"
 #include "network/NetworkGraph.h"
@@ -349,6 +350,14 @@ std::string NetworkEditor::tableCsv(TableKind table) const {
     csv += "\r\n";
   }
   return csv;
+}
+
+std::optional<Text> NetworkEditor::reportText(const LocalDate& date, bool trail) const {
+  if (!m_result) return std::nullopt;
+  if (!trail || !m_result->trails.empty()) return networkReportOf(m_calculated, *m_result, date);
+  // The steps are recorded only when asked for: the same run again, keeping them.
+  const auto run = network::runNetwork(m_calculated, m_result->mode, m_catalogue, true);
+  return networkReportOf(m_calculated, std::get<network::NetworkResult>(run), date);
 }
 
 }  // namespace gaspipe::netedit

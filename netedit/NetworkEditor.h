@@ -10,6 +10,7 @@
 #include "netedit/Schematic.h"
 #include "network/NetworkResult.h"
 #include "pipeflow/PipeCatalogue.h"
+#include "ui/PlatformServices.h"
 
 namespace gaspipe::netedit {
 
@@ -80,6 +81,9 @@ public:
   // A table as CSV with the file's column names: the typed texts, then the
   // result columns once calculated.
   std::string tableCsv(TableKind table) const;
+  // «Отчет по сети.doc» of the last calculation, with each section's steps
+  // when trail is set; nothing before a calculation.
+  std::optional<Text> reportText(const LocalDate& date, bool trail) const;
 
 private:
   void perform(EditCommand command);

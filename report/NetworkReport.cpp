@@ -31,7 +31,7 @@ std::string html(std::string_view utf8) {
     else if (character == ">") out += "&gt;";
     else if (character == "[") out += "&#91;";
     else if (character == "]") out += "&#93;";
-    else if (length == 1 || toCp1251(character) != "?") out += character;
+    else if (length == 1 || fromCp1251(toCp1251(character)) == character) out += character;
     else {
       std::uint32_t code = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
       for (std::size_t k = 1; k < character.size(); ++k) code = (code << 6) | (character[k] & 0x3F);
@@ -51,7 +51,7 @@ const std::string kBlank = "<p class=MsoNormal><o:p>&nbsp;</o:p></p>";
 
 std::string cell(const std::string& content, bool red = false, bool header = false) {
   std::string style = "border:solid windowtext 1.0pt;padding:0cm 2.0pt 0cm 2.0pt";
-  std::string text = "<span style='font-size:9.0pt" + std::string(red ? ";color:red" : "") + "'>" + content + "</span>";
+  std::string text = "<span style='font-size:8.0pt" + std::string(red ? ";color:red" : "") + "'>" + content + "</span>";
   if (header) text = "<b>" + text + "</b>";
   return "<td style='" + style + "'><p class=MsoNormal>" + text + "</p></td>";
 }
