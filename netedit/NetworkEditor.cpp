@@ -255,8 +255,10 @@ std::string NetworkEditor::summary() const {
               (mode == PressureMode::Low ? " Па/м" : " МПа²/м");
     }
   }
-  text += "; итераций: " + std::to_string(m_result->iterations);
-  text += m_result->converged ? "; расчет сошелся" : "; расчет не сошелся";
+  if (m_result->mode == network::NetworkMode::Check) {
+    text += "; итераций: " + std::to_string(m_result->iterations);
+    text += m_result->converged ? "; расчет сошелся" : "; расчет не сошелся";
+  }
   return text;
 }
 
@@ -314,9 +316,10 @@ void NetworkEditor::newNetwork() {
   perform(EditCommand{"Новая сеть", {DocumentSwap{m_document, NetworkDocument::fresh()}}});
 }
 
-std::optional<std::string> NetworkEditor::fileText() {
+std::optional<std::string> NetworkEditor::fileText(bool nameFault) {
   auto read = readDocument(m_document);
   if (auto* fault = std::get_if<DocumentFault>(&read)) {
+    if (!nameFault) return std::nullopt;
     m_fault = std::move(*fault);
     m_status = "Сеть не сохранена: " + m_fault->text();
     ++m_revision;

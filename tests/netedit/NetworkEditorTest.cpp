@@ -151,7 +151,22 @@ TEST(NetworkEditor, fillsResultsAndSummaryOfTheSizing) {
   const std::string summary = editor.summary();
   EXPECT_NE(summary.find("главное направление ГРП – У1 – У4 – У5, R = "), std::string::npos) << summary;
   EXPECT_NE(summary.find(" Па/м"), std::string::npos) << summary;
-  EXPECT_NE(summary.find("расчет сошелся"), std::string::npos) << summary;
+  EXPECT_EQ(summary.find("итераций"), std::string::npos) << summary;
+}
+
+TEST(NetworkEditor, summarisesTheCheckOfALoopedNetwork) {
+  NetworkEditor editor;
+  ASSERT_TRUE(editor.load(samples::kTree));
+  // Every pipe given, and a section closing a loop.
+  for (int row = 0; row < 5; ++row) editor.setCell(TableKind::Sections, row, 6, "100");
+  editor.paste(TableKind::Sections, 5, 0, "6\tУ3\tУ5\t100\t0\tsteel\t80");
+  ASSERT_TRUE(editor.calculate(NetworkMode::Check)) << editor.status();
+  const std::string summary = editor.summary();
+  EXPECT_EQ(summary.rfind("Наименьшее давление ", 0), 0u) << summary;
+  EXPECT_NE(summary.find(" Па в узле «У"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("; итераций: "), std::string::npos) << summary;
+  EXPECT_NE(summary.find("; расчет сошелся"), std::string::npos) << summary;
+  EXPECT_EQ(summary.find("главное направление"), std::string::npos) << summary;
 }
 
 TEST(NetworkEditor, anEditClearsTheResults) {
