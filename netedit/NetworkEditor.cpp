@@ -8,9 +8,9 @@
 #include "netedit/NetworkFileWriter.h"
 #include "netedit/NetworkReportOf.h"
 #include "report/NetworkFigures.h"
-#include "netedit/SchematicLayout.h"
 #include "network/NetworkGraph.h"
 #include "network/NetworkJsonReader.h"
+#include "network/NetworkLayout.h"
 #include "network/NetworkRun.h"
 
 namespace gaspipe::netedit {
@@ -270,7 +270,7 @@ Schematic NetworkEditor::schematic() const {
   auto built = network::NetworkGraph::build(reading->network);
   const auto* graph = std::get_if<network::NetworkGraph>(&built);
   if (!graph) return schematic;
-  const std::vector<Point> places = schematicPositions(reading->network, *graph);
+  const std::vector<network::NodePosition> places = network::layoutNetwork(reading->network, *graph);
   const auto& network = reading->network;
   schematic.nodes.reserve(network.nodes.size());
   for (std::size_t n = 0; n < network.nodes.size(); ++n) {

@@ -1,7 +1,5 @@
-# The network core's sparse solver is Eigen, a header-only library: as with the
-# JSON library, its headers are copied from the host into a folder of their
-# own, since em++ must not search the host's include folder, and
-# find_package(Eigen3) is answered from there.
+# The network check's sparse solver, Eigen, is header-only as well: copied from
+# the host like the JSON library, and find_package(Eigen3) answered from there.
 find_path(GASPIPE_HOST_EIGEN_INCLUDE Eigen/SparseCholesky
   PATHS /usr/include/eigen3 /usr/local/include/eigen3 NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 if(NOT GASPIPE_HOST_EIGEN_INCLUDE)
@@ -10,10 +8,10 @@ endif()
 set(eigen_headers "${CMAKE_BINARY_DIR}/host-headers/eigen3")
 file(COPY "${GASPIPE_HOST_EIGEN_INCLUDE}/Eigen" DESTINATION "${eigen_headers}")
 
-file(STRINGS "${GASPIPE_HOST_EIGEN_INCLUDE}/Eigen/src/Core/util/Macros.h" eigen_version_lines
+file(STRINGS "${GASPIPE_HOST_EIGEN_INCLUDE}/Eigen/src/Core/util/Macros.h" version_lines
      REGEX "#define EIGEN_(WORLD|MAJOR|MINOR)_VERSION ")
 string(REGEX REPLACE ".*WORLD_VERSION ([0-9]+).*MAJOR_VERSION ([0-9]+).*MINOR_VERSION ([0-9]+).*" "\\1.\\2.\\3"
-       eigen_version "${eigen_version_lines}")
+       eigen_version "${version_lines}")
 
 file(WRITE "${CMAKE_FIND_PACKAGE_REDIRECTS_DIR}/eigen3-config.cmake"
 "if(NOT TARGET Eigen3::Eigen)

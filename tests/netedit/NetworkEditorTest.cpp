@@ -274,5 +274,20 @@ TEST(NetworkEditor, exportsBothTablesAsCsvWithTheirResults) {
   EXPECT_NE(sections.find("\r\n5,У4,У5,280,5,steel,100,"), std::string::npos) << sections;
 }
 
+TEST(NetworkEditor, marksOnTheSchematicWhatTheViewsColour) {
+  NetworkEditor editor;
+  ASSERT_TRUE(editor.load(samples::kTree));
+  editor.setSetting(Setting::PermissibleLoss, "20");
+  ASSERT_TRUE(editor.calculate(network::NetworkMode::Size));
+  const Schematic schematic = editor.schematic();
+  ASSERT_EQ(schematic.sections.size(), 5u);
+  EXPECT_TRUE(schematic.nodes[0].source);
+  EXPECT_TRUE(schematic.sections[4].mainDirection);
+  EXPECT_FALSE(schematic.sections[1].mainDirection);
+  // 20 Pa for the whole network: the far end's pressure falls below its limit.
+  EXPECT_TRUE(schematic.nodes[5].pressureLow);
+  EXPECT_EQ(schematic.sections[4].label.rfind(editor.sectionResultText(4, SectionResultColumn::Pipe) + ", ", 0), 0u);
+}
+
 }  // namespace
 }  // namespace gaspipe::netedit

@@ -1,6 +1,6 @@
 "use strict";
 
-// The schematic beside the tables: the program's node places (y upwards) as
+// The schematic beside the tables: the program's node places (y downwards) as
 // an SVG drawing, sections labelled with their pipe and flow, red where a
 // limit breaks, the main direction thicker. The wheel and the buttons zoom,
 // dragging pans, a click selects the section's or the node's table row.
@@ -88,6 +88,7 @@ function drawNetworkSchematic(view, data) {
     view.svg.removeAttribute("viewBox");
     return;
   }
+  // bottom and top: the least and the greatest y.
   let left = Infinity, right = -Infinity, bottom = Infinity, top = -Infinity;
   for (const [, x, y] of nodes) {
     left = Math.min(left, x); right = Math.max(right, x);
@@ -105,24 +106,24 @@ function drawNetworkSchematic(view, data) {
     const [, x1, y1] = nodes[from];
     const [, x2, y2] = nodes[to];
     const kind = `section${main ? " main" : ""}${bad ? " bad" : ""}`;
-    parts.push(`<line class="${kind}" data-kind="section" data-row="${row}" x1="${x1}" y1="${-y1}" x2="${x2}" y2="${-y2}"><title>${escapeXml(label)}</title></line>`);
-    let angle = Math.atan2(-(y2 - y1), x2 - x1) * 180 / Math.PI;
+    parts.push(`<line class="${kind}" data-kind="section" data-row="${row}" x1="${x1}" y1="${y1}" x2="${x2}" y2="${y2}"><title>${escapeXml(label)}</title></line>`);
+    let angle = Math.atan2(y2 - y1, x2 - x1) * 180 / Math.PI;
     if (angle > 90) angle -= 180;
     if (angle < -90) angle += 180;
     const mx = (x1 + x2) / 2;
-    const my = -(y1 + y2) / 2;
+    const my = (y1 + y2) / 2;
     labels.push(`<text class="label${bad ? " bad" : ""}" data-kind="section" data-row="${row}" transform="translate(${mx} ${my}) rotate(${+angle.toFixed(2)})" y="${-font * 0.35}">${escapeXml(label)}</text>`);
   }
   parts.push("</g><g class=\"labels\" style=\"font-size:" + font + "px\">", ...labels, "</g><g class=\"nodes\" style=\"font-size:" + font + "px\">");
   nodes.forEach(([id, x, y, row, low, source]) => {
     const kind = `node${low ? " bad" : ""}${source ? " source" : ""}`;
-    parts.push(`<circle class="${kind}" data-kind="node" data-row="${row}" cx="${x}" cy="${-y}" r="${source ? radius * 1.6 : radius}"><title>${escapeXml(id)}</title></circle>`);
-    parts.push(`<text class="nodeLabel" x="${x + radius * 1.3}" y="${-y - radius * 1.3}">${escapeXml(id)}</text>`);
+    parts.push(`<circle class="${kind}" data-kind="node" data-row="${row}" cx="${x}" cy="${y}" r="${source ? radius * 1.6 : radius}"><title>${escapeXml(id)}</title></circle>`);
+    parts.push(`<text class="nodeLabel" x="${x + radius * 1.3}" y="${y - radius * 1.3}">${escapeXml(id)}</text>`);
   });
   parts.push("</g>");
   view.svg.innerHTML = parts.join("");
   const pad = step * 0.6;
-  const fit = [left - pad, -top - pad, right - left + 2 * pad, top - bottom + 2 * pad];
+  const fit = [left - pad, bottom - pad, right - left + 2 * pad, top - bottom + 2 * pad];
   const sameNetwork = view.fit && view.nodeCount === nodes.length;
   view.fit = fit;
   view.nodeCount = nodes.length;
