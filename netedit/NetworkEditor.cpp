@@ -5,11 +5,11 @@
 
 #include "netedit/CellRules.h"
 #include "netedit/CsvText.h"
-#include "netedit/NetworkFileWriter.h"
 #include "netedit/NetworkReportOf.h"
 #include "report/NetworkFigures.h"
 #include "network/NetworkGraph.h"
 #include "network/NetworkJsonReader.h"
+#include "network/NetworkJsonWriter.h"
 #include "network/NetworkLayout.h"
 #include "network/NetworkRun.h"
 
@@ -325,7 +325,7 @@ std::optional<std::string> NetworkEditor::fileText(bool nameFault) {
     ++m_revision;
     return std::nullopt;
   }
-  return networkFileText(std::get<DocumentReading>(read).network);
+  return network::writeNetworkJson(std::get<DocumentReading>(read).network);
 }
 
 std::string NetworkEditor::tableCsv(TableKind table) const {

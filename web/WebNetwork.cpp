@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cli/JsonWriter.h"
-#include "netedit/CsvText.h"
+#include "pipeflow/PlainNumber.h"
 #include "report/NetworkFigures.h"
 #include "report/NetworkReport.h"
 
@@ -105,8 +105,8 @@ std::string WebNetwork::schematic() const {
   std::string json = "{\"nodes\": [";
   for (std::size_t n = 0; n < schematic.nodes.size(); ++n) {
     const auto& node = schematic.nodes[n];
-    json += (n ? ", [" : "[") + cli::jsonString(node.id) + ", " + netedit::shortestNumber(node.x) + ", " +
-            netedit::shortestNumber(node.y) + ", " + std::to_string(node.row) + ", " + flag(node.pressureLow) + ", " +
+    json += (n ? ", [" : "[") + cli::jsonString(node.id) + ", " + flow::formatPlainNumber(node.x) + ", " +
+            flow::formatPlainNumber(node.y) + ", " + std::to_string(node.row) + ", " + flag(node.pressureLow) + ", " +
             flag(node.source) + "]";
   }
   json += "], \"sections\": [";

@@ -45,7 +45,7 @@ TEST_P(CellHint, isTheCoreMessageForTheCell) {
 INSTANTIATE_TEST_SUITE_P(
     Cells, CellHint,
     testing::Values(CellCase{"lengthZero", TableKind::Sections, 3, "0", "must be above 0"},
-                    CellCase{"lengthText", TableKind::Sections, 3, "abc", "'abc' is not a number"},
+                    CellCase{"lengthText", TableKind::Sections, 3, "abc", "'abc' is not a finite number"},
                     CellCase{"lengthDecimalComma", TableKind::Sections, 3, "1,5", nullptr},
                     CellCase{"lengthSpaces", TableKind::Sections, 3, " 12.5 ", nullptr},
                     CellCase{"lengthMissing", TableKind::Sections, 3, "", "missing"},
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CellCase{"fromWithSemicolon", TableKind::Sections, 1, "a;\"b\"", nullptr},
                     CellCase{"demandNegative", TableKind::Nodes, 1, "-2,5", "must not be negative"},
                     CellCase{"xNegative", TableKind::Nodes, 2, "-20", nullptr},
-                    CellCase{"yText", TableKind::Nodes, 3, "north", "'north' is not a number"}),
+                    CellCase{"yText", TableKind::Nodes, 3, "north", "'north' is not a finite number"}),
     [](const testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
 
 struct SettingCase {
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SettingCase{"alphaDecimalComma", Setting::Alpha, "0,5", nullptr},
                     SettingCase{"densityZero", Setting::Density, "0", "must be above 0"},
                     SettingCase{"localLossesNegative", Setting::LocalLosses, "-5", "must not be negative"},
-                    SettingCase{"pressureText", Setting::SourcePressure, "много", "'много' is not a number"},
+                    SettingCase{"pressureText", Setting::SourcePressure, "много", "'много' is not a finite number"},
                     SettingCase{"permissibleLossEmpty", Setting::PermissibleLoss, "", nullptr},
                     SettingCase{"sourceEmpty", Setting::SourceNode, " ", "missing"}),
     [](const testing::TestParamInfo<SettingCase>& info) { return std::string(info.param.name); });
