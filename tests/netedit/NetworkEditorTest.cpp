@@ -14,6 +14,16 @@ namespace {
 
 using network::NetworkMode;
 
+// A hint as expected: the message, or none for nullptr.
+void expectHint(const std::optional<std::string>& hint, const char* expected) {
+  if (expected) {
+    ASSERT_TRUE(hint.has_value());
+    EXPECT_EQ(*hint, expected);
+  } else {
+    EXPECT_FALSE(hint.has_value()) << *hint;
+  }
+}
+
 struct CellCase {
   const char* name;
   TableKind table;
@@ -33,13 +43,7 @@ TEST_P(CellHint, isTheCoreMessageForTheCell) {
   // A row with something in it, so that the cell is judged.
   editor.setCell(c.table, 0, 0, "x");
   editor.setCell(c.table, 0, c.column, c.text);
-  const auto hint = editor.cellHint(c.table, 0, c.column);
-  if (c.hint) {
-    ASSERT_TRUE(hint.has_value());
-    EXPECT_EQ(*hint, c.hint);
-  } else {
-    EXPECT_FALSE(hint.has_value()) << *hint;
-  }
+  expectHint(editor.cellHint(c.table, 0, c.column), c.hint);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,13 +78,7 @@ TEST_P(SettingHint, isTheCoreMessageForTheSetting) {
   const SettingCase& c = GetParam();
   NetworkEditor editor;
   editor.setSetting(c.setting, c.text);
-  const auto hint = editor.settingHint(c.setting);
-  if (c.hint) {
-    ASSERT_TRUE(hint.has_value());
-    EXPECT_EQ(*hint, c.hint);
-  } else {
-    EXPECT_FALSE(hint.has_value()) << *hint;
-  }
+  expectHint(editor.settingHint(c.setting), c.hint);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -43,6 +43,20 @@ function statusText(page) {
   }));
 }
 
+// A network opened through the window's file input, as the file picker hands
+// it over; resolves when the sections table holds its rows.
+async function openNetwork(page, network) {
+  await page.evaluate((text) => {
+    const input = document.querySelector("#networkWindow input[type=file]");
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([text], "network.json", {type: "application/json"}));
+    input.files = transfer.files;
+    input.dispatchEvent(new Event("change"));
+  }, JSON.stringify(network));
+  await page.waitForFunction((count) => document.querySelectorAll("#sectionsTable tr[data-row]").length === count,
+                             Math.min(network.sections.length, 20));
+}
+
 // A network object written to a file of its own, for the native program.
 function networkFile(network) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "gaspipe-network-"));
@@ -51,4 +65,4 @@ function networkFile(network) {
   return file;
 }
 
-module.exports = {openNetworkPage, clickCell, pasteText, tableTexts, statusText, networkFile};
+module.exports = {openNetworkPage, openNetwork, clickCell, pasteText, tableTexts, statusText, networkFile};

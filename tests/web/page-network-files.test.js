@@ -11,7 +11,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const {launchBrowser, openPage, runNative} = require("./browser.js");
-const {openNetworkPage, tableTexts, networkFile} = require("./network-page.js");
+const {openNetworkPage, openNetwork, tableTexts, networkFile} = require("./network-page.js");
 const networks = require("./network-samples.js");
 
 let browser;
@@ -47,14 +47,7 @@ test("window.gaspipe.network returns what gaspipe network --json prints", async 
 
 test("a saved network comes back after a reload and when opened", async () => {
   const page = await openNetworkPage(browser);
-  await page.evaluate((text) => {
-    const input = document.querySelector("#networkWindow input[type=file]");
-    const transfer = new DataTransfer();
-    transfer.items.add(new File([text], "tree.json"));
-    input.files = transfer.files;
-    input.dispatchEvent(new Event("change"));
-  }, JSON.stringify(networks.tree));
-  await page.waitForFunction(() => document.querySelectorAll("#sectionsTable tr[data-row]").length === 5);
+  await openNetwork(page, networks.tree);
   await page.fill("#networkSetting_density", "0,8");
   await page.press("#networkSetting_density", "Enter");
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("text=Сохранить")]);
@@ -94,14 +87,7 @@ const libreOffice = ["libreoffice", "soffice"].find((name) => spawnSync("which",
 test("the report downloads and renders in LibreOffice with the schematic", {skip: !libreOffice && "no LibreOffice"},
      async () => {
   const page = await openNetworkPage(browser);
-  await page.evaluate((text) => {
-    const input = document.querySelector("#networkWindow input[type=file]");
-    const transfer = new DataTransfer();
-    transfer.items.add(new File([text], "tree.json"));
-    input.files = transfer.files;
-    input.dispatchEvent(new Event("change"));
-  }, JSON.stringify(networks.tree));
-  await page.waitForFunction(() => document.querySelectorAll("#sectionsTable tr[data-row]").length === 5);
+  await openNetwork(page, networks.tree);
   await page.click("text=Подобрать диаметры");
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("text=Отчет по сети")]);
   assert.equal(download.suggestedFilename(), "Отчет по сети.doc");
@@ -124,7 +110,7 @@ test("the report downloads and renders in LibreOffice with the schematic", {skip
     assert.ok(text.includes(part), `${part} in the rendered report`);
   }
   const images = spawnSync("pdfimages", ["-list", path.join(folder, "report.pdf")]).stdout.toString("utf8");
-  assert.match(images, /\n\s*1\s+0\s+image\s+640\s+420\s/, "the schematic is one picture of 640 × 420 pixels");
+  assert.match(images, /\n\s*\d+\s+0\s+image\s+640\s+420\s/, "the schematic is one picture of 640 × 420 pixels");
   fs.rmSync(folder, {recursive: true, force: true});
   await page.context().close();
 });

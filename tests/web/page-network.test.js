@@ -6,7 +6,7 @@
 const {test, before, after} = require("node:test");
 const assert = require("node:assert/strict");
 const {launchBrowser, nativeJson} = require("./browser.js");
-const {openNetworkPage, clickCell, pasteText, tableTexts, statusText, networkFile} = require("./network-page.js");
+const {openNetworkPage, openNetwork, clickCell, pasteText, tableTexts, statusText, networkFile} = require("./network-page.js");
 const networks = require("./network-samples.js");
 
 let browser;
@@ -62,14 +62,7 @@ test("a pasted block is sized to the pipes of the native program", async () => {
 
 test("a loop is named when sizing and nothing is calculated", async () => {
   const page = await openNetworkPage(browser);
-  await page.evaluate((text) => {
-    const input = document.querySelector("#networkWindow input[type=file]");
-    const transfer = new DataTransfer();
-    transfer.items.add(new File([text], "loop.json", {type: "application/json"}));
-    input.files = transfer.files;
-    input.dispatchEvent(new Event("change"));
-  }, JSON.stringify(networks.withLoop));
-  await page.waitForFunction(() => document.querySelectorAll("#sectionsTable tr[data-row]").length === 6);
+  await openNetwork(page, networks.withLoop);
   await page.click("text=Подобрать диаметры");
   const {status, summary} = await statusText(page);
   assert.match(status, /^sizing needs a tree, but sections '6', .* make a loop$/);
@@ -94,14 +87,7 @@ test("a loop is named when sizing and nothing is calculated", async () => {
 
 test("the schematic selects the table row, and the table the schematic's section", async () => {
   const page = await openNetworkPage(browser);
-  await page.evaluate((text) => {
-    const input = document.querySelector("#networkWindow input[type=file]");
-    const transfer = new DataTransfer();
-    transfer.items.add(new File([text], "tree.json"));
-    input.files = transfer.files;
-    input.dispatchEvent(new Event("change"));
-  }, JSON.stringify(networks.tree));
-  await page.waitForFunction(() => document.querySelectorAll("#networkSvg line.section").length === 5);
+  await openNetwork(page, networks.tree);
   await page.click("text=Подобрать диаметры");
   // The main direction is drawn thicker, and labels give pipe and flow.
   assert.deepEqual(await page.$$eval("#networkSvg line.main", (lines) => lines.map((line) => line.dataset.row)),
