@@ -156,7 +156,7 @@ DocumentFault DocumentReading::faultOf(const network::NetworkError& error) const
     const auto parsed = std::from_chars(start, end, index);
     const auto& rows = kind == TableKind::Sections ? sectionRows : nodeRows;
     if (index >= 0 && index < static_cast<int>(rows.size())) fault.row = rows[index];
-    if (parsed.ptr < end && *parsed.ptr == '/') fault.column = columnOf(kind, std::string_view(parsed.ptr + 1, end));
+    if (parsed.ptr < end && *parsed.ptr == '/') fault.column = columnOf(kind, std::string_view(parsed.ptr + 1, static_cast<std::size_t>(end - parsed.ptr - 1)));
   }
   return fault;
 }

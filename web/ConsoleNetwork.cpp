@@ -1,5 +1,6 @@
 #include "web/ConsoleNetwork.h"
 
+#include <sstream>
 #include <variant>
 
 #include "cli/JsonWriter.h"
@@ -35,7 +36,9 @@ std::string consoleNetwork(const emscripten::val& document, const emscripten::va
   if (const auto* error = std::get_if<network::NetworkError>(&run)) {
     return "{\"error\": " + cli::jsonString(error->text()) + "}";
   }
-  return cli::networkJson(net, std::get<network::NetworkResult>(run), false);
+  std::ostringstream out;
+  cli::writeNetworkJson(out, net, std::get<network::NetworkResult>(run), false);
+  return out.str();
 }
 
 }  // namespace gaspipe::web

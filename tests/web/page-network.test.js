@@ -37,9 +37,9 @@ const sameFile = {
 test("a pasted block is sized to the pipes of the native program", async () => {
   const page = await openNetworkPage(browser);
   await page.click("text=Новая сеть");
-  // The new network has no sections and the source node alone: a row for each paste to start on.
-  await page.click("section[aria-label='Участки'] >> text=Добавить строку");
-  await clickCell(page, "sectionsTable", 0, 0);
+  // The new network has no sections: the block goes into the empty table, and
+  // the nodes after the source node, on a row added for them.
+  await page.focus("#sectionsTable");
   await pasteText(page, sectionsBlock);
   await clickCell(page, "nodesTable", 0, 0);
   await page.click("section[aria-label='Узлы'] >> text=Добавить строку");
@@ -72,6 +72,7 @@ test("a loop is named when sizing and nothing is calculated", async () => {
   // A bad cell is marked at once with the core's message.
   await clickCell(page, "sectionsTable", 2, 3);
   await page.keyboard.press("Enter");
+  await page.keyboard.press("Control+a");
   await page.keyboard.type("-5");
   await page.keyboard.press("Enter");
   const cell = page.locator("#sectionsTable tr[data-row='2'] td[data-column='3']");
@@ -129,7 +130,7 @@ test("one pass through the window by keyboard alone", async () => {
     const name = await page.evaluate(() => {
       const element = document.activeElement;
       if (!element.closest("#networkWindow")) return "outside";
-      if (element.tagName === "TD") return `cell ${element.closest("table").id}`;
+      if (element.closest("table")) return `cell ${element.closest("table").id}`;
       return element.labels && element.labels.length ? element.labels[0].textContent : element.textContent;
     });
     names.add(name);
@@ -150,6 +151,7 @@ test("one pass through the window by keyboard alone", async () => {
                     document.activeElement.closest("section").getAttribute("aria-label") === "Участки");
   await page.keyboard.press("Enter");
   for (const text of ["1", "ГРП", "У1", "120", "10"]) {
+    await page.keyboard.press("Enter");
     await page.keyboard.type(text);
     await page.keyboard.press("Tab");
   }
@@ -159,6 +161,7 @@ test("one pass through the window by keyboard alone", async () => {
   await tabTo(() => document.activeElement.textContent === "Добавить строку" &&
                     document.activeElement.closest("section").getAttribute("aria-label") === "Узлы", true);
   await page.keyboard.press("Enter");
+  await page.keyboard.press("F2");
   await page.keyboard.type("У1");
   await page.keyboard.press("Tab");
   await page.keyboard.type("25");

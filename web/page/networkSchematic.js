@@ -38,6 +38,8 @@ function buildNetworkSchematic(net, parent) {
   svg.addEventListener("pointerdown", (event) => {
     if (event.button !== 0 || !view.box) return;
     const start = {x: event.clientX, y: event.clientY, box: [...view.box]};
+    // Under the pointer's capture the release is aimed at the drawing itself: the press says what was hit.
+    const pressed = event.target;
     let moved = false;
     const move = (drag) => {
       const rect = svg.getBoundingClientRect();
@@ -47,11 +49,11 @@ function buildNetworkSchematic(net, parent) {
       setViewBox(view, [start.box[0] - (drag.clientX - start.x) * scale, start.box[1] - (drag.clientY - start.y) * scale,
                         start.box[2], start.box[3]]);
     };
-    const stop = (up) => {
+    const stop = () => {
       svg.removeEventListener("pointermove", move);
       svg.removeEventListener("pointerup", stop);
       if (!moved) {
-        const target = up.target.closest("[data-row]");
+        const target = pressed.closest("[data-row]");
         if (target) net.selectFromSchematic(target.dataset.kind === "node" ? 1 : 0, Number(target.dataset.row));
       }
     };

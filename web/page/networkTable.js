@@ -155,6 +155,8 @@ function drawNetworkRows(grid) {
   });
   const after = grid.rowCount - first - rows.length;
   if (after > 0) body.push(spacer(after * networkRowHeight));
+  // An empty table takes the focus itself, so that a block can be pasted into it.
+  grid.element.tabIndex = grid.rowCount === 0 ? 0 : -1;
   const hadFocus = grid.element.contains(document.activeElement) && !grid.editing;
   grid.body.replaceChildren(...body);
   grid.editing = null;

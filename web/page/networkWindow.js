@@ -30,7 +30,9 @@ function openNetworkWindow(page) {
   net.frame.classList.remove("hidden", "minimised");
   activateWindow(net.frame);
   net.refresh();
-  focusActiveCell(net.tables[0]);
+  // The sections table's active cell takes the focus, or the table itself while it is empty.
+  const cell = activeCellElement(net.tables[0]);
+  (cell || net.tables[0].element).focus();
 }
 
 function buildNetworkWindow(page) {
@@ -217,7 +219,7 @@ function networkWindowKey(net, event) {
     closeNetworkWindow(net);
   } else if (event.key === "Tab" && !event.defaultPrevented) {
     // The focus goes round inside the window.
-    const chain = [...net.frame.querySelectorAll("button:not([tabindex='-1']), input:not([hidden]), select, td[tabindex='0']")]
+    const chain = [...net.frame.querySelectorAll("button:not([tabindex='-1']), input:not([hidden]), select, [tabindex='0']")]
       .filter((element) => !element.disabled && element.offsetParent !== null);
     const at = chain.indexOf(document.activeElement);
     if (at === chain.length - 1 && !event.shiftKey) {
