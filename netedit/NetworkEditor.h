@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "netedit/EditHistory.h"
@@ -87,8 +88,15 @@ public:
   std::optional<Text> reportText(const LocalDate& date, bool trail) const;
 
 private:
+  using Reading = std::variant<DocumentReading, DocumentFault>;
+
   void perform(EditCommand command);
+  // What the window shows changed: results, fault and status are dropped.
   void changed();
+  // The document itself changed: its network is read again when next asked for.
+  void documentChanged();
+  // The document read as a network, once per change of the document.
+  const Reading& reading() const;
 
   const flow::PipeCatalogue& m_catalogue;
   NetworkDocument m_document;
@@ -101,6 +109,7 @@ private:
   std::vector<int> m_sectionResultOf;  // per table row, -1 for none
   std::vector<int> m_nodeResultOf;
   std::vector<bool> m_mainSections;
+  mutable std::optional<Reading> m_reading;
 };
 
 }  // namespace gaspipe::netedit

@@ -70,7 +70,7 @@ test("a saved network comes back after a reload and when opened", async () => {
   assert.equal((await tableTexts(page, "sectionsTable")).length, 0);
   const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.click("text=Открыть…")]);
   await chooser.setFiles(await download.path());
-  await page.waitForFunction(() => document.querySelectorAll("#sectionsTable tr[data-row]").length === 5);
+  await page.waitForFunction(() => document.querySelectorAll("#networkSvg line.section").length === 5);
   assert.deepEqual({sections: await tableTexts(page, "sectionsTable"), nodes: await tableTexts(page, "nodesTable")}, shown);
   const [again] = await Promise.all([page.waitForEvent("download"), page.click("text=Сохранить")]);
   assert.equal(fs.readFileSync(await again.path(), "utf8"), saved);

@@ -112,14 +112,7 @@ function buildNetworkWindow(page) {
   net.act = (action) => {
     action(net.window);
     net.refresh();
-    const text = net.window.storedText();
-    if (text) {
-      try {
-        localStorage.setItem(networkStorageKey, text);
-      } catch (error) {
-        // A full or forbidden storage keeps nothing; the window works on.
-      }
-    }
+    keepNetworkSoon(net);
   };
   net.refresh = () => showNetwork(net);
   net.selected = (table, row) => markSchematicSelection(net.schematic, [table, row]);
@@ -134,6 +127,32 @@ function buildNetworkWindow(page) {
   }
   if (stored) net.window.load(stored);
   return net;
+}
+
+// The network goes to the page's storage once the user pauses, so that a
+// large network is not written out again at every keystroke.
+// Leaving the page writes what is still waiting.
+function keepNetworkSoon(net) {
+  clearTimeout(net.keepTimer);
+  net.keepTimer = setTimeout(() => keepNetwork(net), 300);
+  if (!net.keepOnLeaving) {
+    net.keepOnLeaving = () => {
+      if (net.keepTimer !== null) keepNetwork(net);
+    };
+    addEventListener("pagehide", net.keepOnLeaving);
+  }
+}
+
+function keepNetwork(net) {
+  clearTimeout(net.keepTimer);
+  net.keepTimer = null;
+  const text = net.window.storedText();
+  if (!text) return;
+  try {
+    localStorage.setItem(networkStorageKey, text);
+  } catch (error) {
+    // A full or forbidden storage keeps nothing; the window works on.
+  }
 }
 
 function buildNetworkSettings(net, parent) {
@@ -192,7 +211,13 @@ function showNetwork(net) {
   update(net.redoButton, "title", state.redoName);
   update(net.reportButton, "disabled", !state.hasResults);
   for (const grid of net.tables) showNetworkTable(grid, state);
-  if (changed) drawNetworkSchematic(net.schematic, JSON.parse(net.window.schematic()));
+  // The schematic follows once the tables are on the screen.
+  if (changed) {
+    cancelAnimationFrame(net.schematicFrame);
+    net.schematicFrame = requestAnimationFrame(() => setTimeout(() => {
+      drawNetworkSchematic(net.schematic, JSON.parse(net.window.schematic()));
+    }, 0));
+  }
   update(net.statusLine, "textContent", state.status);
   net.statusLine.classList.toggle("fault", Boolean(state.status) && !state.hasResults);
   update(net.summaryLine, "textContent", state.summary);
