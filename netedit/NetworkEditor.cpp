@@ -5,6 +5,7 @@
 
 #include "netedit/CellRules.h"
 #include "netedit/CsvText.h"
+#include "netedit/DocumentDraft.h"
 #include "netedit/NetworkReportOf.h"
 #include "report/NetworkFigures.h"
 #include "network/NetworkGraph.h"
@@ -357,6 +358,17 @@ std::optional<std::string> NetworkEditor::fileText(bool nameFault) {
     return std::nullopt;
   }
   return network::writeNetworkJson(std::get<DocumentReading>(read).network);
+}
+
+std::string NetworkEditor::draftText() const { return netedit::draftText(m_document); }
+
+bool NetworkEditor::takeUpDraft(std::string_view text) {
+  auto document = documentOfDraft(text);
+  if (!document) return false;
+  m_document = std::move(*document);
+  m_history.clear();
+  documentChanged();
+  return true;
 }
 
 std::string NetworkEditor::tableCsv(TableKind table) const {

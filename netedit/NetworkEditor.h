@@ -80,6 +80,11 @@ public:
   // The network file; nothing when the document is not a network yet, and
   // then with nameFault the fault is named in the status line.
   std::optional<std::string> fileText(bool nameFault = true);
+  // The document as typed, refused cells included, to be kept while the user
+  // works; takeUpDraft puts such a text back as the document, with an empty
+  // history, and is false for a text of another shape.
+  std::string draftText() const;
+  bool takeUpDraft(std::string_view text);
   // A table as CSV with the file's column names: the typed texts, then the
   // result columns once calculated.
   std::string tableCsv(TableKind table) const;

@@ -3,7 +3,8 @@
 // The network window, opened by «Сеть…» in the main window's menu: the
 // network settings, the sections and nodes tables, the schematic, the
 // calculations, files and the report, all on the program's network model.
-// The last network is kept in the page's storage.
+// The last network is kept in the page's storage as typed, unfinished cells
+// and all.
 
 const networkStorageKey = "gaspipe.network";
 
@@ -125,7 +126,7 @@ function buildNetworkWindow(page) {
   } catch (error) {
     stored = null;
   }
-  if (stored) net.window.load(stored);
+  if (stored) net.window.takeUpDraft(stored);
   return net;
 }
 
@@ -146,10 +147,8 @@ function keepNetworkSoon(net) {
 function keepNetwork(net) {
   clearTimeout(net.keepTimer);
   net.keepTimer = null;
-  const text = net.window.storedText();
-  if (!text) return;
   try {
-    localStorage.setItem(networkStorageKey, text);
+    localStorage.setItem(networkStorageKey, net.window.draftText());
   } catch (error) {
     // A full or forbidden storage keeps nothing; the window works on.
   }
