@@ -8,9 +8,13 @@
 #include "cli/FileInputBuffer.h"
 #include "cli/NetworkOutput.h"
 #include "cli/Usage.h"
+#include "netedit/NetworkReportOf.h"
 #include "network/NetworkCsvReader.h"
 #include "network/NetworkJsonReader.h"
 #include "network/NetworkRun.h"
+#include "report/NetworkReport.h"
+#include "ui/FileSystemWriter.h"
+#include "ui/SystemClock.h"
 
 namespace gaspipe::cli {
 namespace {
@@ -24,6 +28,7 @@ struct NetworkOptions {
   std::string catalogue;
   std::optional<FrictionMethod> method;
   bool trail = false;
+  bool report = false;
 };
 
 // Reads a whole input, refusing one larger than the network file limit.
@@ -87,6 +92,8 @@ std::variant<NetworkOptions, int> parseOptions(const std::vector<std::string>& a
       options.format = format;
     } else if (arg == "--trail") {
       options.trail = true;
+    } else if (arg == "--report") {
+      options.report = true;
     } else if (arg == "--catalogue") {
       const auto file = value();
       if (!file) return usageError(console.err, "network", "--catalogue needs a FILE");
@@ -110,6 +117,16 @@ std::variant<NetworkOptions, int> parseOptions(const std::vector<std::string>& a
     return usageError(console.err, "network", "--trail comes in the JSON and the text output, not with --csv");
   }
   return options;
+}
+
+// «Отчет по сети.doc» in the current folder, as `calc --report` writes «Отчет.doc».
+bool writeNetworkReport(const network::Network& net, const network::NetworkResult& result, const Console& console) {
+  SystemClock clock;
+  FileSystemWriter files;
+  if (files.write(report::networkReportFileName(), netedit::networkReportOf(net, result, clock.today()))) return true;
+  console.err << "gaspipe network: the report \"" << report::networkReportFileName()
+              << "\" could not be written in the current folder\n";
+  return false;
 }
 
 }  // namespace
@@ -165,6 +182,7 @@ int runNetwork(const std::vector<std::string>& args, const Console& console) {
     case NetworkOptions::Format::Csv: writeNetworkCsv(console.out, net, result); break;
     case NetworkOptions::Format::Text: writeNetworkText(console.out, net, result, options.trail); break;
   }
+  if (options.report && !writeNetworkReport(net, result, console)) return kFailureStatus;
   return result.converged ? 0 : kFailureStatus;
 }
 

@@ -98,6 +98,7 @@ constexpr std::string_view kBatch =
 constexpr std::string_view kNetwork =
     "Usage: gaspipe network FILE [--size | --check] [--json | --csv]\n"
     "                            [--catalogue FILE] [--method program|code] [--trail]\n"
+    "                            [--report]\n"
     "\n"
     "Reads a network file (JSON, \"format\": \"gaspipe-network\"; FILE may be - for\n"
     "standard input) and sizes or checks the whole network with the formulas of the\n"
@@ -117,6 +118,9 @@ constexpr std::string_view kNetwork =
     "                material,label,outer_mm,wall_mm (the program's own otherwise)\n"
     "  --method M    friction factor program (the default) or code, as for calc\n"
     "  --trail       each section's steps, as calc --trail gives them\n"
+    "  --report      write \"Отчет по сети.doc\" into the current folder (with\n"
+    "                --trail, each section's steps in it too); exit status 1 when\n"
+    "                it cannot be written\n"
     "\n"
     "Pressures and losses are in the file's unit: Pa for categories 0-2, MPa for 3.\n"
     "Exit status 0 when the run completed (even with sections or nodes outside\n"

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "netedit/EditHistory.h"
+#include "netedit/NetworkDocument.h"
+#include "netedit/Schematic.h"
+#include "network/NetworkResult.h"
+#include "pipeflow/PipeCatalogue.h"
+#include "ui/PlatformServices.h"
+
+namespace gaspipe::netedit {
+
+// The network window without its face: the settings and the two tables as
+// texts, each cell judged as the core reads it, every edit undoable, the
+// sizing and the check filling the result columns, the summary and status
+// lines, the schematic, and the network file and CSV tables. The browser
+// page and the desktop window both show this model.
+class NetworkEditor {
+public:
+  explicit NetworkEditor(const flow::PipeCatalogue& catalogue = flow::PipeCatalogue::standard());
+
+  const NetworkDocument& document() const { return m_document; }
+  // Moves on every change of what the window shows.
+  int revision() const { return m_revision; }
+
+  int rowCount(TableKind table) const { return static_cast<int>(m_document.rows(table).size()); }
+  const std::string& cell(TableKind table, int row, int column) const;
+  // The core's message for a cell it would refuse; nothing for a good cell or a blank row.
+  std::optional<std::string> cellHint(TableKind table, int row, int column) const;
+  const std::string& setting(Setting setting) const { return m_document.setting(setting); }
+  std::optional<std::string> settingHint(Setting setting) const;
+
+  // Edits, each one command of the history.
+  void setCell(TableKind table, int row, int column, const std::string& text);
+  void setSetting(Setting setting, const std::string& text);
+  void insertRows(TableKind table, int at, int count);
+  void removeRows(TableKind table, int first, int count);
+  void moveRow(TableKind table, int from, int to);
+  // A block copied from a spreadsheet: rows by line breaks, cells by tabs,
+  // pasted from the cell given to the right and down; rows are added at the
+  // end where the block needs them, cells beyond the last column are dropped.
+  void paste(TableKind table, int row, int column, std::string_view block);
+  bool undo();
+  bool redo();
+  const EditHistory& history() const { return m_history; }
+
+  // «Подобрать диаметры» and «Проверить сеть». A network the core refuses
+  // is named in the status line and nothing is calculated. Returns whether
+  // results were filled.
+  bool calculate(network::NetworkMode mode);
+  const std::string& status() const { return m_status; }
+  // The cell or setting the status line's fault is at, if any.
+  const std::optional<DocumentFault>& fault() const { return m_fault; }
+  bool hasResults() const { return m_result.has_value(); }
+  const std::optional<network::NetworkResult>& result() const { return m_result; }
+  // The network the results were calculated for.
+  const network::Network& calculatedNetwork() const { return m_calculated; }
+  // Lowest node pressure, the main direction with its R once sized, the
+  // iterations and the convergence once checked.
+  std::string summary() const;
+
+  // The result of a table row, or nullptr before a calculation or for a blank row.
+  const network::SectionResult* sectionResult(int row) const;
+  const network::NodeResult* nodeResult(int row) const;
+  std::string sectionResultText(int row, SectionResultColumn column) const;
+  std::string nodeResultText(int row) const;
+  bool onMainDirection(int row) const;
+
+  Schematic schematic() const;
+
+  // Files. load replaces the document as one undoable edit, or names the
+  // fault in the status line and keeps the document.
+  bool load(std::string_view fileText);
+  void newNetwork();
+  // The network file; nothing when the document is not a network yet, and
+  // then with nameFault the fault is named in the status line.
+  std::optional<std::string> fileText(bool nameFault = true);
+  // The document as typed, refused cells included, to be kept while the user
+  // works; takeUpDraft puts such a text back as the document, with an empty
+  // history, and is false for a text of another shape.
+  std::string draftText() const;
+  bool takeUpDraft(std::string_view text);
+  // A table as CSV with the file's column names: the typed texts, then the
+  // result columns once calculated.
+  std::string tableCsv(TableKind table) const;
+  // «Отчет по сети.doc» of the last calculation, with each section's steps
+  // when trail is set; nothing before a calculation.
+  std::optional<Text> reportText(const LocalDate& date, bool trail) const;
+
+private:
+  using Reading = std::variant<DocumentReading, DocumentFault>;
+
+  void perform(EditCommand command);
+  // What the window shows changed: results, fault and status are dropped.
+  void changed();
+  // The document itself changed: its network is read again when next asked for.
+  void documentChanged();
+  // The document read as a network, once per change of the document.
+  const Reading& reading() const;
+
+  const flow::PipeCatalogue& m_catalogue;
+  NetworkDocument m_document;
+  EditHistory m_history;
+  int m_revision = 0;
+  std::string m_status;
+  std::optional<DocumentFault> m_fault;
+  std::optional<network::NetworkResult> m_result;
+  network::Network m_calculated;
+  std::vector<int> m_sectionResultOf;  // per table row, -1 for none
+  std::vector<int> m_nodeResultOf;
+  std::vector<bool> m_mainSections;
+  mutable std::optional<Reading> m_reading;
+};
+
+}  // namespace gaspipe::netedit
