@@ -6,6 +6,7 @@
 #include "cli/JsonWriter.h"
 #include "cli/TrailJson.h"
 #include "engine/Cp1251.h"
+#include "network/CsvCell.h"
 #include "pipeflow/TrailText.h"
 
 namespace gaspipe::cli {
@@ -29,20 +30,6 @@ void drain(std::string& text, std::ostream& out, bool always = false) {
   if (!always && text.size() < kPiece) return;
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
   text.clear();
-}
-
-// A CSV cell: quoted where it holds a separator, a quote or a line break.
-void appendCell(std::string& out, std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-    out += text;
-    return;
-  }
-  out += '"';
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
 }
 
 void appendCsvNumber(std::string& out, double value) {
@@ -151,17 +138,17 @@ void writeNetworkCsv(std::ostream& stream, const network::Network& network, cons
   for (std::size_t s = 0; s < result.sections.size(); ++s) {
     const network::NetworkSection& given = network.sections[s];
     const network::SectionResult& section = result.sections[s];
-    appendCell(out, given.id);
+    gaspipe::network::appendCsvCell(out, given.id);
     out += ',';
-    appendCell(out, given.from);
+    gaspipe::network::appendCsvCell(out, given.from);
     out += ',';
-    appendCell(out, given.to);
+    gaspipe::network::appendCsvCell(out, given.to);
     for (double value : {section.flow, section.diameter}) {
       out += ',';
       appendCsvNumber(out, value);
     }
     out += ',';
-    if (section.pipe) appendCell(out, section.pipe->label);
+    if (section.pipe) gaspipe::network::appendCsvCell(out, section.pipe->label);
     for (double value : {section.velocity, section.reynolds, section.friction, section.loss}) {
       out += ',';
       appendCsvNumber(out, value);
@@ -171,7 +158,7 @@ void writeNetworkCsv(std::ostream& stream, const network::Network& network, cons
   }
   out += "\nid,pressure,ok\n";
   for (std::size_t n = 0; n < result.nodes.size(); ++n) {
-    appendCell(out, network.nodes[n].id);
+    gaspipe::network::appendCsvCell(out, network.nodes[n].id);
     out += ',';
     appendCsvNumber(out, result.nodes[n].pressure);
     out += result.nodes[n].ok ? ",1\n" : ",0\n";

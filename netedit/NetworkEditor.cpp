@@ -8,6 +8,7 @@
 #include "netedit/DocumentDraft.h"
 #include "netedit/NetworkReportOf.h"
 #include "report/NetworkFigures.h"
+#include "network/CsvCell.h"
 #include "network/NetworkGraph.h"
 #include "network/NetworkJsonReader.h"
 #include "network/NetworkJsonWriter.h"
@@ -20,20 +21,6 @@ namespace {
 const std::string kEmpty;
 
 TableRow emptyRow(TableKind table) { return TableRow{std::vector<std::string>(inputColumns(table).size()), {}}; }
-
-// A comma-separated cell, quoted only where it must be.
-void appendCommaCell(std::string& line, std::string_view cell) {
-  if (cell.find_first_of(",\"\r\n") == std::string_view::npos) {
-    line += cell;
-    return;
-  }
-  line += '"';
-  for (char c : cell) {
-    if (c == '"') line += '"';
-    line += c;
-  }
-  line += '"';
-}
 
 std::vector<std::string_view> splitBlock(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
@@ -382,16 +369,16 @@ std::string NetworkEditor::tableCsv(TableKind table) const {
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (std::size_t c = 0; c < rows[r].cells.size(); ++c) {
       if (c > 0) csv += ',';
-      appendCommaCell(csv, rows[r].cells[c]);
+      gaspipe::network::appendCsvCell(csv, rows[r].cells[c]);
     }
     if (m_result && table == TableKind::Sections) {
       for (int c = 0; c <= static_cast<int>(SectionResultColumn::Loss); ++c) {
         csv += ',';
-        appendCommaCell(csv, sectionResultText(static_cast<int>(r), static_cast<SectionResultColumn>(c)));
+        gaspipe::network::appendCsvCell(csv, sectionResultText(static_cast<int>(r), static_cast<SectionResultColumn>(c)));
       }
     } else if (m_result) {
       csv += ',';
-      appendCommaCell(csv, nodeResultText(static_cast<int>(r)));
+      gaspipe::network::appendCsvCell(csv, nodeResultText(static_cast<int>(r)));
     }
     csv += "\r\n";
   }

@@ -141,6 +141,8 @@ test("the catalogue switch picks the polyethylene pipe by its inner diameter", a
   const expected = nativeJson(["calc", "--category", "0", "--material", "1", "--catalogue-sizes"]);
   assert.deepEqual(await shownResults(page, "hydraulic"), expected.hydraulic);
   assert.equal(expected.hydraulic.standard_diameter, "130.8");
+  assert.equal(await page.getAttribute("#hydraulicStandardDiameterField", "aria-description"),
+               "Труба 160х14.6: внутренний диаметр 130.8 мм");
   // The console takes it as a batch column.
   const answer = await page.evaluate(() => window.gaspipe.calc({category: 0, material: 1, catalogue_sizes: true}));
   assert.deepEqual(answer.hydraulic, expected.hydraulic);

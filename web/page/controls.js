@@ -106,8 +106,15 @@ function buildControl(page, control, parentElement, model) {
   placeAt(built, control.rect);
   if (control.pointSize) built.style.fontSize = `${control.pointSize}pt`;
   if (control.bold) built.style.fontWeight = "bold";
-  if (control.hint) attachTooltip(built, control.hint);
-  else if (control.kind === "resultField") attachTooltip(built, () => built.dataset.hint);
+  // A field's values may call for a hint of their own (the method a pressure
+  // drop was found by, the catalogue pipe chosen); its fixed hint stands otherwise.
+  if (["textField", "resultField"].includes(control.kind)) {
+    built.dataset.fixedHint = control.hint || "";
+    attachTooltip(built, () => built.dataset.hint || built.dataset.fixedHint);
+    if (control.hint) built.setAttribute("aria-description", control.hint);
+  } else if (control.hint) {
+    attachTooltip(built, control.hint);
+  }
   if (control.namedBy) built.setAttribute("aria-labelledby", control.namedBy);
   return built;
 }
@@ -156,6 +163,7 @@ function showLabel(label, model) {
 function showInput(input, model) {
   update(input, "disabled", !model.enabled);
   update(input, "readOnly", model.readOnly);
+  showHint(input, model);
   if (input.value === model.text) return;
   input.value = model.text;
   // A text put back comes with its caret; a field that is not focused shows
@@ -177,13 +185,17 @@ function showLines(box, model) {
     return line;
   }));
   box.classList.toggle("disabled", !model.enabled);
-  // The hint the values call for, such as the method a pressure drop was found by.
+  showHint(box, model);
+}
+
+// The hint the field's values call for, or its fixed one while they call for none.
+function showHint(field, model) {
   const hint = model.hint || "";
-  if (box.dataset.hint !== hint) {
-    if (hint) box.setAttribute("aria-description", hint);
-    else if (box.dataset.hint) box.removeAttribute("aria-description");
-    box.dataset.hint = hint;
-  }
+  if (field.dataset.hint === hint || (!hint && field.dataset.hint === undefined)) return;
+  const described = hint || field.dataset.fixedHint || "";
+  if (described) field.setAttribute("aria-description", described);
+  else field.removeAttribute("aria-description");
+  field.dataset.hint = hint;
 }
 
 function showProgress(bar, model) {
