@@ -68,6 +68,8 @@ public:
   int argumentCount() const;
   std::string_view text() const;
 
+  // The instructions and constants; opaque, named here for the table that
+  // keeps the programs of recent texts.
   struct Program;
 
 private:
