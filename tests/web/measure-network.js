@@ -4,7 +4,7 @@
 // size. The native `gaspipe network --size` of the same 1 000 sections, process
 // start included, is timed in the same run as the yardstick. Not a test: run
 // it by hand, with GASPIPE_NATIVE naming the native program,
-//   NODE_PATH=build-web/test-packages/node_modules node tests/web/measure-network.js [screenshot.png]
+//   GASPIPE_WEB_DIR=build-web NODE_PATH=build-web/test-packages/node_modules node tests/web/measure-network.js [screenshot.png]
 "use strict";
 
 const {spawnSync} = require("child_process");
