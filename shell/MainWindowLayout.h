@@ -20,7 +20,7 @@ inline constexpr Control kSiteButton{"siteButton", "mainWindow", Kind::FlatButto
 // The tab texts; their trailing blanks widen the tabs.
 inline constexpr std::string_view kTabCaptions[] = {"Гидравлический расчет     ", "Расчет скорости газа         "};
 // The menu bar's items, one a line.
-inline constexpr std::string_view kMenuItems = "О программе\r\nЛицензионное соглашение\r\nНастройки";
+inline constexpr std::string_view kMenuItems = "О программе\r\nЛицензионное соглашение\r\nНастройки\r\nСеть…";
 
 // The controls in the order the focus takes them after the visible page's
 // own: the two buttons, then the tab control.

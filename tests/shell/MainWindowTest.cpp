@@ -112,7 +112,7 @@ private slots:
     QCOMPARE(window.calculateButton().font().pointSize(), 12);
     QVERIFY(window.calculateButton().font().bold());
     QCOMPARE(window.menu().items(),
-             QStringList({text("О программе"), text("Лицензионное соглашение"), text("Настройки")}));
+             QStringList({text("О программе"), text("Лицензионное соглашение"), text("Настройки"), text("Сеть…")}));
     window.menu().onChoose(2);
     layoutchecks::checkPlaced(window.settingsWindow(), std::span(&at::kSplashOffBox, 1), at::kSplashOffBox);
   }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "netedit/qt/NetworkWindow.h"
+#include "ui/FileSystemWriter.h"
+#include "ui/SystemClock.h"
+#include "ui/qt/QtMessageService.h"
+#include "ui/qt/QtSettingValue.h"
+#include "ui/qt/QtShellOpener.h"
+
+namespace gaspipe::netedit {
+
+// The network window as a program of its own (`gaspipe network-window FILE`,
+// a network file opened from the file manager): the desktop's services and
+// the window over them. Needs a QApplication.
+class DesktopNetworkWindow {
+public:
+  DesktopNetworkWindow();
+  DesktopNetworkWindow(const DesktopNetworkWindow&) = delete;
+  DesktopNetworkWindow& operator=(const DesktopNetworkWindow&) = delete;
+
+  // Shows the window, on the file when one is named.
+  void start(const QString& file);
+  NetworkWindow& window() { return *m_window; }
+
+private:
+  QtMessageService m_messages;
+  QtSettingValue m_trailSwitch{QtSettingValue::Switch::ReportTrail};
+  QtShellOpener m_shell;
+  SystemClock m_clock;
+  FileSystemWriter m_files;
+  std::unique_ptr<NetworkWindow> m_window;
+};
+
+}  // namespace gaspipe::netedit
