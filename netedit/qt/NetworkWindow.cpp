@@ -93,7 +93,7 @@ NetworkWindow::NetworkWindow(const PlatformServices& services, RecentNetworks re
   connect(&m_session->undoStack(), &QUndoStack::cleanChanged, this, [this] { updateTitle(); });
   m_schematic->onChoose = [this](TableKind kind, int row) { chooseRow(kind, row); };
 
-  resize(1200, 760);
+  resize(1000, 700);
   refresh();
 }
 
@@ -160,6 +160,12 @@ void NetworkWindow::buildMenus() {
   edit->addAction(QStringLiteral("Строку вверх"), QKeySequence(Qt::CTRL | Qt::Key_Up), this, [this] { moveRow(-1); });
   edit->addAction(QStringLiteral("Строку вниз"), QKeySequence(Qt::CTRL | Qt::Key_Down), this, [this] { moveRow(1); });
 
+  // The buttons' actions, for the keyboard.
+  QMenu* run = menuBar()->addMenu(QStringLiteral("&Расчет"));
+  run->addAction(m_size->text(), QKeySequence(Qt::Key_F9), m_size, &QPushButton::click);
+  run->addAction(m_check->text(), QKeySequence(Qt::SHIFT | Qt::Key_F9), m_check, &QPushButton::click);
+  m_printAction = run->addAction(m_print->text(), QKeySequence::Print, m_print, &QPushButton::click);
+
   QMenu* view = menuBar()->addMenu(QStringLiteral("&Вид"));
   view->addAction(QStringLiteral("Вся схема"), QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { m_schematic->fitAll(); });
   view->addAction(QStringLiteral("Крупнее"), QKeySequence::ZoomIn, this, [this] { m_schematic->scale(1.25, 1.25); });
@@ -189,6 +195,7 @@ void NetworkWindow::refresh() {
   m_summary->setText(QString::fromStdString(m_editor.summary()));
   m_status->setText(QString::fromStdString(m_editor.status()));
   m_print->setEnabled(m_editor.hasResults());
+  m_printAction->setEnabled(m_editor.hasResults());
   m_schematic->draw(m_editor.schematic());
   m_undo->setEnabled(m_session->undoStack().canUndo());
   m_redo->setEnabled(m_session->undoStack().canRedo());

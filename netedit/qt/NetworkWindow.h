@@ -99,6 +99,7 @@ private:
   QPushButton* m_print;
   QAction* m_undo = nullptr;
   QAction* m_redo = nullptr;
+  QAction* m_printAction = nullptr;
   QMenu* m_recentMenu = nullptr;
   TableKind m_active = TableKind::Sections;
   QString m_file;
