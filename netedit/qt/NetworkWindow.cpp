@@ -1,6 +1,8 @@
 #include "netedit/qt/NetworkWindow.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <functional>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
@@ -90,14 +92,26 @@ NetworkWindow::NetworkWindow(const PlatformServices& services, RecentNetworks re
   connect(m_check, &QPushButton::clicked, this, [this] { calculate(network::NetworkMode::Check); });
   connect(m_print, &QPushButton::clicked, this, [this] { printReport(); });
   connect(m_session, &NetworkEditSession::changed, this, &NetworkWindow::refresh);
-  connect(&m_session->undoStack(), &QUndoStack::cleanChanged, this, [this] { updateTitle(); });
+  // The stack moves its index after a command has run, so the actions follow
+  // its own signals rather than the session's.
+  QUndoStack& stack = m_session->undoStack();
+  connect(&stack, &QUndoStack::cleanChanged, this, [this] { updateTitle(); });
+  connect(&stack, &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
+  connect(&stack, &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
+  m_undo->setEnabled(false);
+  m_redo->setEnabled(false);
   m_schematic->onChoose = [this](TableKind kind, int row) { chooseRow(kind, row); };
 
   resize(1000, 700);
   refresh();
 }
 
-NetworkWindow::~NetworkWindow() { m_schematic->onChoose = nullptr; }
+NetworkWindow::~NetworkWindow() {
+  // The views and the session go before the editor they show.
+  m_schematic->onChoose = nullptr;
+  delete takeCentralWidget();
+  delete m_session;
+}
 
 QWidget* NetworkWindow::buildTables() {
   auto* tables = new QSplitter(Qt::Vertical);
@@ -121,7 +135,6 @@ QWidget* NetworkWindow::buildTables() {
     layout->addWidget(view);
     m_tables[indexOf(kind)] = view;
     m_models[indexOf(kind)] = model;
-    view->installEventFilter(this);
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this, kind](const QModelIndex& current) {
               m_active = kind;
@@ -154,7 +167,7 @@ void NetworkWindow::buildMenus() {
   edit->addSeparator();
   edit->addAction(QStringLiteral("Вставить"), QKeySequence::Paste, this,
                   [this] { pasteBlock(QApplication::clipboard()->text()); });
-  edit->addAction(QStringLiteral("Добавить строку"), QKeySequence(Qt::CTRL | Qt::Key_Insert), this,
+  edit->addAction(QStringLiteral("Добавить строку"), QKeySequence(Qt::Key_Insert), this,
                   [this] { addRow(); });
   edit->addAction(QStringLiteral("Удалить строки"), QKeySequence::Delete, this, [this] { removeRows(); });
   edit->addAction(QStringLiteral("Строку вверх"), QKeySequence(Qt::CTRL | Qt::Key_Up), this, [this] { moveRow(-1); });
@@ -197,8 +210,6 @@ void NetworkWindow::refresh() {
   m_print->setEnabled(m_editor.hasResults());
   m_printAction->setEnabled(m_editor.hasResults());
   m_schematic->draw(m_editor.schematic());
-  m_undo->setEnabled(m_session->undoStack().canUndo());
-  m_redo->setEnabled(m_session->undoStack().canRedo());
   updateTitle();
 }
 

@@ -2,6 +2,8 @@
 
 #include <QGraphicsView>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "netedit/Schematic.h"

@@ -44,7 +44,7 @@ struct World {
     window->askToSave = [this] { return answer; };
     window->show();
     window->activateWindow();
-    QTest::qWaitForWindowActive(window.get());
+    active = QTest::qWaitForWindowActive(window.get());
   }
   ~World() { QDir::setCurrent(previous); }
 
@@ -104,8 +104,7 @@ struct World {
     std::ostringstream err;
     RecordingShellOpener shell;
     FileSystemWriter cliFiles;
-    const auto status = cli::runCommandLine(args, {in, out, err, shell, cliFiles});
-    EXPECT_TRUE(status.has_value());
+    status = cli::runCommandLine(args, {in, out, err, shell, cliFiles}).value_or(-1);
     return out.str();
   }
 
@@ -116,6 +115,8 @@ struct World {
   SystemClock clock;
   FileSystemWriter files;
   QMessageBox::StandardButton answer = QMessageBox::Cancel;
+  bool active = false;
+  int status = -1;  // of the last command line
   std::unique_ptr<NetworkWindow> window;
 };
 
@@ -164,20 +165,24 @@ private slots:
 
     const auto json = nlohmann::json::parse(
         world.commandLine({"network", world.path("street.gpnet.json").toStdString(), "--size", "--json"}));
+    QCOMPARE(world.status, 0);
     const int inputs = world.window->model(TableKind::Sections).inputColumnCount();
     QCOMPARE(json["sections"].size(), std::size_t{10});
     for (int row = 0; row < 10; ++row) {
       const auto& section = json["sections"][row];
       QCOMPARE(world.cell(TableKind::Sections, row, 0).toStdString(), section["id"].get<std::string>());
-      QCOMPARE(world.cell(TableKind::Sections, row, inputs).toStdString(),
-               section["pipe"].is_null() ? std::string() : section["pipe"].get<std::string>());
-      QCOMPARE(world.cell(TableKind::Sections, row, inputs + 1).toDouble(), std::round(section["flow"].get<double>() * 100) / 100);
+      // A pipe of the catalogue by its name, a given one by its inner diameter.
+      const QString pipe = section["pipe"].is_null()
+                               ? QString::number(section["diameter"].get<double>(), 'f', 1)
+                               : QString::fromStdString(section["pipe"].get<std::string>());
+      QCOMPARE(world.cell(TableKind::Sections, row, inputs), pipe);
+      QCOMPARE(world.cell(TableKind::Sections, row, inputs + 1), QString::number(section["flow"].get<double>(), 'f', 2));
     }
     const int nodeInputs = world.window->model(TableKind::Nodes).inputColumnCount();
-    const double unit = category == "3" ? 1e5 : 10;
+    const int decimals = category == "3" ? 5 : 1;
     for (int row = 0; row < 11; ++row) {
-      QCOMPARE(std::round(world.cell(TableKind::Nodes, row, nodeInputs).toDouble() * unit),
-               std::round(json["nodes"][row]["pressure"].get<double>() * unit));
+      QCOMPARE(world.cell(TableKind::Nodes, row, nodeInputs),
+               QString::number(json["nodes"][row]["pressure"].get<double>(), 'f', decimals));
     }
     // The summary line and the report are those of the same run.
     QVERIFY(world.window->findChild<QLabel*>("summary")->text().contains(QStringLiteral("главное направление")));
@@ -190,6 +195,7 @@ private slots:
     written.close();
     QFile::remove(report);
     world.commandLine({"network", world.path("street.gpnet.json").toStdString(), "--size", "--report"});
+    QCOMPARE(world.status, 0);
     QFile fromCommandLine(report);
     QVERIFY(fromCommandLine.open(QIODevice::ReadOnly));
     QVERIFY(fromWindow == fromCommandLine.readAll());
@@ -202,7 +208,7 @@ private slots:
     QVERIFY(!world.window->isWindowModified());
     QCOMPARE(world.window->windowTitle(), QStringLiteral("tree.gpnet.json[*] — Сеть"));
     QCOMPARE(world.cell(TableKind::Sections, 2, 5), QStringLiteral("polyethylene"));
-    world.window->model(TableKind::Nodes).setData(world.window->model(TableKind::Nodes).index(2, 1), "31,5", Qt::EditRole);
+    world.window->model(TableKind::Nodes).setData(world.window->model(TableKind::Nodes).index(2, 1), "31.5", Qt::EditRole);
     QVERIFY(world.window->isWindowModified());
     QVERIFY(world.window->saveTo(world.path("saved.gpnet.json")));
     QVERIFY(!world.window->isWindowModified());
@@ -237,6 +243,7 @@ private slots:
   void eachEditUndoesAndRedoesAsOne() {
     QFETCH(int, edit);
     World world;
+    QVERIFY(world.active);
     QVERIFY(world.window->openFile(world.write("tree.gpnet.json", samples::kTree)));
     const std::string before = world.typed();
     QTableView& sections = world.table(TableKind::Sections);
@@ -249,7 +256,8 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(QApplication::focusWidget(), "175");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(world.cell(TableKind::Sections, 1, 3), QStringLiteral("175"));
+        // The delegate hands the text over once the event loop runs.
+        QTRY_COMPARE(world.cell(TableKind::Sections, 1, 3), QStringLiteral("175"));
         break;
       case 1:
         world.paste(TableKind::Sections, 3, 1, QStringLiteral("У9\tУ8\t12,5\n\tУ7\n"));
@@ -267,7 +275,7 @@ private slots:
         break;
       case 4:
         sections.setCurrentIndex(sections.model()->index(4, 0));
-        QTest::keyClick(&sections, Qt::Key_Insert, Qt::ControlModifier);
+        QTest::keyClick(&sections, Qt::Key_Insert);
         break;
       case 5:
         world.setSetting(Setting::Density, QStringLiteral("0,8"));
@@ -302,7 +310,7 @@ private slots:
 
     // Table to schematic.
     world.table(kind).setCurrentIndex(world.window->model(kind).index(row, 0));
-    QCOMPARE(schematic.selectedRow(), std::make_optional(std::make_pair(kind, row)));
+    QVERIFY(schematic.selectedRow() == std::make_optional(std::make_pair(kind, row)));
 
     // Schematic to table: a click on the item of another row.
     const TableKind other = kind == TableKind::Sections ? TableKind::Nodes : TableKind::Sections;
@@ -314,7 +322,7 @@ private slots:
                                                        : item->scenePos();
     schematic.centerOn(middle);
     QTest::mouseClick(schematic.viewport(), Qt::LeftButton, {}, schematic.mapFromScene(middle));
-    QCOMPARE(schematic.selectedRow(), std::make_optional(std::make_pair(kind, row - 1)));
+    QVERIFY(schematic.selectedRow() == std::make_optional(std::make_pair(kind, row - 1)));
     QCOMPARE(world.table(kind).currentIndex().row(), row - 1);
     QVERIFY(world.table(kind).selectionModel()->isRowSelected(row - 1));
   }
@@ -333,7 +341,7 @@ private slots:
     world.answer = static_cast<QMessageBox::StandardButton>(answer);
     QVERIFY(world.window->close());  // nothing to lose
     world.window->show();
-    world.paste(TableKind::Nodes, 1, 0, QStringLiteral("У1\t5"));
+    world.window->pasteBlock(QStringLiteral("У1\t5"));
     QCOMPARE(world.window->close(), closes);
     QCOMPARE(world.window->isVisible(), !closes);
   }
