@@ -178,9 +178,9 @@ int runNetwork(const std::vector<std::string>& args, const Console& console) {
   const network::NetworkResult& result = std::get<network::NetworkResult>(run);
 
   switch (options.format) {
-    case NetworkOptions::Format::Json: console.out << networkJson(net, result, options.trail); break;
-    case NetworkOptions::Format::Csv: console.out << networkCsv(net, result); break;
-    case NetworkOptions::Format::Text: console.out << networkText(net, result, options.trail); break;
+    case NetworkOptions::Format::Json: writeNetworkJson(console.out, net, result, options.trail); break;
+    case NetworkOptions::Format::Csv: writeNetworkCsv(console.out, net, result); break;
+    case NetworkOptions::Format::Text: writeNetworkText(console.out, net, result, options.trail); break;
   }
   if (options.report && !writeNetworkReport(net, result, console)) return kFailureStatus;
   return result.converged ? 0 : kFailureStatus;

@@ -1,6 +1,5 @@
 #include "cli/NetworkOutput.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -19,9 +18,17 @@ void appendNumber(std::string& out, double value) {
     out += "null";
     return;
   }
-  char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out.append(buffer, error == std::errc() ? end : buffer);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  out += text;
+}
+
+// Hands the text over to the stream whenever a good piece of it is ready.
+void drain(std::string& text, std::ostream& out, bool always = false) {
+  constexpr std::size_t kPiece = 1 << 16;
+  if (!always && text.size() < kPiece) return;
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  text.clear();
 }
 
 // A CSV cell: quoted where it holds a separator, a quote or a line break.
@@ -44,10 +51,10 @@ void appendCsvNumber(std::string& out, double value) {
 
 }  // namespace
 
-std::string networkJson(const network::Network& network, const network::NetworkResult& result, bool trail) {
+void writeNetworkJson(std::ostream& stream, const network::Network& network, const network::NetworkResult& result,
+                      bool trail) {
   const bool check = result.mode == NetworkMode::Check;
   std::string out;
-  out.reserve(256 + 200 * result.sections.size() + 64 * result.nodes.size());
   out += "{\"mode\": ";
   out += check ? "\"check\"" : "\"size\"";
   out += ", \"converged\": ";
@@ -61,6 +68,7 @@ std::string networkJson(const network::Network& network, const network::NetworkR
     out += ", \"pressure\": ";
     appendNumber(out, result.nodes[n].pressure);
     out += result.nodes[n].ok ? ", \"ok\": true}" : ", \"ok\": false}";
+    drain(out, stream);
   }
   out += "], \"sections\": [";
   for (std::size_t s = 0; s < result.sections.size(); ++s) {
@@ -92,6 +100,7 @@ std::string networkJson(const network::Network& network, const network::NetworkR
       appendTrailJson(out, {result.trails[s]});
     }
     out += '}';
+    drain(out, stream);
   }
   out += ']';
   if (check) {
@@ -102,11 +111,16 @@ std::string networkJson(const network::Network& network, const network::NetworkR
       out += ", \"misclosure\": ";
       appendNumber(out, result.loops[i].misclosure);
       out += '}';
+      drain(out, stream);
     }
-    out += "], \"oscillating\": [";
-    for (std::size_t i = 0; i < result.oscillating.size(); ++i) {
-      if (i > 0) out += ", ";
-      appendJsonString(out, network.sections[result.oscillating[i]].id);
+    for (const auto& [key, list] : {std::pair{"oscillating", &result.oscillating}, std::pair{"held", &result.held}}) {
+      out += "], \"";
+      out += key;
+      out += "\": [";
+      for (std::size_t i = 0; i < list->size(); ++i) {
+        if (i > 0) out += ", ";
+        appendJsonString(out, network.sections[(*list)[i]].id);
+      }
     }
     out += ']';
   } else {
@@ -124,12 +138,11 @@ std::string networkJson(const network::Network& network, const network::NetworkR
     appendJsonString(out, result.messages[i]);
   }
   out += "]}\n";
-  return out;
+  drain(out, stream, true);
 }
 
-std::string networkCsv(const network::Network& network, const network::NetworkResult& result) {
+void writeNetworkCsv(std::ostream& stream, const network::Network& network, const network::NetworkResult& result) {
   std::string out;
-  out.reserve(128 + 120 * result.sections.size() + 40 * result.nodes.size());
   out += "id,from,to,flow,diameter,pipe,velocity,reynolds,friction,loss,ok\n";
   for (std::size_t s = 0; s < result.sections.size(); ++s) {
     const network::NetworkSection& given = network.sections[s];
@@ -150,6 +163,7 @@ std::string networkCsv(const network::Network& network, const network::NetworkRe
       appendCsvNumber(out, value);
     }
     out += section.ok ? ",1\n" : ",0\n";
+    drain(out, stream);
   }
   out += "\nid,pressure,ok\n";
   for (std::size_t n = 0; n < result.nodes.size(); ++n) {
@@ -157,15 +171,17 @@ std::string networkCsv(const network::Network& network, const network::NetworkRe
     out += ',';
     appendCsvNumber(out, result.nodes[n].pressure);
     out += result.nodes[n].ok ? ",1\n" : ",0\n";
+    drain(out, stream);
   }
-  return out;
+  drain(out, stream, true);
 }
 
 }  // namespace gaspipe::cli
 
 namespace gaspipe::cli {
 
-std::string networkText(const network::Network& network, const network::NetworkResult& result, bool trail) {
+void writeNetworkText(std::ostream& stream, const network::Network& network, const network::NetworkResult& result,
+                      bool trail) {
   const bool check = result.mode == NetworkMode::Check;
   const char* unit = network.pressureMode() == PressureMode::Low ? "Pa" : "MPa";
   std::string out;
@@ -190,6 +206,7 @@ std::string networkText(const network::Network& network, const network::NetworkR
     if (trail && s < result.trails.size()) {
       for (const TrailLine& step : trailLines(result.trails[s])) out += "    " + fromCp1251(step.text) + "\n";
     }
+    drain(out, stream);
   }
   out += "Nodes (pressure ";
   out += unit;
@@ -197,8 +214,9 @@ std::string networkText(const network::Network& network, const network::NetworkR
   for (std::size_t n = 0; n < result.nodes.size(); ++n) {
     std::snprintf(line, sizeof line, ": %.6g%s\n", result.nodes[n].pressure, result.nodes[n].ok ? "" : "  BELOW THE LOWEST ALLOWED");
     out += "  " + network.nodes[n].id + line;
+    drain(out, stream);
   }
-  return out;
+  drain(out, stream, true);
 }
 
 }  // namespace gaspipe::cli

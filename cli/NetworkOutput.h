@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "network/NetworkModel.h"
@@ -9,15 +10,18 @@ namespace gaspipe::cli {
 
 // `network --json`: one object with the mode, convergence, the nodes, the
 // sections, the loops or the main direction, the messages, and with trail
-// each section's steps. Numbers are JSON numbers (the shortest text that reads
-// back the same double); a value that does not exist is null.
-std::string networkJson(const network::Network& network, const network::NetworkResult& result, bool trail);
+// each section's steps. Numbers are JSON numbers with 17 significant digits,
+// as calc's trail gives them; a value that does not exist is null. Written
+// in pieces, so a large network's output is never held whole.
+void writeNetworkJson(std::ostream& out, const network::Network& network, const network::NetworkResult& result,
+                      bool trail);
 
 // The readable output: the messages, then one line per section and per node;
 // with trail each section's steps after its line.
-std::string networkText(const network::Network& network, const network::NetworkResult& result, bool trail);
+void writeNetworkText(std::ostream& out, const network::Network& network, const network::NetworkResult& result,
+                      bool trail);
 
 // `network --csv`: the sections table, an empty line, the nodes table.
-std::string networkCsv(const network::Network& network, const network::NetworkResult& result);
+void writeNetworkCsv(std::ostream& out, const network::Network& network, const network::NetworkResult& result);
 
 }  // namespace gaspipe::cli

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "netedit/CsvText.h"
+#include "pipeflow/PlainNumber.h"
 #include "network/NetworkCsvReader.h"
 #include "network/NetworkJsonReader.h"
 
@@ -62,7 +63,7 @@ std::optional<std::string> CellRules::setting(std::string_view key, std::string_
   std::string problem;
   const auto value = number(text, &problem);
   if (!value) return problem;
-  const std::string json = shortestNumber(*value);
+  const std::string json = flow::formatPlainNumber(*value);
   const bool isPressure = key == "pressure";
   std::string document = R"({"format": "gaspipe-network", "version": 1, "category": 0, "nodes": [], "sections": [],)";
   document += R"( "source": {"node": "a", "pressure": )" + (isPressure ? json : std::string("1")) + "}";

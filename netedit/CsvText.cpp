@@ -1,7 +1,5 @@
 #include "netedit/CsvText.h"
 
-#include <charconv>
-
 namespace gaspipe::netedit {
 
 std::string_view trimmedCell(std::string_view cell) {
@@ -17,12 +15,6 @@ void appendCsvCell(std::string& line, std::string_view cell) {
     line += c;
   }
   line += '"';
-}
-
-std::string shortestNumber(double value) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  return std::string(buffer, end);
 }
 
 }  // namespace gaspipe::netedit

@@ -11,7 +11,4 @@ namespace gaspipe::netedit {
 void appendCsvCell(std::string& line, std::string_view cell);
 std::string_view trimmedCell(std::string_view cell);
 
-// A number as its shortest text that reads back the same double.
-std::string shortestNumber(double value);
-
 }  // namespace gaspipe::netedit

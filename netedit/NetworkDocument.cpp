@@ -5,6 +5,7 @@
 
 #include "netedit/CellRules.h"
 #include "netedit/CsvText.h"
+#include "pipeflow/PlainNumber.h"
 #include "network/NetworkCsvReader.h"
 #include "network/NetworkJsonReader.h"
 
@@ -69,7 +70,7 @@ std::optional<DocumentFault> settingsJson(const NetworkDocument& document, std::
     std::string problem;
     const auto value = CellRules::number(text, &problem);
     if (!value) return DocumentFault{std::nullopt, -1, -1, field.setting, problem};
-    const std::string entry = ", \"" + std::string(field.key) + "\": " + shortestNumber(*value);
+    const std::string entry = ", \"" + std::string(field.key) + "\": " + flow::formatPlainNumber(*value);
     (field.setting == Setting::SourcePressure ? source : json) += entry;
   }
   json += source + "}}";
@@ -106,24 +107,24 @@ NetworkDocument NetworkDocument::of(const network::Network& network) {
   NetworkDocument document;
   document.setting(Setting::Category) = std::to_string(network.category);
   document.setting(Setting::Method) = network.method == FrictionMethod::Code ? "code" : "program";
-  document.setting(Setting::Density) = shortestNumber(network.density);
-  document.setting(Setting::Alpha) = shortestNumber(network.alpha);
-  document.setting(Setting::LocalLosses) = shortestNumber(network.localLosses);
+  document.setting(Setting::Density) = flow::formatPlainNumber(network.density);
+  document.setting(Setting::Alpha) = flow::formatPlainNumber(network.alpha);
+  document.setting(Setting::LocalLosses) = flow::formatPlainNumber(network.localLosses);
   document.setting(Setting::SourceNode) = network.sourceNode;
-  document.setting(Setting::SourcePressure) = shortestNumber(network.sourcePressure);
-  if (network.permissibleLoss) document.setting(Setting::PermissibleLoss) = shortestNumber(*network.permissibleLoss);
+  document.setting(Setting::SourcePressure) = flow::formatPlainNumber(network.sourcePressure);
+  if (network.permissibleLoss) document.setting(Setting::PermissibleLoss) = flow::formatPlainNumber(*network.permissibleLoss);
   document.extra = network.extra;
   document.sourceExtra = network.sourceExtra;
-  auto optional = [](const std::optional<double>& value) { return value ? shortestNumber(*value) : std::string(); };
+  auto optional = [](const std::optional<double>& value) { return value ? flow::formatPlainNumber(*value) : std::string(); };
   document.nodes.reserve(network.nodes.size());
   for (const auto& node : network.nodes) {
     document.nodes.push_back(
-        TableRow{{node.id, shortestNumber(node.demand), optional(node.x), optional(node.y)}, node.extra});
+        TableRow{{node.id, flow::formatPlainNumber(node.demand), optional(node.x), optional(node.y)}, node.extra});
   }
   document.sections.reserve(network.sections.size());
   for (const auto& section : network.sections) {
-    document.sections.push_back(TableRow{{section.id, section.from, section.to, shortestNumber(section.length),
-                                          shortestNumber(section.pathFlow),
+    document.sections.push_back(TableRow{{section.id, section.from, section.to, flow::formatPlainNumber(section.length),
+                                          flow::formatPlainNumber(section.pathFlow),
                                           std::string(flow::pipeMaterialName(section.material)),
                                           optional(section.diameter)},
                                          section.extra});
@@ -155,7 +156,7 @@ DocumentFault DocumentReading::faultOf(const network::NetworkError& error) const
     const auto parsed = std::from_chars(start, end, index);
     const auto& rows = kind == TableKind::Sections ? sectionRows : nodeRows;
     if (index >= 0 && index < static_cast<int>(rows.size())) fault.row = rows[index];
-    if (parsed.ptr < end && *parsed.ptr == '/') fault.column = columnOf(kind, std::string_view(parsed.ptr + 1, end));
+    if (parsed.ptr < end && *parsed.ptr == '/') fault.column = columnOf(kind, std::string_view(parsed.ptr + 1, static_cast<std::size_t>(end - parsed.ptr - 1)));
   }
   return fault;
 }

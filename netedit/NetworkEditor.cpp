@@ -5,12 +5,12 @@
 
 #include "netedit/CellRules.h"
 #include "netedit/CsvText.h"
-#include "netedit/NetworkFileWriter.h"
 #include "netedit/NetworkReportOf.h"
 #include "report/NetworkFigures.h"
-#include "netedit/SchematicLayout.h"
 #include "network/NetworkGraph.h"
 #include "network/NetworkJsonReader.h"
+#include "network/NetworkJsonWriter.h"
+#include "network/NetworkLayout.h"
 #include "network/NetworkRun.h"
 
 namespace gaspipe::netedit {
@@ -255,8 +255,10 @@ std::string NetworkEditor::summary() const {
               (mode == PressureMode::Low ? " Па/м" : " МПа²/м");
     }
   }
-  text += "; итераций: " + std::to_string(m_result->iterations);
-  text += m_result->converged ? "; расчет сошелся" : "; расчет не сошелся";
+  if (m_result->mode == network::NetworkMode::Check) {
+    text += "; итераций: " + std::to_string(m_result->iterations);
+    text += m_result->converged ? "; расчет сошелся" : "; расчет не сошелся";
+  }
   return text;
 }
 
@@ -268,7 +270,7 @@ Schematic NetworkEditor::schematic() const {
   auto built = network::NetworkGraph::build(reading->network);
   const auto* graph = std::get_if<network::NetworkGraph>(&built);
   if (!graph) return schematic;
-  const std::vector<Point> places = schematicPositions(reading->network, *graph);
+  const std::vector<network::NodePosition> places = network::layoutNetwork(reading->network, *graph);
   const auto& network = reading->network;
   schematic.nodes.reserve(network.nodes.size());
   for (std::size_t n = 0; n < network.nodes.size(); ++n) {
@@ -314,15 +316,16 @@ void NetworkEditor::newNetwork() {
   perform(EditCommand{"Новая сеть", {DocumentSwap{m_document, NetworkDocument::fresh()}}});
 }
 
-std::optional<std::string> NetworkEditor::fileText() {
+std::optional<std::string> NetworkEditor::fileText(bool nameFault) {
   auto read = readDocument(m_document);
   if (auto* fault = std::get_if<DocumentFault>(&read)) {
+    if (!nameFault) return std::nullopt;
     m_fault = std::move(*fault);
     m_status = "Сеть не сохранена: " + m_fault->text();
     ++m_revision;
     return std::nullopt;
   }
-  return networkFileText(std::get<DocumentReading>(read).network);
+  return network::writeNetworkJson(std::get<DocumentReading>(read).network);
 }
 
 std::string NetworkEditor::tableCsv(TableKind table) const {

@@ -59,7 +59,8 @@ public:
   const std::optional<network::NetworkResult>& result() const { return m_result; }
   // The network the results were calculated for.
   const network::Network& calculatedNetwork() const { return m_calculated; }
-  // Lowest node pressure, main direction with its R, iterations and convergence.
+  // Lowest node pressure, the main direction with its R once sized, the
+  // iterations and the convergence once checked.
   std::string summary() const;
 
   // The result of a table row, or nullptr before a calculation or for a blank row.
@@ -75,9 +76,9 @@ public:
   // fault in the status line and keeps the document.
   bool load(std::string_view fileText);
   void newNetwork();
-  // The network file; nothing when the document is not a network yet (the
-  // fault is named in the status line).
-  std::optional<std::string> fileText();
+  // The network file; nothing when the document is not a network yet, and
+  // then with nameFault the fault is named in the status line.
+  std::optional<std::string> fileText(bool nameFault = true);
   // A table as CSV with the file's column names: the typed texts, then the
   // result columns once calculated.
   std::string tableCsv(TableKind table) const;

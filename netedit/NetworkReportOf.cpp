@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "netedit/SchematicLayout.h"
 #include "network/NetworkGraph.h"
+#include "network/NetworkLayout.h"
 #include "report/NetworkReport.h"
 
 namespace gaspipe::netedit {
@@ -12,7 +12,7 @@ Text networkReportOf(const network::Network& network, const network::NetworkResu
   report::NetworkReportInput input{network, result, {}, date};
   const auto built = network::NetworkGraph::build(network);
   if (const auto* graph = std::get_if<network::NetworkGraph>(&built)) {
-    for (const Point& point : schematicPositions(network, *graph)) input.places.push_back({point.x, point.y});
+    for (const auto& place : network::layoutNetwork(network, *graph)) input.places.push_back({place.x, place.y});
   }
   return report::networkReport(input);
 }

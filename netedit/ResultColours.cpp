@@ -16,11 +16,14 @@ ColourValue nodePressureColour(const NetworkEditor& editor, int row) {
 }
 
 ColourValue schematicColour(const SchematicSection& section) {
-  return section.velocityOver || section.failing ? kRed : kBlack;
+  return section.velocityOver || section.failing ? kRed : kSchematicLine;
 }
 
-ColourValue schematicColour(const SchematicNode& node) { return node.pressureLow ? kRed : kBlack; }
+ColourValue schematicColour(const SchematicNode& node) {
+  if (node.pressureLow) return kRed;
+  return node.source ? kNavy : kSchematicNode;
+}
 
-double schematicLineWidth(const SchematicSection& section) { return section.mainDirection ? 3.0 : 1.5; }
+double schematicLineWidth(const SchematicSection& section) { return section.mainDirection ? 4.0 : 2.0; }
 
 }  // namespace gaspipe::netedit

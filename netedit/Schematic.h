@@ -5,7 +5,8 @@
 
 namespace gaspipe::netedit {
 
-// What the schematic shows, for a view to draw: node places (y upwards),
+// What the schematic shows, for a view to draw: node places (the core's
+// layout, y growing downwards as on the screen),
 // sections between them with their labels, and the facts the views colour.
 struct SchematicNode {
   std::string id;

@@ -115,6 +115,8 @@ public:
     std::vector<double> correction(sections);
     std::vector<const char*> lastFormula(sections, nullptr);
     std::vector<int> lastChange(sections, 0);
+    std::vector<int> changes(sections, 0);
+    int held = 0;
     Eigen::VectorXd rhs(m_matrix.rows());
     Eigen::VectorXd unknowns = Eigen::VectorXd::Constant(m_matrix.rows(), sourceUnknown);
     Eigen::SimplicialLDLT<SparseMatrix> solver;
@@ -136,8 +138,16 @@ public:
         }
         const char* formula = loss.chain.frictionFormula.data();
         if (formula != lastFormula[s]) {
+          if (lastFormula[s] != nullptr) ++changes[s];
           lastFormula[s] = formula;
           lastChange[s] = iteration;
+        }
+        // A flow whose balance falls into the step of the friction factor
+        // between two regimes flips between them for ever: from some point
+        // on it keeps the formula it has.
+        if (iteration >= kHoldFrom && changes[s] >= kHoldAfterChanges && !m_evaluator.isHeld(s)) {
+          m_evaluator.hold(s, loss.chain.frictionFormula);
+          ++held;
         }
         conductance[s] = 1.0 / loss.slope;
         correction[s] = loss.loss / loss.slope;
@@ -172,6 +182,13 @@ public:
       }
       if (largestChange <= kBalanceTolerance * scale) {
         result.converged = true;
+        for (int s = 0; s < sections && held > 0; ++s) {
+          if (m_evaluator.isHeld(s)) result.held.push_back(s);
+        }
+        if (!result.held.empty()) {
+          result.messages.push_back("the flow settles where the friction regime changes, its formula held, in " +
+                                    namesOf(result.held));
+        }
         return finish(std::move(result), q, unknowns, trail);
       }
     }
@@ -179,11 +196,7 @@ public:
     for (int s = 0; s < sections; ++s) {
       if (lastChange[s] > kMaxCheckIterations - 10) result.oscillating.push_back(s);
     }
-    std::string names;
-    for (std::size_t i = 0; i < result.oscillating.size() && i < 10; ++i) {
-      names += (i > 0 ? ", '" : "'") + m_network.sections[result.oscillating[i]].id + "'";
-    }
-    if (result.oscillating.size() > 10) names += " and " + std::to_string(result.oscillating.size() - 10) + " more";
+    const std::string names = namesOf(result.oscillating);
     result.messages.push_back("no convergence in " + std::to_string(kMaxCheckIterations) + " iterations" +
                               (names.empty() ? std::string() : "; the friction regime keeps changing in " + names));
     return finish(std::move(result), q, unknowns, trail);
@@ -196,6 +209,16 @@ private:
   SectionEvaluator m_evaluator;
   NodeMatrix m_matrix;
   double m_smallFlow = 0.0;
+
+  // Names at most ten sections, so a message stays one readable line.
+  std::string namesOf(const std::vector<int>& sections) const {
+    std::string names;
+    for (std::size_t i = 0; i < sections.size() && i < 10; ++i) {
+      names += (i > 0 ? ", '" : "'") + m_network.sections[sections[i]].id + "'";
+    }
+    if (sections.size() > 10) names += " and " + std::to_string(sections.size() - 10) + " more";
+    return names;
+  }
 
   double unknownAt(int node, const Eigen::VectorXd& unknowns, double sourceUnknown) const {
     const int row = m_matrix.rowOf(node);
@@ -241,7 +264,8 @@ private:
       section.velocity = m_evaluator.velocity(q[s], section.diameter, pFrom, pTo);
       section.loss = pFrom - pTo;
       section.velocityOk = section.velocity <= pressure.velocityLimit();
-      section.ok = section.velocityOk;
+      section.ok = section.velocityOk && loss.chain.evaluated;
+      if (!loss.chain.evaluated) section.reynolds = section.friction = section.velocity = kNoValue;
       residual[s] = loss.loss - (head[m_graph.from(s)] - head[m_graph.to(s)]);
       if (trail) result.trails.push_back(m_evaluator.trace(s, q[s], section.diameter, pFrom, pTo));
       if (!section.velocityOk) {

@@ -12,6 +12,9 @@ namespace gaspipe::network {
 
 // Limits of the Newton iteration.
 inline constexpr int kMaxCheckIterations = 60;
+// A section whose friction regime changed this often keeps its formula from this iteration on.
+inline constexpr int kHoldFrom = 12;
+inline constexpr int kHoldAfterChanges = 3;
 // Converged when no section's flow moves by more than this share of the total demand.
 inline constexpr double kBalanceTolerance = 1e-9;
 
@@ -20,7 +23,9 @@ inline constexpr double kBalanceTolerance = 1e-9;
 // (the global-gradient form; the unknowns are the pressures at low pressure,
 // the squares of the absolute pressures at medium/high). A section's path
 // flow is taken α at its "to" node and 1 - α at its "from" node. Every section
-// must have a diameter.
+// must have a diameter. A flow that settles on the boundary of two friction
+// regimes, where the factor steps and no flow balances, is held on one of
+// them and named.
 std::variant<NetworkResult, NetworkError> checkNetwork(const Network& network, const NetworkGraph& graph,
                                                        const flow::PipeCatalogue& catalogue, bool trail);
 

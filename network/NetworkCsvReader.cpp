@@ -1,9 +1,9 @@
 #include "network/NetworkCsvReader.h"
 
-#include <charconv>
-#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "pipeflow/PlainNumber.h"
 
 namespace gaspipe::network {
 namespace {
@@ -132,12 +132,10 @@ std::optional<std::string> numberInto(std::string cell, char separator, double& 
   if (separator == ';') {
     for (char& ch : cell) ch = ch == ',' ? '.' : ch;
   }
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-  if (error != std::errc() || end != cell.data() + cell.size()) return "'" + cell + "' is not a number";
-  if (!std::isfinite(value)) return "must be a finite number";
-  if (check && !check(value)) return std::string(rule);
-  out = value;
+  const std::optional<double> value = flow::parsePlainNumber(cell);
+  if (!value) return "'" + cell + "' is not a finite number";
+  if (check && !check(*value)) return std::string(rule);
+  out = *value;
   return std::nullopt;
 }
 

@@ -50,7 +50,7 @@ double defaultPermissibleLoss(int category);
 struct Network {
   int category = 0;
   FrictionMethod method = FrictionMethod::Program;
-  double density = 0.73;      // kg/nm3
+  double density = 0.72;      // kg/nm3, as the pages start with
   double alpha = 0.55;        // share of a path flow counted in its section's design flow
   double localLosses = 10.0;  // %, added to every length
   std::string sourceNode;

@@ -56,6 +56,7 @@ struct NetworkResult {
   // Checking.
   std::vector<LoopResult> loops;
   std::vector<int> oscillating;  // sections whose friction regime kept changing
+  std::vector<int> held;         // sections whose flow settled at a regime boundary, their formula held
   std::vector<std::string> messages;
   // Each section's steps, when asked for; in section order.
   std::vector<TrailCalculation> trails;

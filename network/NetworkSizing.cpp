@@ -165,16 +165,22 @@ private:
       result.pipe = cataloguePipeOf(m_catalogue, s.material, *s.diameter);
       chosen = tryDiameter(*s.diameter);
     } else {
+      // A larger pipe loses less and runs slower, so the pipes that pass are
+      // the ones from the first that does: found by halving the catalogue.
       const auto pipes = m_catalogue.pipes(s.material);
-      bool found = false;
-      for (const flow::CataloguePipe& pipe : pipes) {
-        chosen = tryDiameter(pipe.innerMm());
-        result.pipe = &pipe;
-        if (passes(chosen)) {
-          found = true;
-          break;
+      std::size_t low = 0;
+      std::size_t high = pipes.size();
+      while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        if (passes(tryDiameter(pipes[middle].innerMm()))) {
+          high = middle;
+        } else {
+          low = middle + 1;
         }
       }
+      const bool found = low < pipes.size();
+      result.pipe = &pipes[found ? low : pipes.size() - 1];
+      chosen = tryDiameter(result.pipe->innerMm());
       result.diameter = result.pipe->innerMm();
       if (!found) {
         m_result.messages.push_back("section " + quoted(s.id) + ": no catalogue pipe passes, the largest is taken");
@@ -192,13 +198,21 @@ private:
   void finish() {
     if (!m_result.mainDirection.empty()) {
       const bool low = m_network.pressureMode() == PressureMode::Low;
+      // A long direction is named by its first and last nodes.
+      constexpr std::size_t kNamed = 5;
+      const std::size_t count = m_result.mainDirection.size();
       std::string path = quoted(m_network.nodes[m_graph.source()].id);
       int node = m_graph.source();
       double length = 0.0;
-      for (int section : m_result.mainDirection) {
+      for (std::size_t i = 0; i < count; ++i) {
+        const int section = m_result.mainDirection[i];
         node = m_graph.otherEnd(section, node);
-        path += " - " + quoted(m_network.nodes[node].id);
         length += m_network.sections[section].length;
+        if (i < kNamed || i + kNamed >= count) {
+          path += " - " + quoted(m_network.nodes[node].id);
+        } else if (i == kNamed) {
+          path += " - ... (" + std::to_string(count - 2 * kNamed) + " more)";
+        }
       }
       char figures[96];
       std::snprintf(figures, sizeof figures, ", %.6g m, R = %.6g %s", length, m_result.mainSpecificLoss,

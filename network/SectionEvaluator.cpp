@@ -9,7 +9,14 @@ SectionEvaluator::SectionEvaluator(const Network& network)
 
 flow::SectionFlowInput SectionEvaluator::inputOf(int section, double flow, double diameter) const {
   const NetworkSection& s = m_network.sections[section];
-  return {std::fabs(flow), diameter, s.material, m_network.density, m_network.designLength(s)};
+  flow::SectionFlowInput input{std::fabs(flow), diameter, s.material, m_network.density, m_network.designLength(s)};
+  if (isHeld(section)) input.heldFriction = m_held[section];
+  return input;
+}
+
+void SectionEvaluator::hold(int section, std::string_view formula) {
+  if (m_held.empty()) m_held.resize(m_network.sections.size());
+  m_held[section] = formula;
 }
 
 flow::SectionFlowResult SectionEvaluator::run(int section, double flow, double diameter) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "network/NetworkModel.h"
 #include "network/PressureScale.h"
 #include "pipeflow/SectionFlow.h"
@@ -20,7 +23,12 @@ public:
   double velocity(double flow, double diameter, double gaugeStart, double gaugeEnd);
   TrailCalculation trace(int section, double flow, double diameter, double gaugeStart, double gaugeEnd);
 
+  // From now on the section's friction is this formula whatever its Reynolds number.
+  void hold(int section, std::string_view formula);
+  bool isHeld(int section) const { return !m_held.empty() && !m_held[section].empty(); }
+
 private:
+  std::vector<std::string_view> m_held;
   const Network& m_network;
   PressureScale m_scale;
   flow::SectionFlow m_flow;

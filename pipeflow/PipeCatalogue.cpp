@@ -1,10 +1,9 @@
 #include "pipeflow/PipeCatalogue.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <stdexcept>
 
+#include "pipeflow/PlainNumber.h"
 #include "resources/Resources.h"
 
 namespace gaspipe::flow {
@@ -25,13 +24,6 @@ std::vector<std::string_view> cellsOf(std::string_view line) {
     if (comma == std::string_view::npos) return cells;
     line.remove_prefix(comma + 1);
   }
-}
-
-std::optional<double> numberOf(std::string_view cell) {
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-  if (error != std::errc() || end != cell.data() + cell.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
 }
 
 bool byInnerDiameter(const CataloguePipe& a, const CataloguePipe& b) { return a.innerMm() < b.innerMm(); }
@@ -78,8 +70,8 @@ PipeCatalogueParse PipeCatalogue::parse(std::string_view csvText) {
     if (cells.size() != 4) return at + "4 cells expected, found " + std::to_string(cells.size());
     const auto material = pipeMaterialFromName(cells[0]);
     if (!material) return at + "unknown material '" + std::string(cells[0]) + "' (steel or polyethylene)";
-    const auto outer = numberOf(cells[2]);
-    const auto wall = numberOf(cells[3]);
+    const auto outer = parsePlainNumber(cells[2]);
+    const auto wall = parsePlainNumber(cells[3]);
     if (!outer || *outer <= 0.0) return at + "bad outer_mm '" + std::string(cells[2]) + "' (a number above 0)";
     if (!wall || *wall <= 0.0 || 2.0 * *wall >= *outer)
       return at + "bad wall_mm '" + std::string(cells[3]) + "' (above 0 and under half the outer diameter)";

@@ -71,7 +71,12 @@ SectionFlowResult SectionFlow::run(const SectionFlowInput& input) {
   if (m_reynolds.errorKind() != THIMathParse::NoError) return failed;
   const TData reynolds = TData::real(m_reynolds.result());
   // The network reads the friction rule off the unrounded number under either method.
-  const FrictionChoice choice = m_friction.choose(reynolds, reynolds);
+  FrictionChoice choice{method(), input.heldFriction, kBlack, reynolds, std::nullopt};
+  if (input.heldFriction.empty()) {
+    choice = m_friction.choose(reynolds, reynolds);
+  } else {
+    m_friction.element().setFormula(TData::text(Text(input.heldFriction)));
+  }
   m_friction.element().calculate();
   if (m_friction.element().errorKind() != THIMathParse::NoError) return failed;
   m_drop.calculate();

@@ -26,6 +26,9 @@ struct SectionFlowInput {
   PipeMaterial material = PipeMaterial::Steel;
   double density = 0.0;       // kg/nm3
   double designLength = 0.0;  // m, local resistances included
+  // A friction formula to use whatever the Reynolds number, for a flow held
+  // at the boundary of two regimes; empty: the method chooses.
+  std::string_view heldFriction = {};
 };
 
 // The chain of a section: Reynolds number, friction factor by the method, and

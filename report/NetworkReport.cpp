@@ -17,6 +17,23 @@ namespace {
 constexpr int kPictureWidth = 640;
 constexpr int kPictureHeight = 420;
 
+// A character Windows-1251 has no byte for. LibreOffice reads a numeric
+// reference below 256 as a byte of the document's code page ("&#215;" would
+// show "Ч"), so those of Latin-1 that pipe sizes and units use go by name.
+std::string characterReference(std::uint32_t code) {
+  switch (code) {
+    case 0xD7: return "&times;";
+    case 0xF7: return "&divide;";
+    case 0xB2: return "&sup2;";
+    case 0xB3: return "&sup3;";
+    case 0xB9: return "&sup1;";
+    case 0xBD: return "&frac12;";
+    case 0xBC: return "&frac14;";
+    case 0xBE: return "&frac34;";
+    default: return "&#" + std::to_string(code) + ";";
+  }
+}
+
 // HTML text from UTF-8: markup characters escaped, and characters Windows-1251
 // has no byte for written as character references, so nothing turns into "?".
 std::string html(std::string_view utf8) {
@@ -35,7 +52,7 @@ std::string html(std::string_view utf8) {
     else {
       std::uint32_t code = lead & (length == 2 ? 0x1F : length == 3 ? 0x0F : 0x07);
       for (std::size_t k = 1; k < character.size(); ++k) code = (code << 6) | (character[k] & 0x3F);
-      out += "&#" + std::to_string(code) + ";";
+      out += characterReference(code);
     }
   }
   return out;

@@ -10,7 +10,7 @@
 
 namespace gaspipe::report {
 
-// Where the schematic draws a node, y growing upwards.
+// Where the schematic draws a node, y growing downwards.
 struct SchematicPlace {
   double x;
   double y;

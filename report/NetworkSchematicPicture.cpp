@@ -22,11 +22,11 @@ std::string schematicPng(const network::Network& network, const network::Network
   const double spanX = std::max(right - left, 1e-9);
   const double spanY = std::max(top - bottom, 1e-9);
   const double scale = std::min((width - 2 * kMargin) / spanX, (height - 2 * kMargin) / spanY);
-  // Centred in the picture; y turned to grow downwards as pixel rows do.
+  // Centred in the picture.
   const double offsetX = (width - scale * (right - left)) / 2.0;
   const double offsetY = (height - scale * (top - bottom)) / 2.0;
   auto px = [&](int node) { return offsetX + (places[node].x - left) * scale; };
-  auto py = [&](int node) { return offsetY + (top - places[node].y) * scale; };
+  auto py = [&](int node) { return offsetY + (places[node].y - bottom) * scale; };
 
   std::unordered_map<std::string_view, int> nodeIndex;
   for (std::size_t n = 0; n < network.nodes.size(); ++n) nodeIndex.emplace(network.nodes[n].id, static_cast<int>(n));

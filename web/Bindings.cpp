@@ -1,15 +1,39 @@
 #include <emscripten/bind.h>
 
 #include "web/ConsoleCalc.h"
+#include "web/ConsoleNetwork.h"
 #include "web/PageLayout.h"
+#include "web/WebNetwork.h"
 #include "web/WebProgram.h"
 
-// What the page's script can reach: the layout, the program behind the window
-// and the console calculation.
+// What the page's script can reach: the layout, the program behind the window,
+// the network window and the console calculations.
 EMSCRIPTEN_BINDINGS(gaspipe) {
   using gaspipe::web::WebProgram;
   emscripten::function("layout", &gaspipe::web::layoutJson);
   emscripten::function("consoleCalc", &gaspipe::web::consoleCalc);
+  emscripten::function("consoleNetwork", &gaspipe::web::consoleNetwork);
+  using gaspipe::web::WebNetwork;
+  emscripten::class_<WebNetwork>("NetworkWindow")
+      .constructor<>()
+      .function("state", &WebNetwork::state)
+      .function("rows", &WebNetwork::rows)
+      .function("schematic", &WebNetwork::schematic)
+      .function("setCell", &WebNetwork::setCell)
+      .function("setSetting", &WebNetwork::setSetting)
+      .function("insertRows", &WebNetwork::insertRows)
+      .function("removeRows", &WebNetwork::removeRows)
+      .function("moveRow", &WebNetwork::moveRow)
+      .function("paste", &WebNetwork::paste)
+      .function("undo", &WebNetwork::undo)
+      .function("redo", &WebNetwork::redo)
+      .function("calculate", &WebNetwork::calculate)
+      .function("load", &WebNetwork::load)
+      .function("newNetwork", &WebNetwork::newNetwork)
+      .function("fileText", &WebNetwork::fileText)
+      .function("storedText", &WebNetwork::storedText)
+      .function("tableCsv", &WebNetwork::tableCsv)
+      .function("downloadReport", &WebNetwork::downloadReport);
   emscripten::class_<WebProgram>("Program")
       .constructor<>()
       .function("start", &WebProgram::start)

@@ -43,13 +43,20 @@ QVariant NetworkTableModel::data(const QModelIndex& index, int role) const {
       case Qt::DisplayRole:
       case Qt::EditRole:
         return QString::fromStdString(editor.cell(m_kind, row, column));
-      case Qt::ToolTipRole:
-      case Qt::BackgroundRole: {
+      case Qt::ToolTipRole: {
         const auto hint = editor.cellHint(m_kind, row, column);
-        if (!hint) return {};
-        if (role == Qt::ToolTipRole) return QString::fromStdString(*hint);
-        return QBrush(toQColor(kRefusedCellGround));
+        return hint ? QVariant(QString::fromStdString(*hint)) : QVariant();
       }
+      case Qt::BackgroundRole:
+        return QBrush(toQColor(editor.cellHint(m_kind, row, column) ? kRefusedCellGround : kInputCellGround));
+      case Qt::FontRole:
+        // The main direction's sections by their ids.
+        if (m_kind == TableKind::Sections && column == 0 && editor.onMainDirection(row)) {
+          QFont bold;
+          bold.setBold(true);
+          return bold;
+        }
+        return {};
       default:
         return {};
     }
@@ -60,18 +67,19 @@ QVariant NetworkTableModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
       return QString::fromStdString(sections ? editor.sectionResultText(row, static_cast<SectionResultColumn>(result))
                                              : editor.nodeResultText(row));
-    case Qt::ForegroundRole: {
+    case Qt::BackgroundRole:
+      return QBrush(toQColor(kResultCellGround));
+    case Qt::ForegroundRole:
+    case Qt::FontRole: {
+      // A broken limit red and bold.
       const ColourValue colour = sections ? sectionFigureColour(editor, row, static_cast<SectionResultColumn>(result))
                                           : nodePressureColour(editor, row);
-      return colour == kBlack ? QVariant() : QVariant(QBrush(toQColor(colour)));
+      if (colour == kBlack) return {};
+      if (role == Qt::ForegroundRole) return QBrush(toQColor(colour));
+      QFont bold;
+      bold.setBold(true);
+      return bold;
     }
-    case Qt::FontRole:
-      if (sections && editor.onMainDirection(row)) {
-        QFont bold;
-        bold.setBold(true);
-        return bold;
-      }
-      return {};
     case Qt::TextAlignmentRole:
       return static_cast<int>(Qt::AlignRight | Qt::AlignVCenter);
     default:

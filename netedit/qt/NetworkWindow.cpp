@@ -48,7 +48,7 @@ NetworkWindow::NetworkWindow(const PlatformServices& services, RecentNetworks re
   auto* central = new QWidget(this);
   auto* column = new QVBoxLayout(central);
 
-  auto* settingsBox = new QGroupBox(QStringLiteral("Настройки сети"), central);
+  auto* settingsBox = new QGroupBox(QStringLiteral("Параметры сети"), central);
   auto* settingsLayout = new QVBoxLayout(settingsBox);
   m_settings = new NetworkSettingsPanel(*m_session, settingsBox);
   settingsLayout->addWidget(m_settings);
@@ -155,7 +155,8 @@ void NetworkWindow::buildMenus() {
   file->addAction(QStringLiteral("Сохранить"), QKeySequence::Save, this, [this] { save(); });
   file->addAction(QStringLiteral("Сохранить как…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
                   [this] { chooseSave(); });
-  file->addAction(QStringLiteral("Экспорт таблиц в CSV…"), this, [this] { chooseExport(); });
+  file->addAction(QStringLiteral("Участки в CSV…"), this, [this] { chooseExport(TableKind::Sections); });
+  file->addAction(QStringLiteral("Узлы в CSV…"), this, [this] { chooseExport(TableKind::Nodes); });
   file->addSeparator();
   file->addAction(QStringLiteral("Закрыть"), QKeySequence(Qt::CTRL | Qt::Key_W), this, [this] { close(); });
 
@@ -169,9 +170,11 @@ void NetworkWindow::buildMenus() {
                   [this] { pasteBlock(QApplication::clipboard()->text()); });
   edit->addAction(QStringLiteral("Добавить строку"), QKeySequence(Qt::Key_Insert), this,
                   [this] { addRow(); });
-  edit->addAction(QStringLiteral("Удалить строки"), QKeySequence::Delete, this, [this] { removeRows(); });
-  edit->addAction(QStringLiteral("Строку вверх"), QKeySequence(Qt::CTRL | Qt::Key_Up), this, [this] { moveRow(-1); });
-  edit->addAction(QStringLiteral("Строку вниз"), QKeySequence(Qt::CTRL | Qt::Key_Down), this, [this] { moveRow(1); });
+  edit->addAction(QStringLiteral("Удалить строку"), QKeySequence(Qt::CTRL | Qt::Key_Delete), this,
+                  [this] { removeRows(); });
+  edit->addAction(QStringLiteral("Строку выше"), QKeySequence(Qt::CTRL | Qt::Key_Up), this, [this] { moveRow(-1); });
+  edit->addAction(QStringLiteral("Строку ниже"), QKeySequence(Qt::CTRL | Qt::Key_Down), this, [this] { moveRow(1); });
+  edit->addAction(QStringLiteral("Очистить ячейки"), QKeySequence::Delete, this, [this] { clearCells(); });
 
   // The buttons' actions, for the keyboard.
   QMenu* run = menuBar()->addMenu(QStringLiteral("&Расчет"));
@@ -279,15 +282,10 @@ bool NetworkWindow::saveTo(const QString& path) {
   return true;
 }
 
-bool NetworkWindow::exportCsv(const QString& path) {
-  QString stem = path;
-  if (stem.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) stem.chop(4);
-  for (TableKind kind : {TableKind::Sections, TableKind::Nodes}) {
-    const QString target = stem + (kind == TableKind::Sections ? QStringLiteral(".sections.csv") : QStringLiteral(".nodes.csv"));
-    if (m_services.files == nullptr || !m_services.files->write(target.toStdString(), m_editor.tableCsv(kind))) {
-      showProblem(QStringLiteral("Не удалось сохранить таблицу в файл ") + target);
-      return false;
-    }
+bool NetworkWindow::exportTable(TableKind kind, const QString& path) {
+  if (m_services.files == nullptr || !m_services.files->write(path.toStdString(), m_editor.tableCsv(kind))) {
+    showProblem(QStringLiteral("Не удалось сохранить таблицу в файл ") + path);
+    return false;
   }
   return true;
 }
@@ -358,6 +356,19 @@ void NetworkWindow::removeRows() {
   });
 }
 
+void NetworkWindow::clearCells() {
+  QTableView& view = activeTable();
+  QModelIndexList cells = view.selectionModel()->selectedIndexes();
+  if (cells.isEmpty() && view.currentIndex().isValid()) cells << view.currentIndex();
+  const int inputs = model(m_active).inputColumnCount();
+  // Every cell at once, undone as one.
+  m_session->edit([&](NetworkEditor& editor) {
+    for (const QModelIndex& cell : cells) {
+      if (cell.column() < inputs) editor.setCell(m_active, cell.row(), cell.column(), std::string());
+    }
+  });
+}
+
 void NetworkWindow::moveRow(int step) {
   QTableView& view = activeTable();
   const QModelIndex at = view.currentIndex();
@@ -397,18 +408,18 @@ bool NetworkWindow::save() { return m_file.isEmpty() ? chooseSave() : saveTo(m_f
 
 bool NetworkWindow::chooseSave() {
   QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить сеть"),
-                                              m_file.isEmpty() ? QStringLiteral("сеть.gpnet.json") : m_file, kFileFilter);
+                                              m_file.isEmpty() ? QStringLiteral("Сеть.gpnet.json") : m_file, kFileFilter);
   if (path.isEmpty()) return false;
   if (!path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive)) path += QStringLiteral(".gpnet.json");
   return saveTo(path);
 }
 
-void NetworkWindow::chooseExport() {
-  QString stem = m_file.isEmpty() ? QStringLiteral("сеть") : m_file;
-  if (stem.endsWith(QStringLiteral(".gpnet.json"))) stem.chop(11);
-  else if (stem.endsWith(QStringLiteral(".json"))) stem.chop(5);
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт таблиц в CSV"), stem + QStringLiteral(".csv"), kCsvFilter);
-  if (!path.isEmpty()) exportCsv(path);
+void NetworkWindow::chooseExport(TableKind kind) {
+  // Named after the table, beside the network file.
+  const QString name = textOf(tableCaption(kind)) + QStringLiteral(".csv");
+  const QString folder = m_file.isEmpty() ? QDir::currentPath() : QFileInfo(m_file).path();
+  const QString path = QFileDialog::getSaveFileName(this, name, QDir(folder).filePath(name), kCsvFilter);
+  if (!path.isEmpty()) exportTable(kind, path);
 }
 
 void NetworkWindow::closeEvent(QCloseEvent* event) {

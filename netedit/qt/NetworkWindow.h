@@ -48,9 +48,8 @@ public:
   // message box, when the file could not be read or written.
   bool openFile(const QString& path);
   bool saveTo(const QString& path);
-  // Both tables, as <stem>.sections.csv and <stem>.nodes.csv beside each
-  // other, stem being the path without ".csv".
-  bool exportCsv(const QString& path);
+  // A table with its results, as CSV.
+  bool exportTable(TableKind kind, const QString& path);
   // «Подобрать диаметры», «Проверить сеть» and «Вывод на печать».
   void calculate(network::NetworkMode mode);
   bool printReport();
@@ -75,7 +74,8 @@ private:
   void chooseOpen();
   bool chooseSave();
   bool save();
-  void chooseExport();
+  void chooseExport(TableKind kind);
+  void clearCells();
   void newNetwork();
   void addRow();
   void removeRows();

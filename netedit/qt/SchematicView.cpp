@@ -9,7 +9,7 @@
 
 #include "netedit/ResultColours.h"
 #include "ui/qt/FieldColours.h"
-#include "netedit/SchematicLayout.h"
+#include "network/NetworkLayout.h"
 
 namespace gaspipe::netedit {
 namespace {
@@ -17,13 +17,26 @@ namespace {
 // Item data: which table and which row an item stands for.
 constexpr int kTableKey = 0;
 constexpr int kRowKey = 1;
+constexpr int kColourKey = 2;  // the item's own colour, while it is not chosen
 constexpr double kNodeRadius = 4.0;
 constexpr double kZoomStep = 1.15;
 
-void tag(QGraphicsItem& item, TableKind table, int row) {
+void tag(QGraphicsItem& item, TableKind table, int row, const QColor& colour) {
   item.setData(kTableKey, static_cast<int>(table));
   item.setData(kRowKey, row);
+  item.setData(kColourKey, colour);
   item.setFlag(QGraphicsItem::ItemIsSelectable);
+}
+
+void paint(QGraphicsItem& item, const QColor& colour) {
+  if (auto* line = qgraphicsitem_cast<QGraphicsLineItem*>(&item)) {
+    QPen pen = line->pen();
+    pen.setColor(colour);
+    line->setPen(pen);
+  } else if (auto* dot = qgraphicsitem_cast<QGraphicsEllipseItem*>(&item)) {
+    dot->setPen(QPen(colour));
+    dot->setBrush(colour);
+  }
 }
 
 // A label that keeps its size at any zoom, beside the point it names.
@@ -54,16 +67,18 @@ SchematicView::SchematicView(QWidget* parent) : QGraphicsView(parent), m_scene(n
 void SchematicView::draw(const Schematic& schematic) {
   const auto kept = selectedRow();
   m_selecting = true;
+  m_clearing = true;
+  m_chosen = nullptr;
   m_scene->clear();
+  m_clearing = false;
   m_sectionItems.clear();
   m_nodeItems.clear();
-  // y grows upwards in the picture, downwards on the screen.
-  const auto place = [&](int node) { return QPointF(schematic.nodes[node].x, -schematic.nodes[node].y); };
+  const auto place = [&](int node) { return QPointF(schematic.nodes[node].x, schematic.nodes[node].y); };
   for (const SchematicSection& section : schematic.sections) {
     QPen pen(toQColor(schematicColour(section)), schematicLineWidth(section));
     pen.setCosmetic(true);
     auto* line = m_scene->addLine(QLineF(place(section.from), place(section.to)), pen);
-    tag(*line, TableKind::Sections, section.row);
+    tag(*line, TableKind::Sections, section.row, pen.color());
     line->setToolTip(QString::fromStdString(section.label));
     label(*line, section.label, (place(section.from) + place(section.to)) / 2, pen.color());
     grow(m_sectionItems, section.row, line);
@@ -71,19 +86,20 @@ void SchematicView::draw(const Schematic& schematic) {
   for (const SchematicNode& node : schematic.nodes) {
     const QColor colour = toQColor(schematicColour(node));
     auto* dot = m_scene->addEllipse(-kNodeRadius, -kNodeRadius, 2 * kNodeRadius, 2 * kNodeRadius, QPen(colour),
-                                    node.source ? QBrush(colour) : QBrush(Qt::white));
+                                    QBrush(colour));
     dot->setPos(place(static_cast<int>(&node - schematic.nodes.data())));
     dot->setFlag(QGraphicsItem::ItemIgnoresTransformations);
     dot->setZValue(1);
-    tag(*dot, TableKind::Nodes, node.row);
+    tag(*dot, TableKind::Nodes, node.row, colour);
     dot->setToolTip(QString::fromStdString(node.id));
     auto* id = new QGraphicsSimpleTextItem(QString::fromStdString(node.id), dot);
-    id->setBrush(colour);
+    id->setBrush(node.pressureLow ? colour : toQColor(kNavy));
     id->setPos(kNodeRadius + 1, kNodeRadius);
     grow(m_nodeItems, node.row, dot);
   }
   const QRectF bounds = m_scene->itemsBoundingRect();
-  m_scene->setSceneRect(bounds.adjusted(-kLayoutStep, -kLayoutStep, kLayoutStep, kLayoutStep));
+  const double margin = network::kLayoutSpacing;
+  m_scene->setSceneRect(bounds.adjusted(-margin, -margin, margin, margin));
   if (!m_fitted && !schematic.nodes.empty()) fitAll();
   if (kept) {
     if (QGraphicsItem* item = itemOf(kept->first, kept->second)) item->setSelected(true);
@@ -120,6 +136,12 @@ std::optional<std::pair<TableKind, int>> SchematicView::selectedRow() const {
 }
 
 void SchematicView::followSelection() {
+  if (m_clearing) return;
+  // The chosen item is drawn orange, as on the page.
+  if (m_chosen != nullptr) paint(*m_chosen, m_chosen->data(kColourKey).value<QColor>());
+  const auto selected = m_scene->selectedItems();
+  m_chosen = selected.isEmpty() ? nullptr : selected.first();
+  if (m_chosen != nullptr) paint(*m_chosen, toQColor(kChosenItem));
   if (m_selecting || !onChoose) return;
   if (const auto chosen = selectedRow()) onChoose(chosen->first, chosen->second);
 }

@@ -47,6 +47,8 @@ private:
   QGraphicsScene* m_scene;
   std::vector<QGraphicsItem*> m_sectionItems;  // by table row
   std::vector<QGraphicsItem*> m_nodeItems;
+  QGraphicsItem* m_chosen = nullptr;
+  bool m_clearing = false;
   bool m_fitted = false;
   bool m_selecting = false;
 };

@@ -14,6 +14,16 @@ namespace {
 
 using network::NetworkMode;
 
+// A hint as expected: the message, or none for nullptr.
+void expectHint(const std::optional<std::string>& hint, const char* expected) {
+  if (expected) {
+    ASSERT_TRUE(hint.has_value());
+    EXPECT_EQ(*hint, expected);
+  } else {
+    EXPECT_FALSE(hint.has_value()) << *hint;
+  }
+}
+
 struct CellCase {
   const char* name;
   TableKind table;
@@ -33,19 +43,13 @@ TEST_P(CellHint, isTheCoreMessageForTheCell) {
   // A row with something in it, so that the cell is judged.
   editor.setCell(c.table, 0, 0, "x");
   editor.setCell(c.table, 0, c.column, c.text);
-  const auto hint = editor.cellHint(c.table, 0, c.column);
-  if (c.hint) {
-    ASSERT_TRUE(hint.has_value());
-    EXPECT_EQ(*hint, c.hint);
-  } else {
-    EXPECT_FALSE(hint.has_value()) << *hint;
-  }
+  expectHint(editor.cellHint(c.table, 0, c.column), c.hint);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, CellHint,
     testing::Values(CellCase{"lengthZero", TableKind::Sections, 3, "0", "must be above 0"},
-                    CellCase{"lengthText", TableKind::Sections, 3, "abc", "'abc' is not a number"},
+                    CellCase{"lengthText", TableKind::Sections, 3, "abc", "'abc' is not a finite number"},
                     CellCase{"lengthDecimalComma", TableKind::Sections, 3, "1,5", nullptr},
                     CellCase{"lengthSpaces", TableKind::Sections, 3, " 12.5 ", nullptr},
                     CellCase{"lengthMissing", TableKind::Sections, 3, "", "missing"},
@@ -56,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CellCase{"fromWithSemicolon", TableKind::Sections, 1, "a;\"b\"", nullptr},
                     CellCase{"demandNegative", TableKind::Nodes, 1, "-2,5", "must not be negative"},
                     CellCase{"xNegative", TableKind::Nodes, 2, "-20", nullptr},
-                    CellCase{"yText", TableKind::Nodes, 3, "north", "'north' is not a number"}),
+                    CellCase{"yText", TableKind::Nodes, 3, "north", "'north' is not a finite number"}),
     [](const testing::TestParamInfo<CellCase>& info) { return std::string(info.param.name); });
 
 struct SettingCase {
@@ -74,13 +78,7 @@ TEST_P(SettingHint, isTheCoreMessageForTheSetting) {
   const SettingCase& c = GetParam();
   NetworkEditor editor;
   editor.setSetting(c.setting, c.text);
-  const auto hint = editor.settingHint(c.setting);
-  if (c.hint) {
-    ASSERT_TRUE(hint.has_value());
-    EXPECT_EQ(*hint, c.hint);
-  } else {
-    EXPECT_FALSE(hint.has_value()) << *hint;
-  }
+  expectHint(editor.settingHint(c.setting), c.hint);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SettingCase{"alphaDecimalComma", Setting::Alpha, "0,5", nullptr},
                     SettingCase{"densityZero", Setting::Density, "0", "must be above 0"},
                     SettingCase{"localLossesNegative", Setting::LocalLosses, "-5", "must not be negative"},
-                    SettingCase{"pressureText", Setting::SourcePressure, "много", "'много' is not a number"},
+                    SettingCase{"pressureText", Setting::SourcePressure, "много", "'много' is not a finite number"},
                     SettingCase{"permissibleLossEmpty", Setting::PermissibleLoss, "", nullptr},
                     SettingCase{"sourceEmpty", Setting::SourceNode, " ", "missing"}),
     [](const testing::TestParamInfo<SettingCase>& info) { return std::string(info.param.name); });
@@ -151,7 +149,22 @@ TEST(NetworkEditor, fillsResultsAndSummaryOfTheSizing) {
   const std::string summary = editor.summary();
   EXPECT_NE(summary.find("главное направление ГРП – У1 – У4 – У5, R = "), std::string::npos) << summary;
   EXPECT_NE(summary.find(" Па/м"), std::string::npos) << summary;
-  EXPECT_NE(summary.find("расчет сошелся"), std::string::npos) << summary;
+  EXPECT_EQ(summary.find("итераций"), std::string::npos) << summary;
+}
+
+TEST(NetworkEditor, summarisesTheCheckOfALoopedNetwork) {
+  NetworkEditor editor;
+  ASSERT_TRUE(editor.load(samples::kTree));
+  // Every pipe given, and a section closing a loop.
+  for (int row = 0; row < 5; ++row) editor.setCell(TableKind::Sections, row, 6, "100");
+  editor.paste(TableKind::Sections, 5, 0, "6\tУ3\tУ5\t100\t0\tsteel\t80");
+  ASSERT_TRUE(editor.calculate(NetworkMode::Check)) << editor.status();
+  const std::string summary = editor.summary();
+  EXPECT_EQ(summary.rfind("Наименьшее давление ", 0), 0u) << summary;
+  EXPECT_NE(summary.find(" Па в узле «У"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("; итераций: "), std::string::npos) << summary;
+  EXPECT_NE(summary.find("; расчет сошелся"), std::string::npos) << summary;
+  EXPECT_EQ(summary.find("главное направление"), std::string::npos) << summary;
 }
 
 TEST(NetworkEditor, anEditClearsTheResults) {
@@ -257,6 +270,21 @@ TEST(NetworkEditor, exportsBothTablesAsCsvWithTheirResults) {
   EXPECT_EQ(sections.substr(0, sections.find('\r')),
             "id,from,to,length,path_flow,material,diameter,pipe,flow,velocity,reynolds,friction,loss");
   EXPECT_NE(sections.find("\r\n5,У4,У5,280,5,steel,100,"), std::string::npos) << sections;
+}
+
+TEST(NetworkEditor, marksOnTheSchematicWhatTheViewsColour) {
+  NetworkEditor editor;
+  ASSERT_TRUE(editor.load(samples::kTree));
+  editor.setSetting(Setting::PermissibleLoss, "20");
+  ASSERT_TRUE(editor.calculate(network::NetworkMode::Size));
+  const Schematic schematic = editor.schematic();
+  ASSERT_EQ(schematic.sections.size(), 5u);
+  EXPECT_TRUE(schematic.nodes[0].source);
+  EXPECT_TRUE(schematic.sections[4].mainDirection);
+  EXPECT_FALSE(schematic.sections[1].mainDirection);
+  // 20 Pa for the whole network: the far end's pressure falls below its limit.
+  EXPECT_TRUE(schematic.nodes[5].pressureLow);
+  EXPECT_EQ(schematic.sections[4].label.rfind(editor.sectionResultText(4, SectionResultColumn::Pipe) + ", ", 0), 0u);
 }
 
 }  // namespace

@@ -238,6 +238,7 @@ private slots:
     QTest::newRow("row moved down") << 3;
     QTest::newRow("row added") << 4;
     QTest::newRow("setting") << 5;
+    QTest::newRow("two cells cleared") << 6;
   }
 
   void eachEditUndoesAndRedoesAsOne() {
@@ -266,7 +267,7 @@ private slots:
         sections.selectRow(1);
         sections.selectionModel()->select(sections.model()->index(3, 0),
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        QTest::keyClick(&sections, Qt::Key_Delete);
+        QTest::keyClick(&sections, Qt::Key_Delete, Qt::ControlModifier);
         break;
       case 3:
         sections.setCurrentIndex(sections.model()->index(0, 0));
@@ -279,6 +280,13 @@ private slots:
         break;
       case 5:
         world.setSetting(Setting::Density, QStringLiteral("0,8"));
+        break;
+      case 6:
+        sections.setCurrentIndex(sections.model()->index(2, 4));
+        sections.selectionModel()->select(sections.model()->index(3, 5), QItemSelectionModel::Select);
+        QTest::keyClick(&sections, Qt::Key_Delete);
+        QCOMPARE(world.cell(TableKind::Sections, 2, 4), QString());
+        QCOMPARE(world.cell(TableKind::Sections, 1, 4), QStringLiteral("20"));
         break;
     }
     const std::string after = world.typed();

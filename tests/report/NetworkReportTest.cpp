@@ -49,7 +49,8 @@ TEST(NetworkReport, isTheSingleReportsDocumentWithTheNetworksParts) {
   // Ids are escaped; what Windows-1251 cannot hold is a character reference.
   EXPECT_NE(report.find(">в&amp;г<"), std::string::npos);
   EXPECT_NE(report.find(">К&lt;1&gt;<"), std::string::npos);
-  EXPECT_NE(report.find("&#215;"), std::string::npos);
+  EXPECT_NE(report.find("&times;"), std::string::npos);
+  EXPECT_EQ(report.find("&#215;"), std::string::npos);
   EXPECT_EQ(report.find('?'), std::string::npos);
   // The velocity of the 10 mm pipe breaks its limit.
   EXPECT_NE(report.find("color:red"), std::string::npos);

@@ -4,6 +4,8 @@
 // there, compared byte for byte.
 "use strict";
 
+const networks = require("./network-samples.js");
+
 const sections = [
   "category,material,loss,pressure,flow,density,length,velocity,diameter,velocity_pressure",
   "0,0,,,,,,,,",
@@ -85,11 +87,30 @@ const batchCases = [
   {name: "batch: no file named", args: ["batch"]},
 ];
 
+const treeFile = JSON.stringify(networks.tree);
+const networkCases = [
+  {name: "network: tree sized, json", args: ["network", "tree.json", "--size", "--json"], files: {"tree.json": treeFile}},
+  {name: "network: tree sized with the trail", args: ["network", "tree.json", "--trail"], files: {"tree.json": treeFile}},
+  {name: "network: tree as csv", args: ["network", "--csv", "-"], stdin: treeFile},
+  {name: "network: code method", args: ["network", "tree.json", "--method", "code", "--json"],
+   files: {"tree.json": treeFile}},
+  {name: "network: looped grid checked", args: ["network", "grid.json", "--check", "--json"],
+   files: {"grid.json": JSON.stringify(networks.grid(6))}},
+  {name: "network: medium pressure streets", args: ["network", "streets.json", "--json"],
+   files: {"streets.json": JSON.stringify(networks.streets(40))}},
+  {name: "network: loop named when sizing", args: ["network", "loop.json", "--size"],
+   files: {"loop.json": JSON.stringify(networks.withLoop)}},
+  {name: "network: report", args: ["network", "tree.json", "--report", "--trail"], files: {"tree.json": treeFile},
+   produces: ["Отчет по сети.doc"]},
+  {name: "network: missing file", args: ["network", "nowhere.json"]},
+];
+
 const helpCases = [
   ["help: overview", ["--help"]],
   ["help: short option", ["-h"]],
   ["help: subcommand", ["help", "calc"]],
   ["help: batch", ["help", "batch"]],
+  ["help: network", ["help", "network"]],
   ["help: unknown subcommand", ["help", "nope"]],
   ["help: unknown option", ["--nope"]],
   ["version", ["--version"]],
@@ -102,5 +123,6 @@ module.exports = [
   ...fromPairs(calcCases),
   ...reportCases,
   ...batchCases,
+  ...networkCases,
   ...fromPairs(helpCases),
 ];

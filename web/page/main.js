@@ -40,6 +40,7 @@ function buildMainWindow(page, state) {
     item.addEventListener("click", () => page.act((program) => program.chooseMenu(index)));
     return item;
   });
+  addNetworkMenuItem(page, menu);
   const client = createElement("div", "client", frame);
   page.mainWindow = frame;
   buildControls(page, client, state);

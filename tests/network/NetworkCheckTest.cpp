@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "FlowClosedForm.h"
+#include "NetworkFixture.h"
+#include "network/NetworkCheck.h"
+
+namespace gaspipe::network::test {
+namespace {
+
+namespace closed = gaspipe::test::closed;
+
+struct ModeRow {
+  const char* name;
+  int category;
+  double sourcePressure;
+  FrictionMethod method;
+};
+
+const auto kModes = ::testing::Values(ModeRow{"LowProgram", 0, 3000.0, FrictionMethod::Program},
+                                      ModeRow{"LowCode", 1, 3000.0, FrictionMethod::Code},
+                                      ModeRow{"MediumHighProgram", 3, 0.3, FrictionMethod::Program},
+                                      ModeRow{"MediumHighCode", 3, 0.3, FrictionMethod::Code});
+auto rowName = [](const auto& info) { return std::string(info.param.name); };
+
+class NetworkCheckModes : public ::testing::TestWithParam<ModeRow> {};
+
+TEST_P(NetworkCheckModes, twoEqualParallelPipesShareTheFlowEqually) {
+  NetworkBuilder b(GetParam().category, GetParam().sourcePressure);
+  b.network.method = GetParam().method;
+  b.node("A", 300);
+  b.section("1", "S", "A", 400, 0, 100.0).section("2", "S", "A", 400, 0, 100.0);
+  const NetworkResult result = run(b.network, NetworkMode::Check);
+  ASSERT_TRUE(result.converged);
+  EXPECT_NEAR(result.sections[0].flow, 150.0, 1e-9);
+  EXPECT_NEAR(result.sections[1].flow, 150.0, 1e-9);
+  EXPECT_DOUBLE_EQ(result.sections[0].loss, result.sections[1].loss);
+  ASSERT_EQ(result.loops.size(), 1u);
+  EXPECT_NEAR(result.loops[0].misclosure, 0.0, 1e-9);
+}
+
+// A tree sized and then checked with the pipes it got: the same flows and pressures.
+TEST_P(NetworkCheckModes, aSizedTreeChecksToItsSizedPressures) {
+  NetworkBuilder b(GetParam().category, GetParam().sourcePressure);
+  b.network.method = GetParam().method;
+  b.node("1").node("2", 40).node("3", 30).node("4", 12.5);
+  b.section("a", "S", "1", 300, 44.4).section("b", "1", "2", 150, 34.16).section("c", "1", "3", 250, 10);
+  b.section("d", "2", "4", 120, 5, std::nullopt, flow::PipeMaterial::Polyethylene);
+  const NetworkResult sized = run(b.network, NetworkMode::Size);
+  const NetworkResult checked = run(withSizedPipes(b.network, sized), NetworkMode::Check);
+  ASSERT_TRUE(checked.converged);
+  EXPECT_LE(checked.iterations, 10);
+  const double scale = GetParam().sourcePressure;
+  for (std::size_t n = 0; n < sized.nodes.size(); ++n) {
+    EXPECT_NEAR(checked.nodes[n].pressure, sized.nodes[n].pressure, scale * 1e-9) << b.network.nodes[n].id;
+  }
+  for (std::size_t s = 0; s < sized.sections.size(); ++s) {
+    EXPECT_NEAR(checked.sections[s].flow, sized.sections[s].flow, 1e-7) << b.network.sections[s].id;
+    EXPECT_NEAR(checked.sections[s].velocity, sized.sections[s].velocity, 1e-7) << b.network.sections[s].id;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, NetworkCheckModes, kModes, rowName);
+
+// One medium-pressure pipe: the squares of the absolute pressures differ by
+// the drop of the code's formula over the design length, and the velocity is
+// divided by ten times the mean absolute pressure.
+TEST(NetworkCheck, solvesMediumPressureOnTheSquaresOfAbsolutePressures) {
+  NetworkBuilder b(3, 0.3);
+  b.network.localLosses = 5.0;
+  b.node("A", 600);
+  b.section("1", "S", "A", 1000, 0, 100.0);
+  const NetworkResult result = run(b.network, NetworkMode::Check);
+  ASSERT_TRUE(result.converged);
+  const double atm = 0.101325;
+  const double start = 0.3 + atm;
+  const double end = result.nodes[1].pressure + atm;
+  const double re = closed::reynolds(600, 100);
+  const double expected = closed::mediumHighPressureDrop(closed::smoothFriction(re), 600, 0.72, 1000 * 1.05 / 1.1, 100);
+  EXPECT_NEAR(start * start - end * end, expected, 1e-13);
+  const double velocity = 600 / (std::numbers::pi / 4 * 0.01 * 3600) / 10 / ((start + end) / 2);
+  EXPECT_NEAR(result.sections[0].velocity, velocity, 1e-12);
+  EXPECT_NEAR(result.sections[0].loss, 0.3 - result.nodes[1].pressure, 1e-15);
+}
+
+// A loop of unequal pipes: every node balances, every loop closes, and the
+// flows split as the pipes' resistances say.
+TEST(NetworkCheck, balancesALoopAndClosesIt) {
+  NetworkBuilder b;
+  b.node("A", 50).node("B", 80).node("C", 30);
+  b.section("1", "S", "A", 200, 20, 150.0).section("2", "A", "B", 300, 0, 100.0);
+  b.section("3", "S", "C", 150, 0, 125.0).section("4", "C", "B", 250, 10, 80.0);
+  const NetworkResult result = run(b.network, NetworkMode::Check);
+  ASSERT_TRUE(result.converged);
+  // Into B: 80 + 0.55 * 10 of section 4; out of S: everything but the
+  // share of section 1's path flow taken at S itself.
+  EXPECT_NEAR(result.sections[1].flow + result.sections[3].flow, 80 + 0.55 * 10, 1e-9);
+  EXPECT_NEAR(result.sections[0].flow + result.sections[2].flow, 50 + 80 + 30 + 0.55 * 20 + 10, 1e-9);
+  ASSERT_EQ(result.loops.size(), 1u);
+  EXPECT_NEAR(result.loops[0].misclosure, 0.0, 1e-9);
+  const double around = result.sections[0].loss + result.sections[1].loss - result.sections[3].loss - result.sections[2].loss;
+  EXPECT_NEAR(around, 0.0, 1e-9);
+}
+
+// Two parallel pipes whose balance falls into the step of the friction factor
+// at Re = 100000 (0.01779 by Blasius, 0.01797 above): no flow of the wide pipe
+// satisfies both loss equations, so Newton's method flips it between the two
+// formulas until its formula is held; the check then converges and names it.
+TEST(NetworkCheck, holdsAFlowCaughtInTheStepOfTheFrictionFactor) {
+  NetworkBuilder b;
+  b.node("A", 838.28);
+  b.section("wide", "S", "A", 100, 0, 200.0).section("narrow", "S", "A", 100, 0, 50.0);
+  const NetworkResult result = run(b.network, NetworkMode::Check);
+  EXPECT_TRUE(result.converged);
+  EXPECT_GT(result.iterations, kHoldFrom);
+  EXPECT_EQ(result.held, std::vector<int>{0});
+  EXPECT_NEAR(result.sections[0].reynolds, 100000.0, 100.0);
+  EXPECT_NEAR(result.sections[0].flow + result.sections[1].flow, 838.28, 1e-9);
+  EXPECT_NEAR(result.loops[0].misclosure, 0.0, 1e-9);
+  EXPECT_EQ(result.messages.front(), "the flow settles where the friction regime changes, its formula held, in 'wide'");
+}
+
+}  // namespace
+}  // namespace gaspipe::network::test

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "netedit/NetworkEditor.h"
+#include "web/BrowserClock.h"
+#include "web/BrowserFileWriter.h"
+
+namespace gaspipe::web {
+
+// The network window of the page: the shared network model with its state,
+// its rows and its schematic written as JSON for the page's view, and the
+// user's edits forwarded to it. Tables are 0 (sections) and 1 (nodes).
+class WebNetwork {
+public:
+  // Settings, status, summary, history, row counts and column captions.
+  std::string state() const;
+  // count rows from first: texts, the core's hints, results and the facts the view colours.
+  std::string rows(int table, int first, int count) const;
+  std::string schematic() const;
+
+  void setCell(int table, int row, int column, const std::string& text);
+  void setSetting(int setting, const std::string& text);
+  void insertRows(int table, int at, int count);
+  void removeRows(int table, int first, int count);
+  void moveRow(int table, int from, int to);
+  void paste(int table, int row, int column, const std::string& block);
+  bool undo() { return m_editor.undo(); }
+  bool redo() { return m_editor.redo(); }
+  // 0 sizes, 1 checks.
+  bool calculate(int mode);
+
+  bool load(const std::string& fileText) { return m_editor.load(fileText); }
+  void newNetwork() { m_editor.newNetwork(); }
+  // The network file, or "" when the document is not a network yet (the status line says why).
+  std::string fileText();
+  // The same, kept in the page's storage as the user works: no status line.
+  std::string storedText() { return m_editor.fileText(false).value_or(std::string()); }
+  std::string tableCsv(int table) const;
+  // Downloads «Отчет по сети.doc» of the last calculation; false before one.
+  bool downloadReport(bool trail);
+
+private:
+  netedit::NetworkEditor m_editor;
+  BrowserClock m_clock;
+  BrowserFileWriter m_files;
+};
+
+}  // namespace gaspipe::web

@@ -1,0 +1,233 @@
+"use strict";
+
+// The network window, opened by «Сеть…» in the main window's menu: the
+// network settings, the sections and nodes tables, the schematic, the
+// calculations, files and the report, all on the program's network model.
+// The last network is kept in the page's storage.
+
+const networkStorageKey = "gaspipe.network";
+
+window.gaspipe.network = (document, mode) => {
+  if (!Module.consoleNetwork) throw new Error("gaspipe is still loading: await gaspipe.ready first");
+  return JSON.parse(Module.consoleNetwork(document, mode));
+};
+
+function addNetworkMenuItem(page, menu) {
+  const item = createElement("button", "", menu);
+  item.type = "button";
+  item.tabIndex = -1;
+  item.id = "networkMenuItem";
+  item.setAttribute("role", "menuitem");
+  item.textContent = "Сеть…";
+  item.addEventListener("click", () => openNetworkWindow(page));
+  page.menuItems.push(item);
+}
+
+function openNetworkWindow(page) {
+  if (!page.network) page.network = buildNetworkWindow(page);
+  const net = page.network;
+  net.previousFocus = document.activeElement;
+  net.frame.classList.remove("hidden", "minimised");
+  activateWindow(net.frame);
+  net.refresh();
+  // The sections table's active cell takes the focus, or the table itself while it is empty.
+  const cell = activeCellElement(net.tables[0]);
+  (cell || net.tables[0].element).focus();
+}
+
+function buildNetworkWindow(page) {
+  const net = {page, window: new Module.NetworkWindow(), state: null, revision: -1};
+  const rect = [8, 8, Math.min(innerWidth - 16, 1350), Math.min(innerHeight - 16, 752)];
+  const frame = buildWindow({
+    id: "networkWindow",
+    className: "networkWindow hidden",
+    caption: "Сеть",
+    rect,
+    icon: page.layout.mainWindow.icon,
+    buttons: {
+      minimise: () => toggleMinimised(frame),
+      maximise: () => toggleMaximised(frame),
+      close: () => closeNetworkWindow(net),
+    },
+  });
+  net.frame = frame;
+  const client = createElement("div", "networkClient", frame);
+
+  const toolbar = createElement("div", "networkToolbar", client);
+  toolbar.setAttribute("role", "toolbar");
+  toolbar.setAttribute("aria-label", "Сеть");
+  const button = (text, action) => {
+    const element = createElement("button", "", toolbar);
+    element.type = "button";
+    element.textContent = text;
+    element.addEventListener("click", action);
+    return element;
+  };
+  const opener = createElement("input", "", client);
+  opener.type = "file";
+  opener.accept = ".json,application/json";
+  opener.hidden = true;
+  opener.addEventListener("change", async () => {
+    const file = opener.files[0];
+    opener.value = "";
+    if (!file) return;
+    const text = await file.text();
+    net.schematic.fit = null;
+    net.act((w) => w.load(text));
+  });
+  button("Новая сеть", () => {
+    net.schematic.fit = null;
+    net.act((w) => w.newNetwork());
+  });
+  button("Открыть…", () => opener.click());
+  button("Сохранить", () => {
+    const text = net.window.fileText();
+    if (text) downloadBlob("Сеть.gpnet.json", new Blob([text], {type: "application/json"}));
+    net.refresh();
+  });
+  button("Участки в CSV", () => downloadBlob("Участки.csv", new Blob([net.window.tableCsv(0)], {type: "text/csv"})));
+  button("Узлы в CSV", () => downloadBlob("Узлы.csv", new Blob([net.window.tableCsv(1)], {type: "text/csv"})));
+  net.undoButton = button("Отменить", () => net.act((w) => w.undo()));
+  net.redoButton = button("Повторить", () => net.act((w) => w.redo()));
+  button("Подобрать диаметры", () => calculateNetwork(net, 0));
+  button("Проверить сеть", () => calculateNetwork(net, 1));
+  net.reportButton = button("Отчет по сети", () => {
+    net.window.downloadReport(Boolean(page.state && page.state.settings.reportTrail));
+  });
+
+  net.settings = buildNetworkSettings(net, client);
+  const main = createElement("div", "networkMain", client);
+  const tables = createElement("div", "networkTables", main);
+  net.tables = [buildNetworkTable(net, 0, tables, "Участки"), buildNetworkTable(net, 1, tables, "Узлы")];
+  net.schematic = buildNetworkSchematic(net, main);
+  const lines = createElement("div", "networkStatus", client);
+  lines.id = "networkAnnouncement";
+  lines.setAttribute("role", "status");
+  lines.setAttribute("aria-live", "polite");
+  net.statusLine = createElement("div", "statusLine", lines);
+  net.statusLine.id = "networkStatusLine";
+  net.summaryLine = createElement("div", "summaryLine", lines);
+  net.summaryLine.id = "networkSummary";
+
+  net.act = (action) => {
+    action(net.window);
+    net.refresh();
+    const text = net.window.storedText();
+    if (text) {
+      try {
+        localStorage.setItem(networkStorageKey, text);
+      } catch (error) {
+        // A full or forbidden storage keeps nothing; the window works on.
+      }
+    }
+  };
+  net.refresh = () => showNetwork(net);
+  net.selected = (table, row) => markSchematicSelection(net.schematic, [table, row]);
+  net.selectFromSchematic = (table, row) => setActiveCell(net.tables[table], row, 0);
+
+  frame.addEventListener("keydown", (event) => networkWindowKey(net, event));
+  let stored = null;
+  try {
+    stored = localStorage.getItem(networkStorageKey);
+  } catch (error) {
+    stored = null;
+  }
+  if (stored) net.window.load(stored);
+  return net;
+}
+
+function buildNetworkSettings(net, parent) {
+  const box = createElement("fieldset", "networkSettings", parent);
+  createElement("legend", "", box).textContent = "Параметры сети";
+  const state = JSON.parse(net.window.state());
+  return state.settings.map((setting, index) => {
+    const label = createElement("label", "", box);
+    createElement("span", "", label).textContent = setting.caption;
+    let input;
+    if (setting.key === "category" || setting.key === "method") {
+      input = createElement("select", "", label);
+      const choices = setting.key === "category" ? state.categories : state.methods;
+      choices.forEach((caption, value) => {
+        const option = createElement("option", "", input);
+        option.value = setting.key === "category" ? String(value) : ["program", "code"][value];
+        option.textContent = caption;
+      });
+    } else {
+      input = createElement("input", "", label);
+      input.type = "text";
+      input.spellcheck = false;
+      input.autocomplete = "off";
+    }
+    input.id = `networkSetting_${setting.key}`;
+    input.addEventListener("change", () => net.act((w) => w.setSetting(index, input.value)));
+    return input;
+  });
+}
+
+function calculateNetwork(net, mode) {
+  net.act((w) => w.calculate(mode));
+}
+
+function showNetwork(net) {
+  const state = JSON.parse(net.window.state());
+  const changed = state.revision !== net.revision;
+  net.state = state;
+  net.revision = state.revision;
+  state.settings.forEach((setting, index) => {
+    const input = net.settings[index];
+    if (document.activeElement !== input || changed) update(input, "value", setting.text);
+    input.classList.toggle("invalid", Boolean(setting.hint));
+    update(input, "title", setting.hint || "");
+    if (setting.hint) {
+      input.setAttribute("aria-invalid", "true");
+      input.setAttribute("aria-description", setting.hint);
+    } else {
+      input.removeAttribute("aria-invalid");
+      input.removeAttribute("aria-description");
+    }
+  });
+  update(net.undoButton, "disabled", !state.canUndo);
+  update(net.redoButton, "disabled", !state.canRedo);
+  update(net.undoButton, "title", state.undoName);
+  update(net.redoButton, "title", state.redoName);
+  update(net.reportButton, "disabled", !state.hasResults);
+  for (const grid of net.tables) showNetworkTable(grid, state);
+  if (changed) drawNetworkSchematic(net.schematic, JSON.parse(net.window.schematic()));
+  update(net.statusLine, "textContent", state.status);
+  net.statusLine.classList.toggle("fault", Boolean(state.status) && !state.hasResults);
+  update(net.summaryLine, "textContent", state.summary);
+}
+
+function closeNetworkWindow(net) {
+  net.frame.classList.add("hidden");
+  if (net.previousFocus && net.previousFocus.isConnected) net.previousFocus.focus();
+}
+
+function networkWindowKey(net, event) {
+  const editing = event.target.classList.contains("cellEditor") ||
+    (event.target.tagName === "INPUT" && event.target.type === "text");
+  if (event.ctrlKey && !event.altKey && !editing) {
+    const key = event.key.toLowerCase();
+    if (key === "z" || key === "я" || key === "y" || key === "н") {
+      event.preventDefault();
+      const redo = key === "y" || key === "н" || event.shiftKey;
+      net.act((w) => (redo ? w.redo() : w.undo()));
+      return;
+    }
+  }
+  if (event.key === "Escape" && !editing) {
+    closeNetworkWindow(net);
+  } else if (event.key === "Tab" && !event.defaultPrevented) {
+    // The focus goes round inside the window.
+    const chain = [...net.frame.querySelectorAll("button:not([tabindex='-1']), input:not([hidden]), select, [tabindex='0']")]
+      .filter((element) => !element.disabled && element.offsetParent !== null);
+    const at = chain.indexOf(document.activeElement);
+    if (at === chain.length - 1 && !event.shiftKey) {
+      event.preventDefault();
+      chain[0].focus();
+    } else if (at === 0 && event.shiftKey) {
+      event.preventDefault();
+      chain[chain.length - 1].focus();
+    }
+  }
+}
