@@ -63,7 +63,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
   for (std::string_view caption : at::kTabCaptions) m_tabs->addTab(new QWidget, fromUtf8(caption));
   m_tabs->setCurrentIndex(0);
 
-  m_menu = new GradientMenuBar(fromUtf8(at::kMenuItems), this);
+  m_menu = new GradientMenuBar(fromUtf8(at::kMenuItems) + QStringLiteral("\r\n") + fromUtf8(at::kNetworkMenuItem), this);
   m_menu->setObjectName(QStringLiteral("menuBar"));
   setMenuWidget(m_menu);
 

@@ -12,7 +12,7 @@ struct EntryCase {
   const char* name;
   std::vector<std::string> arguments;  // without the program's own path
   EntryKind expected;
-  std::string networkFile;  // the file the network window opens
+  std::string networkFile = {};  // the file the network window opens
 };
 
 class ProgramEntryTest : public ::testing::TestWithParam<EntryCase> {};
