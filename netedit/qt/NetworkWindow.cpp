@@ -31,6 +31,7 @@ namespace gaspipe::netedit {
 namespace {
 
 constexpr qint64 kLargestNetworkFile = 64 * 1024 * 1024;
+constexpr int kRowsMeasured = 50;
 const QString kFileFilter = QStringLiteral("Сеть газопроводов (*.gpnet.json *.json);;Все файлы (*)");
 const QString kCsvFilter = QStringLiteral("Таблицы CSV (*.csv)");
 
@@ -129,7 +130,10 @@ QWidget* NetworkWindow::buildTables() {
                           QAbstractItemView::AnyKeyPressed);
     view->setTabKeyNavigation(false);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Columns are fitted to their captions and the first rows when rows come
+    // or go, not measured over every row at every change.
+    view->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
+    connect(model, &QAbstractItemModel::modelReset, view, &QTableView::resizeColumnsToContents);
     caption->setBuddy(view);
     layout->addWidget(caption);
     layout->addWidget(view);

@@ -4,12 +4,10 @@
 #include <functional>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "netedit/Schematic.h"
 #include "netedit/TableColumns.h"
-
-class QGraphicsItem;
+#include "netedit/qt/SchematicPicture.h"
 
 namespace gaspipe::netedit {
 
@@ -23,16 +21,15 @@ class SchematicView : public QGraphicsView {
 public:
   explicit SchematicView(QWidget* parent = nullptr);
 
-  // Draws the picture anew, keeping the zoom and the selection's row; the
-  // first picture with nodes is fitted into the view.
+  // Draws the picture anew, keeping the zoom and the chosen row; the first
+  // picture with nodes is fitted into the view.
   void draw(const Schematic& schematic);
-  // Selects the item of a table row, and brings it into view; a row of no
-  // item clears the selection.
+  // Chooses the node or section of a table row and brings it into view; a
+  // row drawn nowhere clears the choice.
   void selectRow(TableKind table, int row);
-  // The table row of the selected item, if any.
-  std::optional<std::pair<TableKind, int>> selectedRow() const;
-  // The item drawn for a table row, or nullptr.
-  QGraphicsItem* itemOf(TableKind table, int row) const;
+  std::optional<TableRowRef> selectedRow() const { return m_picture->chosen(); }
+  // Where a row is drawn, in the scene: a node's place, a section's middle.
+  std::optional<QPointF> placeOf(TableKind table, int row) const { return m_picture->placeOf({table, row}); }
   void fitAll();
 
   // A node or a section was chosen in the picture.
@@ -40,17 +37,11 @@ public:
 
 protected:
   void wheelEvent(QWheelEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
 private:
-  void followSelection();
-
-  QGraphicsScene* m_scene;
-  std::vector<QGraphicsItem*> m_sectionItems;  // by table row
-  std::vector<QGraphicsItem*> m_nodeItems;
-  QGraphicsItem* m_chosen = nullptr;
-  bool m_clearing = false;
+  SchematicPicture* m_picture;
   bool m_fitted = false;
-  bool m_selecting = false;
 };
 
 }  // namespace gaspipe::netedit

@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
-#include <QGraphicsItem>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -323,11 +322,10 @@ private slots:
     // Schematic to table: a click on the item of another row.
     const TableKind other = kind == TableKind::Sections ? TableKind::Nodes : TableKind::Sections;
     world.table(other).setCurrentIndex(world.window->model(other).index(0, 0));
-    QGraphicsItem* item = schematic.itemOf(kind, row - 1);
-    QVERIFY(item != nullptr);
     // A section's middle, a node's centre.
-    const QPointF middle = kind == TableKind::Sections ? item->mapToScene(item->boundingRect().center())
-                                                       : item->scenePos();
+    const auto place = schematic.placeOf(kind, row - 1);
+    QVERIFY(place.has_value());
+    const QPointF middle = *place;
     schematic.centerOn(middle);
     QTest::mouseClick(schematic.viewport(), Qt::LeftButton, {}, schematic.mapFromScene(middle));
     QVERIFY(schematic.selectedRow() == std::make_optional(std::make_pair(kind, row - 1)));
