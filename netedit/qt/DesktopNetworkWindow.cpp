@@ -2,15 +2,7 @@
 
 namespace gaspipe::netedit {
 
-DesktopNetworkWindow::DesktopNetworkWindow() {
-  PlatformServices services;
-  services.messages = &m_messages;
-  services.trailSwitch = &m_trailSwitch;
-  services.shell = &m_shell;
-  services.clock = &m_clock;
-  services.files = &m_files;
-  m_window = std::make_unique<NetworkWindow>(services);
-}
+DesktopNetworkWindow::DesktopNetworkWindow() : m_window(std::make_unique<NetworkWindow>(m_services.services())) {}
 
 void DesktopNetworkWindow::start(const QString& file) {
   m_window->show();

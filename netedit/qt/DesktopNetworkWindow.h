@@ -4,11 +4,7 @@
 #include <memory>
 
 #include "netedit/qt/NetworkWindow.h"
-#include "ui/FileSystemWriter.h"
-#include "ui/SystemClock.h"
-#include "ui/qt/QtMessageService.h"
-#include "ui/qt/QtSettingValue.h"
-#include "ui/qt/QtShellOpener.h"
+#include "ui/qt/DesktopServices.h"
 
 namespace gaspipe::netedit {
 
@@ -26,11 +22,7 @@ public:
   NetworkWindow& window() { return *m_window; }
 
 private:
-  QtMessageService m_messages;
-  QtSettingValue m_trailSwitch{QtSettingValue::Switch::ReportTrail};
-  QtShellOpener m_shell;
-  SystemClock m_clock;
-  FileSystemWriter m_files;
+  DesktopServices m_services;
   std::unique_ptr<NetworkWindow> m_window;
 };
 

@@ -188,8 +188,8 @@ void NetworkWindow::buildMenus() {
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&Вид"));
   view->addAction(QStringLiteral("Вся схема"), QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { m_schematic->fitAll(); });
-  view->addAction(QStringLiteral("Крупнее"), QKeySequence::ZoomIn, this, [this] { m_schematic->scale(1.25, 1.25); });
-  view->addAction(QStringLiteral("Мельче"), QKeySequence::ZoomOut, this, [this] { m_schematic->scale(0.8, 0.8); });
+  view->addAction(QStringLiteral("Крупнее"), QKeySequence::ZoomIn, this, [this] { m_schematic->zoom(1.25); });
+  view->addAction(QStringLiteral("Мельче"), QKeySequence::ZoomOut, this, [this] { m_schematic->zoom(0.8); });
   updateRecentMenu();
 }
 
@@ -214,6 +214,11 @@ void NetworkWindow::refresh() {
   m_settings->refresh();
   m_summary->setText(QString::fromStdString(m_editor.summary()));
   m_status->setText(QString::fromStdString(m_editor.status()));
+  // Result columns are fitted to their first figures when these come.
+  if (m_editor.hasResults() && !m_fittedToResults) {
+    for (TableKind kind : {TableKind::Sections, TableKind::Nodes}) table(kind).resizeColumnsToContents();
+  }
+  m_fittedToResults = m_editor.hasResults();
   m_print->setEnabled(m_editor.hasResults());
   m_printAction->setEnabled(m_editor.hasResults());
   m_schematic->draw(m_editor.schematic());

@@ -104,6 +104,7 @@ private:
   TableKind m_active = TableKind::Sections;
   QString m_file;
   bool m_following = false;
+  bool m_fittedToResults = false;
 };
 
 }  // namespace gaspipe::netedit

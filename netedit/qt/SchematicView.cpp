@@ -1,6 +1,7 @@
 #include "netedit/qt/SchematicView.h"
 
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -34,6 +35,7 @@ void SchematicView::fitAll() {
   if (m_picture->schematic().nodes.empty()) return;
   fitInView(m_picture->boundingRect(), Qt::KeepAspectRatio);
   m_fitted = true;
+  m_zoomed = false;
 }
 
 void SchematicView::selectRow(TableKind table, int row) {
@@ -55,11 +57,20 @@ void SchematicView::mousePressEvent(QMouseEvent* event) {
   QGraphicsView::mousePressEvent(event);
 }
 
+void SchematicView::zoom(double factor) {
+  m_zoomed = true;
+  scale(factor, factor);
+}
+
+void SchematicView::resizeEvent(QResizeEvent* event) {
+  QGraphicsView::resizeEvent(event);
+  if (m_fitted && !m_zoomed) fitAll();
+}
+
 void SchematicView::wheelEvent(QWheelEvent* event) {
   const double steps = event->angleDelta().y() / 120.0;
   if (steps == 0) return;
-  const double factor = std::pow(kZoomStep, steps);
-  scale(factor, factor);
+  zoom(std::pow(kZoomStep, steps));
   event->accept();
 }
 

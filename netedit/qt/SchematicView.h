@@ -31,17 +31,22 @@ public:
   // Where a row is drawn, in the scene: a node's place, a section's middle.
   std::optional<QPointF> placeOf(TableKind table, int row) const { return m_picture->placeOf({table, row}); }
   void fitAll();
+  // Scales the picture about the view's centre, as «Крупнее» and «Мельче» do.
+  void zoom(double factor);
 
   // A node or a section was chosen in the picture.
   std::function<void(TableKind table, int row)> onChoose;
 
 protected:
   void wheelEvent(QWheelEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
 private:
   SchematicPicture* m_picture;
   bool m_fitted = false;
+  // Until the user zooms, the picture is fitted again as the view's size changes.
+  bool m_zoomed = false;
 };
 
 }  // namespace gaspipe::netedit
