@@ -139,8 +139,9 @@ cat >"$work/street.gpnet.json" <<'JSON'
 JSON
 XDG_CONFIG_HOME=$work/config-nocomp "$window" network-window "$work/street.gpnet.json" >/dev/null 2>&1 &
 app=$!
-xdotool search --sync --name 'street.gpnet.json' >/dev/null
+id=$(xdotool search --sync --name 'street.gpnet.json' | head -n 1)
 sleep 1
+xdotool windowactivate --sync "$id"
 keys F9
 sleep 1
 frame "$out/network.png"

@@ -43,12 +43,18 @@ void SchematicPicture::setSchematic(Schematic schematic) {
   m_schematic = std::move(schematic);
   m_nodeOfRow.clear();
   m_sectionOfRow.clear();
-  QRectF bounds;
+  // Points have no size, so the bounds are taken by hand: Qt unites only
+  // rectangles that have one.
+  double left = 0, top = 0, right = 0, bottom = 0;
   for (std::size_t n = 0; n < m_schematic.nodes.size(); ++n) {
     index(m_nodeOfRow, m_schematic.nodes[n].row, static_cast<int>(n));
-    const QPointF at = nodePlace(static_cast<int>(n));
-    bounds = n == 0 ? QRectF(at, at) : bounds.united(QRectF(at, at));
+    const SchematicNode& node = m_schematic.nodes[n];
+    left = n == 0 ? node.x : std::min(left, node.x);
+    right = n == 0 ? node.x : std::max(right, node.x);
+    top = n == 0 ? node.y : std::min(top, node.y);
+    bottom = n == 0 ? node.y : std::max(bottom, node.y);
   }
+  const QRectF bounds(QPointF(left, top), QPointF(right, bottom));
   for (std::size_t s = 0; s < m_schematic.sections.size(); ++s) index(m_sectionOfRow, m_schematic.sections[s].row, static_cast<int>(s));
   const double margin = network::kLayoutSpacing / 2;
   m_bounds = bounds.adjusted(-margin, -margin, margin, margin);

@@ -205,6 +205,12 @@ private slots:
     const QString tree = world.write("tree.gpnet.json", samples::kTree);
     QVERIFY(world.window->openFile(tree));
     QVERIFY(!world.window->isWindowModified());
+    // The whole picture is in view.
+    SchematicView& schematic = world.window->schematic();
+    for (int row = 0; row < 6; ++row) {
+      const QPoint at = schematic.mapFromScene(*schematic.placeOf(TableKind::Nodes, row));
+      QVERIFY2(schematic.viewport()->rect().contains(at), qPrintable(QStringLiteral("node %1").arg(row)));
+    }
     QCOMPARE(world.window->windowTitle(), QStringLiteral("tree.gpnet.json[*] — Сеть"));
     QCOMPARE(world.cell(TableKind::Sections, 2, 5), QStringLiteral("polyethylene"));
     world.window->model(TableKind::Nodes).setData(world.window->model(TableKind::Nodes).index(2, 1), "31.5", Qt::EditRole);
