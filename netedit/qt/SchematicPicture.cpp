@@ -13,8 +13,10 @@ namespace gaspipe::netedit {
 namespace {
 
 constexpr double kNodeRadius = 4.0;  // pixels
-// Labels are drawn once neighbouring nodes lie this many pixels apart.
-constexpr double kRoomForLabels = 40.0;
+// Node ids are drawn once neighbouring nodes lie this many pixels apart,
+// section labels (a pipe and a flow) once there is room for their length.
+constexpr double kRoomForIds = 40.0;
+constexpr double kRoomForSectionLabels = 140.0;
 
 void index(std::vector<int>& of, int row, int at) {
   if (row < 0) return;
@@ -108,7 +110,8 @@ void SchematicPicture::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
   const double scale = std::max(std::hypot(toDevice.m11(), toDevice.m12()), 1e-9);
   const double reach = (kNodeRadius + 2) / scale;
   const QRectF exposed = option->exposedRect.adjusted(-reach, -reach, reach, reach);
-  const bool labels = network::kLayoutSpacing * scale >= kRoomForLabels;
+  const bool labels = network::kLayoutSpacing * scale >= kRoomForIds;
+  const bool sectionLabels = network::kLayoutSpacing * scale >= kRoomForSectionLabels;
   const QColor chosen = toQColor(kChosenItem);
   const auto isChosen = [this](TableKind kind, int row) { return m_chosen && *m_chosen == TableRowRef(kind, row); };
 
@@ -127,7 +130,7 @@ void SchematicPicture::paint(QPainter* painter, const QStyleOptionGraphicsItem* 
     pen.setCosmetic(true);
     painter->setPen(pen);
     painter->drawLine(line);
-    if (labels) texts.push_back({toDevice.map(line.center()), QString::fromStdString(section.label), colour});
+    if (sectionLabels) texts.push_back({toDevice.map(line.center()), QString::fromStdString(section.label), colour});
   }
   const double radius = kNodeRadius / scale;
   for (const SchematicNode& node : m_schematic.nodes) {
