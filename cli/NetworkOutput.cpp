@@ -61,6 +61,10 @@ void writeNetworkJson(std::ostream& stream, const network::Network& network, con
   out += check ? (result.converged ? "true" : "false") : "null";
   out += ", \"iterations\": ";
   out += check ? std::to_string(result.iterations) : "null";
+  if (check) {
+    out += ", \"balance\": ";
+    appendNumber(out, result.balance);
+  }
   out += ", \"nodes\": [";
   for (std::size_t n = 0; n < result.nodes.size(); ++n) {
     out += n > 0 ? ", {\"id\": " : "{\"id\": ";

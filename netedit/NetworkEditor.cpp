@@ -5,6 +5,7 @@
 
 #include "netedit/CellRules.h"
 #include "netedit/CsvText.h"
+#include "netedit/DocumentDraft.h"
 #include "netedit/NetworkReportOf.h"
 #include "report/NetworkFigures.h"
 #include "network/NetworkGraph.h"
@@ -47,6 +48,23 @@ std::vector<std::string_view> splitBlock(std::string_view text, char separator) 
 }
 
 
+// The nodes of a path; a long one by its first and last few, so the summary stays a line or two.
+std::string joinedPath(const std::vector<std::string_view>& nodes) {
+  constexpr std::size_t kHead = 5;
+  constexpr std::size_t kTail = 4;
+  std::string text;
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    if (nodes.size() > kHead + kTail + 1 && i == kHead) {
+      text += " – … (ещё " + std::to_string(nodes.size() - kHead - kTail) + ")";
+      i = nodes.size() - kTail - 1;
+      continue;
+    }
+    if (i > 0) text += " – ";
+    text += nodes[i];
+  }
+  return text;
+}
+
 }  // namespace
 
 NetworkEditor::NetworkEditor(const flow::PipeCatalogue& catalogue)
@@ -88,7 +106,17 @@ std::optional<std::string> NetworkEditor::settingHint(Setting setting) const {
 void NetworkEditor::perform(EditCommand command) {
   if (command.steps.empty()) return;
   m_history.perform(m_document, std::move(command));
+  documentChanged();
+}
+
+void NetworkEditor::documentChanged() {
+  m_reading.reset();
   changed();
+}
+
+const NetworkEditor::Reading& NetworkEditor::reading() const {
+  if (!m_reading) m_reading = readDocument(m_document);
+  return *m_reading;
 }
 
 void NetworkEditor::changed() {
@@ -160,25 +188,25 @@ void NetworkEditor::paste(TableKind table, int row, int column, std::string_view
 
 bool NetworkEditor::undo() {
   if (!m_history.undo(m_document)) return false;
-  changed();
+  documentChanged();
   return true;
 }
 
 bool NetworkEditor::redo() {
   if (!m_history.redo(m_document)) return false;
-  changed();
+  documentChanged();
   return true;
 }
 
 bool NetworkEditor::calculate(network::NetworkMode mode) {
   changed();
-  auto read = readDocument(m_document);
-  if (auto* fault = std::get_if<DocumentFault>(&read)) {
-    m_fault = std::move(*fault);
+  const Reading& read = reading();
+  if (const auto* fault = std::get_if<DocumentFault>(&read)) {
+    m_fault = *fault;
     m_status = m_fault->text();
     return false;
   }
-  auto& reading = std::get<DocumentReading>(read);
+  const auto& reading = std::get<DocumentReading>(read);
   auto run = network::runNetwork(reading.network, mode, m_catalogue, false);
   if (auto* error = std::get_if<network::NetworkError>(&run)) {
     m_fault = reading.faultOf(*error);
@@ -186,7 +214,7 @@ bool NetworkEditor::calculate(network::NetworkMode mode) {
     return false;
   }
   m_result = std::move(std::get<network::NetworkResult>(run));
-  m_calculated = std::move(reading.network);
+  m_calculated = reading.network;
   m_sectionResultOf.assign(m_document.sections.size(), -1);
   m_nodeResultOf.assign(m_document.nodes.size(), -1);
   m_mainSections.assign(m_document.sections.size(), false);
@@ -242,14 +270,12 @@ std::string NetworkEditor::summary() const {
            std::string(report::pressureUnit(mode)) + " в узле «" + m_calculated.nodes[lowest].id + "»";
   }
   if (!m_result->mainDirection.empty()) {
-    std::string path = m_calculated.sourceNode;
-    std::string at = m_calculated.sourceNode;
+    std::vector<std::string_view> path{m_calculated.sourceNode};
     for (int section : m_result->mainDirection) {
       const auto& s = m_calculated.sections[section];
-      at = s.from == at ? s.to : s.from;
-      path += " – " + at;
+      path.push_back(s.from == path.back() ? s.to : s.from);
     }
-    text += "; главное направление " + path;
+    text += "; главное направление " + joinedPath(path);
     if (!std::isnan(m_result->mainSpecificLoss)) {
       text += ", R = " + report::specificLossText(m_result->mainSpecificLoss) +
               (mode == PressureMode::Low ? " Па/м" : " МПа²/м");
@@ -264,8 +290,7 @@ std::string NetworkEditor::summary() const {
 
 Schematic NetworkEditor::schematic() const {
   Schematic schematic;
-  auto read = readDocument(m_document);
-  auto* reading = std::get_if<DocumentReading>(&read);
+  const auto* reading = std::get_if<DocumentReading>(&this->reading());
   if (!reading) return schematic;
   auto built = network::NetworkGraph::build(reading->network);
   const auto* graph = std::get_if<network::NetworkGraph>(&built);
@@ -309,6 +334,13 @@ bool NetworkEditor::load(std::string_view fileText) {
     return false;
   }
   perform(EditCommand{"Открытие сети", {DocumentSwap{m_document, NetworkDocument::of(network)}}});
+  // The document is the network's own texts: no need to read them back.
+  DocumentReading opened{std::get<network::Network>(std::move(read)), {}, {}};
+  opened.nodeRows.resize(opened.network.nodes.size());
+  opened.sectionRows.resize(opened.network.sections.size());
+  for (std::size_t i = 0; i < opened.nodeRows.size(); ++i) opened.nodeRows[i] = static_cast<int>(i);
+  for (std::size_t i = 0; i < opened.sectionRows.size(); ++i) opened.sectionRows[i] = static_cast<int>(i);
+  m_reading = std::move(opened);
   return true;
 }
 
@@ -317,15 +349,26 @@ void NetworkEditor::newNetwork() {
 }
 
 std::optional<std::string> NetworkEditor::fileText(bool nameFault) {
-  auto read = readDocument(m_document);
-  if (auto* fault = std::get_if<DocumentFault>(&read)) {
+  const Reading& read = reading();
+  if (const auto* fault = std::get_if<DocumentFault>(&read)) {
     if (!nameFault) return std::nullopt;
-    m_fault = std::move(*fault);
+    m_fault = *fault;
     m_status = "Сеть не сохранена: " + m_fault->text();
     ++m_revision;
     return std::nullopt;
   }
   return network::writeNetworkJson(std::get<DocumentReading>(read).network);
+}
+
+std::string NetworkEditor::draftText() const { return netedit::draftText(m_document); }
+
+bool NetworkEditor::takeUpDraft(std::string_view text) {
+  auto document = documentOfDraft(text);
+  if (!document) return false;
+  m_document = std::move(*document);
+  m_history.clear();
+  documentChanged();
+  return true;
 }
 
 std::string NetworkEditor::tableCsv(TableKind table) const {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "netedit/EditHistory.h"
@@ -79,6 +80,11 @@ public:
   // The network file; nothing when the document is not a network yet, and
   // then with nameFault the fault is named in the status line.
   std::optional<std::string> fileText(bool nameFault = true);
+  // The document as typed, refused cells included, to be kept while the user
+  // works; takeUpDraft puts such a text back as the document, with an empty
+  // history, and is false for a text of another shape.
+  std::string draftText() const;
+  bool takeUpDraft(std::string_view text);
   // A table as CSV with the file's column names: the typed texts, then the
   // result columns once calculated.
   std::string tableCsv(TableKind table) const;
@@ -87,8 +93,15 @@ public:
   std::optional<Text> reportText(const LocalDate& date, bool trail) const;
 
 private:
+  using Reading = std::variant<DocumentReading, DocumentFault>;
+
   void perform(EditCommand command);
+  // What the window shows changed: results, fault and status are dropped.
   void changed();
+  // The document itself changed: its network is read again when next asked for.
+  void documentChanged();
+  // The document read as a network, once per change of the document.
+  const Reading& reading() const;
 
   const flow::PipeCatalogue& m_catalogue;
   NetworkDocument m_document;
@@ -101,6 +114,7 @@ private:
   std::vector<int> m_sectionResultOf;  // per table row, -1 for none
   std::vector<int> m_nodeResultOf;
   std::vector<bool> m_mainSections;
+  mutable std::optional<Reading> m_reading;
 };
 
 }  // namespace gaspipe::netedit

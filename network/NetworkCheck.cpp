@@ -180,7 +180,8 @@ public:
         largestChange = std::max(largestChange, std::fabs(next - q[s]));
         q[s] = next;
       }
-      if (largestChange <= kBalanceTolerance * scale) {
+      result.balance = largestImbalance(q, demand) / scale;
+      if (largestChange <= kBalanceTolerance * scale && result.balance <= kBalanceTolerance) {
         result.converged = true;
         for (int s = 0; s < sections && held > 0; ++s) {
           if (m_evaluator.isHeld(s)) result.held.push_back(s);
@@ -218,6 +219,22 @@ private:
     }
     if (sections.size() > 10) names += " and " + std::to_string(sections.size() - 10) + " more";
     return names;
+  }
+
+  // The largest difference at a node between the gas arriving and the gas
+  // taken there and carried on, nm3/h.
+  double largestImbalance(const std::vector<double>& q, const std::vector<double>& demand) const {
+    std::vector<double> left(demand.size(), 0.0);
+    for (std::size_t n = 0; n < demand.size(); ++n) left[n] = -demand[n];
+    for (int s = 0; s < m_graph.sectionCount(); ++s) {
+      left[m_graph.to(s)] += q[s];
+      left[m_graph.from(s)] -= q[s];
+    }
+    double largest = 0.0;
+    for (int n = 0; n < m_graph.nodeCount(); ++n) {
+      if (n != m_graph.source()) largest = std::max(largest, std::fabs(left[n]));
+    }
+    return largest;
   }
 
   double unknownAt(int node, const Eigen::VectorXd& unknowns, double sourceUnknown) const {

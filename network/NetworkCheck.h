@@ -13,9 +13,10 @@ namespace gaspipe::network {
 // Limits of the Newton iteration.
 inline constexpr int kMaxCheckIterations = 60;
 // A section whose friction regime changed this often keeps its formula from this iteration on.
-inline constexpr int kHoldFrom = 12;
-inline constexpr int kHoldAfterChanges = 3;
-// Converged when no section's flow moves by more than this share of the total demand.
+inline constexpr int kHoldFrom = 6;
+inline constexpr int kHoldAfterChanges = 2;
+// Converged when no section's flow moves by more than this share of the total
+// demand and every node balances within it.
 inline constexpr double kBalanceTolerance = 1e-9;
 
 // Checks a network of given pipes, loops included: flows and node pressures

@@ -6,13 +6,20 @@
 namespace gaspipe::network {
 namespace {
 
-std::string quoted(std::string_view id) { return "'" + std::string(id) + "'"; }
+std::string quoted(std::string_view id) {
+  std::string out = "'";
+  out.append(id);
+  return out += '\'';
+}
 
 // Names at most a few of many, so a message stays one readable line.
 std::string listed(const std::vector<std::string>& names) {
   constexpr std::size_t kShown = 10;
   std::string out;
-  for (std::size_t i = 0; i < names.size() && i < kShown; ++i) out += (i > 0 ? ", " : "") + quoted(names[i]);
+  for (std::size_t i = 0; i < names.size() && i < kShown; ++i) {
+    if (i > 0) out += ", ";
+    out += quoted(names[i]);
+  }
   if (names.size() > kShown) out += " and " + std::to_string(names.size() - kShown) + " more";
   return out;
 }

@@ -21,6 +21,16 @@ void appendKey(std::string& out, const char* key) {
   out += "\": ";
 }
 
+// `, "key": value`
+void appendNumber(std::string& out, const char* key, double value) {
+  appendKey(out, key);
+  appendNumber(out, value);
+}
+void appendText(std::string& out, const char* key, const std::string& value) {
+  appendKey(out, key);
+  appendText(out, value);
+}
+
 void appendExtra(std::string& out, const ExtraKeys& extra) {
   for (const auto& [key, json] : extra) {
     out += ", ";
@@ -28,6 +38,27 @@ void appendExtra(std::string& out, const ExtraKeys& extra) {
     out += ": ";
     out += json;
   }
+}
+
+// A table: the name of its CSV file, or its rows, each an object with the id,
+// the keys appendFields writes, and the row's kept keys.
+template <typename Row, typename Fields>
+void appendTable(std::string& out, const char* key, const std::string& file, const std::vector<Row>& rows,
+                 Fields appendFields) {
+  appendKey(out, key);
+  if (!file.empty()) {
+    appendText(out, file);
+    return;
+  }
+  out += '[';
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    out += i > 0 ? ",\n  {\"id\": " : "\n  {\"id\": ";
+    appendText(out, rows[i].id);
+    appendFields(out, rows[i]);
+    appendExtra(out, rows[i].extra);
+    out += '}';
+  }
+  out += ']';
 }
 
 }  // namespace
@@ -38,76 +69,37 @@ std::string writeNetworkJson(const Network& network) {
   out += std::to_string(network.category);
   appendKey(out, "method");
   out += network.method == FrictionMethod::Code ? "\"code\"" : "\"program\"";
-  appendKey(out, "density");
-  appendNumber(out, network.density);
-  appendKey(out, "alpha");
-  appendNumber(out, network.alpha);
-  appendKey(out, "local_losses");
-  appendNumber(out, network.localLosses);
+  appendNumber(out, "density", network.density);
+  appendNumber(out, "alpha", network.alpha);
+  appendNumber(out, "local_losses", network.localLosses);
   appendKey(out, "source");
   out += "{\"node\": ";
   appendText(out, network.sourceNode);
-  appendKey(out, "pressure");
-  appendNumber(out, network.sourcePressure);
+  appendNumber(out, "pressure", network.sourcePressure);
   appendExtra(out, network.sourceExtra);
   out += '}';
   if (network.permissibleLoss) {
-    appendKey(out, "permissible_loss");
-    appendNumber(out, *network.permissibleLoss);
+    appendNumber(out, "permissible_loss", *network.permissibleLoss);
   }
   appendExtra(out, network.extra);
-  appendKey(out, "nodes");
-  if (!network.nodesFile.empty()) {
-    appendText(out, network.nodesFile);
-  } else {
-    out += "[";
-    for (std::size_t i = 0; i < network.nodes.size(); ++i) {
-      const NetworkNode& node = network.nodes[i];
-      out += i > 0 ? ",\n  {\"id\": " : "\n  {\"id\": ";
-      appendText(out, node.id);
-      appendKey(out, "demand");
-      appendNumber(out, node.demand);
-      if (node.x) {
-        appendKey(out, "x");
-        appendNumber(out, *node.x);
-      }
-      if (node.y) {
-        appendKey(out, "y");
-        appendNumber(out, *node.y);
-      }
-      appendExtra(out, node.extra);
-      out += '}';
+  appendTable(out, "nodes", network.nodesFile, network.nodes, [](std::string& text, const NetworkNode& node) {
+    appendNumber(text, "demand", node.demand);
+    for (const auto& [key, place] : {std::pair{"x", &node.x}, std::pair{"y", &node.y}}) {
+      if (!*place) continue;
+      appendNumber(text, key, **place);
     }
-    out += "]";
-  }
-  appendKey(out, "sections");
-  if (!network.sectionsFile.empty()) {
-    appendText(out, network.sectionsFile);
-  } else {
-    out += "[";
-    for (std::size_t i = 0; i < network.sections.size(); ++i) {
-      const NetworkSection& section = network.sections[i];
-      out += i > 0 ? ",\n  {\"id\": " : "\n  {\"id\": ";
-      appendText(out, section.id);
-      appendKey(out, "from");
-      appendText(out, section.from);
-      appendKey(out, "to");
-      appendText(out, section.to);
-      appendKey(out, "length");
-      appendNumber(out, section.length);
-      appendKey(out, "path_flow");
-      appendNumber(out, section.pathFlow);
-      appendKey(out, "material");
-      appendText(out, std::string(flow::pipeMaterialName(section.material)));
-      if (section.diameter) {
-        appendKey(out, "diameter");
-        appendNumber(out, *section.diameter);
-      }
-      appendExtra(out, section.extra);
-      out += '}';
-    }
-    out += "]";
-  }
+  });
+  appendTable(out, "sections", network.sectionsFile,
+              network.sections, [](std::string& text, const NetworkSection& section) {
+                appendText(text, "from", section.from);
+                appendText(text, "to", section.to);
+                appendNumber(text, "length", section.length);
+                appendNumber(text, "path_flow", section.pathFlow);
+                appendText(text, "material", std::string(flow::pipeMaterialName(section.material)));
+                if (section.diameter) {
+                  appendNumber(text, "diameter", *section.diameter);
+                }
+              });
   out += "}\n";
   return out;
 }

@@ -47,6 +47,7 @@ struct NetworkResult {
   NetworkMode mode = NetworkMode::Size;
   bool converged = true;
   int iterations = 0;
+  double balance = kNoValue;  // checking: the largest node imbalance, a share of the total demand
   std::vector<NodeResult> nodes;
   std::vector<SectionResult> sections;
   // Sizing: the sections from the source to the farthest end, and the

@@ -144,26 +144,27 @@ private:
     SectionResult& result = m_result.sections[section];
     result.allowance = allowance;
     result.flow = m_flows.forward[section] ? flow : -flow;
+    const PressureScale& scale = m_evaluator.scale();
     struct Trial {
       flow::SectionFlowResult chain;
-      double end;
-      double velocity;
+      double end = 0.0;
+      double velocity = kNoValue;
+      bool passes = false;
     };
-    auto tryDiameter = [&](double diameter) {
-      Trial trial{m_evaluator.run(section, flow, diameter), 0.0, 0.0};
-      const PressureScale& scale = m_evaluator.scale();
+    // The velocity is only looked at once the drop is within the allowance.
+    auto tryDiameter = [&](double diameter, bool complete) {
+      Trial trial{m_evaluator.run(section, flow, diameter)};
       trial.end = scale.gaugeOf(scale.unknownOf(start) - trial.chain.drop);
-      trial.velocity = m_evaluator.velocity(flow, diameter, start, trial.end);
+      const bool dropOk = trial.chain.evaluated && trial.chain.drop <= allowance;
+      if (dropOk || complete) trial.velocity = m_evaluator.velocity(flow, diameter, start, trial.end);
+      trial.passes = dropOk && trial.velocity <= scale.velocityLimit();
       return trial;
-    };
-    auto passes = [&](const Trial& trial) {
-      return trial.chain.evaluated && trial.chain.drop <= allowance && trial.velocity <= m_evaluator.scale().velocityLimit();
     };
     Trial chosen;
     if (s.diameter) {
       result.diameter = *s.diameter;
       result.pipe = cataloguePipeOf(m_catalogue, s.material, *s.diameter);
-      chosen = tryDiameter(*s.diameter);
+      chosen = tryDiameter(*s.diameter, true);
     } else {
       // A larger pipe loses less and runs slower, so the pipes that pass are
       // the ones from the first that does: found by halving the catalogue.
@@ -172,15 +173,17 @@ private:
       std::size_t high = pipes.size();
       while (low < high) {
         const std::size_t middle = (low + high) / 2;
-        if (passes(tryDiameter(pipes[middle].innerMm()))) {
+        Trial trial = tryDiameter(pipes[middle].innerMm(), false);
+        if (trial.passes) {
           high = middle;
+          chosen = trial;
         } else {
           low = middle + 1;
         }
       }
       const bool found = low < pipes.size();
       result.pipe = &pipes[found ? low : pipes.size() - 1];
-      chosen = tryDiameter(result.pipe->innerMm());
+      if (!found) chosen = tryDiameter(result.pipe->innerMm(), true);
       result.diameter = result.pipe->innerMm();
       if (!found) {
         m_result.messages.push_back("section " + quoted(s.id) + ": no catalogue pipe passes, the largest is taken");
@@ -189,8 +192,8 @@ private:
     result.reynolds = chosen.chain.reynolds;
     result.friction = chosen.chain.friction;
     result.velocity = chosen.velocity;
-    result.velocityOk = chosen.velocity <= m_evaluator.scale().velocityLimit();
-    result.ok = passes(chosen);
+    result.velocityOk = chosen.velocity <= scale.velocityLimit();
+    result.ok = chosen.passes;
     result.loss = start - chosen.end;
     m_result.nodes[far].pressure = chosen.end;
   }

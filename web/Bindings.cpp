@@ -31,7 +31,8 @@ EMSCRIPTEN_BINDINGS(gaspipe) {
       .function("load", &WebNetwork::load)
       .function("newNetwork", &WebNetwork::newNetwork)
       .function("fileText", &WebNetwork::fileText)
-      .function("storedText", &WebNetwork::storedText)
+      .function("draftText", &WebNetwork::draftText)
+      .function("takeUpDraft", &WebNetwork::takeUpDraft)
       .function("tableCsv", &WebNetwork::tableCsv)
       .function("downloadReport", &WebNetwork::downloadReport);
   emscripten::class_<WebProgram>("Program")

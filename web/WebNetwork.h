@@ -34,8 +34,9 @@ public:
   void newNetwork() { m_editor.newNetwork(); }
   // The network file, or "" when the document is not a network yet (the status line says why).
   std::string fileText();
-  // The same, kept in the page's storage as the user works: no status line.
-  std::string storedText() { return m_editor.fileText(false).value_or(std::string()); }
+  // The document as typed, kept in the page's storage as the user works, and taken up again.
+  std::string draftText() const { return m_editor.draftText(); }
+  bool takeUpDraft(const std::string& text) { return m_editor.takeUpDraft(text); }
   std::string tableCsv(int table) const;
   // Downloads «Отчет по сети.doc» of the last calculation; false before one.
   bool downloadReport(bool trail);

@@ -32,7 +32,8 @@ done
 dpkg-deb -x "$deb" "$work/root"
 usr="$work/root/usr"
 for file in bin/gaspipe libexec/gaspipe/gaspipe-window share/applications/gaspipe.desktop \
-  share/man/man1/gaspipe.1.gz share/doc/gaspipe/copyright share/mime/packages/gaspipe.xml; do
+  share/man/man1/gaspipe.1.gz share/doc/gaspipe/copyright share/gaspipe/pipe-catalogue.csv \
+  share/mime/packages/gaspipe.xml; do
   [[ -f "$usr/$file" ]] || fail "the package lacks /usr/$file"
 done
 for size in 16 24 32 48 64 128 256; do

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "cli/Cli.h"
 #include "ui/PlatformServices.h"
@@ -91,6 +95,27 @@ TEST(NetworkCommand, exitsWithOneWhenTheCheckDoesNotConverge) {
   EXPECT_EQ(json["converged"], false);
   EXPECT_EQ(json["sections"][0]["ok"], false);
   EXPECT_EQ(json["messages"][0], "section '1': a flow formula failed");
+}
+
+// The tables named by the network file are read from beside it.
+TEST(NetworkCommand, readsTheCsvTablesBesideTheNetworkFile) {
+  const auto folder = std::filesystem::temp_directory_path() / ("gaspipe-network-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  auto write = [&folder](const char* name, const std::string& text) { std::ofstream(folder / name) << text; };
+  write("net.json", R"({"format": "gaspipe-network", "version": 1, "category": 0, "source": {"node": "S", "pressure": 3000},
+                       "nodes": "nodes.csv", "sections": "sections.csv"})");
+  write("nodes.csv", "id;demand\nS;\nA;12,5\n");
+  write("sections.csv", "id;from;to;length;path_flow\n1;S;A;150;44,4\n");
+  const CommandRun good = network({(folder / "net.json").string(), "--json"}, "");
+  write("sections.csv", "id;from;to;length\n1;S;A;-1\n");
+  const CommandRun bad = network({(folder / "net.json").string(), "--json"}, "");
+  std::filesystem::remove_all(folder);
+
+  ASSERT_EQ(good.status, 0) << good.err;
+  EXPECT_DOUBLE_EQ(nlohmann::json::parse(good.out)["sections"][0]["flow"].get<double>(), 12.5 + 0.55 * 44.4);
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.out, "");
+  EXPECT_NE(bad.err.find(": sections.csv line 2, column length: must be above 0\n"), std::string::npos) << bad.err;
 }
 
 struct BadRunRow {

@@ -93,6 +93,25 @@ TEST(NetworkEditing, aNewEditAfterAnUndoDropsTheUndoneOnes) {
   EXPECT_EQ(editor.cell(TableKind::Nodes, 0, 2), "");
 }
 
+TEST(NetworkEditing, takesUpADraftWithTheCellsTheCoreRefuses) {
+  NetworkEditor editor;
+  ASSERT_TRUE(editor.load(samples::kTree));
+  editor.setCell(TableKind::Sections, 1, 3, "-5");
+  editor.insertRows(TableKind::Nodes, 6, 1);
+  editor.setCell(TableKind::Nodes, 6, 0, "У6 \"новый\"");
+  editor.setSetting(Setting::Density, "плотность");
+  NetworkEditor later;
+  ASSERT_TRUE(later.takeUpDraft(editor.draftText()));
+  EXPECT_EQ(snapshot(later), snapshot(editor));
+  EXPECT_EQ(later.cellHint(TableKind::Sections, 1, 3), "must be above 0");
+  EXPECT_FALSE(later.history().canUndo());
+  // A text of another shape is refused and the document kept.
+  for (const char* text : {"", "{}", "[1]", R"({"settings": ["0"], "sections": [], "nodes": []})"}) {
+    EXPECT_FALSE(later.takeUpDraft(text)) << text;
+  }
+  EXPECT_EQ(snapshot(later), snapshot(editor));
+}
+
 TEST(NetworkEditing, anEditThatChangesNothingIsNoCommand) {
   NetworkEditor editor;
   editor.setCell(TableKind::Nodes, 0, 0, "ГРП");

@@ -167,6 +167,22 @@ TEST(NetworkEditor, summarisesTheCheckOfALoopedNetwork) {
   EXPECT_EQ(summary.find("главное направление"), std::string::npos) << summary;
 }
 
+TEST(NetworkEditor, namesALongMainDirectionByItsEnds) {
+  NetworkEditor editor;
+  std::string sections;
+  std::string nodes;
+  for (int i = 1; i <= 12; ++i) {
+    sections += std::to_string(i) + "\t" + (i == 1 ? "ГРП" : std::to_string(i - 1)) + "\t" + std::to_string(i) + "\t50\n";
+    nodes += std::to_string(i) + "\t1\n";
+  }
+  editor.paste(TableKind::Sections, 0, 0, sections);
+  editor.paste(TableKind::Nodes, 1, 0, nodes);
+  ASSERT_TRUE(editor.calculate(NetworkMode::Size)) << editor.status();
+  EXPECT_NE(editor.summary().find("главное направление ГРП – 1 – 2 – 3 – 4 – … (ещё 4) – 9 – 10 – 11 – 12, R = "),
+            std::string::npos)
+      << editor.summary();
+}
+
 TEST(NetworkEditor, anEditClearsTheResults) {
   NetworkEditor editor;
   ASSERT_TRUE(editor.load(samples::kTree));
@@ -240,6 +256,11 @@ TEST(NetworkEditor, savesWhatItOpenedWithTheKeysItDoesNotRead) {
   EXPECT_NE(saved->find(R"("project": {"name":"Улица Мира"})"), std::string::npos) << *saved;
   EXPECT_NE(saved->find(R"("colour": "red")"), std::string::npos) << *saved;
   EXPECT_NE(saved->find(R"("note": "ГРП-5")"), std::string::npos) << *saved;
+
+  // The opened network, and the same document read back from its texts, save alike.
+  editor.setCell(TableKind::Nodes, 0, 1, "5");
+  ASSERT_TRUE(editor.undo());
+  EXPECT_EQ(editor.fileText(), saved);
 
   NetworkEditor reopened;
   ASSERT_TRUE(reopened.load(*saved));

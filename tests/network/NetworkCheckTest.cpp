@@ -94,6 +94,7 @@ TEST(NetworkCheck, balancesALoopAndClosesIt) {
   b.section("3", "S", "C", 150, 0, 125.0).section("4", "C", "B", 250, 10, 80.0);
   const NetworkResult result = run(b.network, NetworkMode::Check);
   ASSERT_TRUE(result.converged);
+  EXPECT_LE(result.balance, 1e-9);
   // Into B: 80 + 0.55 * 10 of section 4; out of S: everything but the
   // share of section 1's path flow taken at S itself.
   EXPECT_NEAR(result.sections[1].flow + result.sections[3].flow, 80 + 0.55 * 10, 1e-9);

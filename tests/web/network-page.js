@@ -44,7 +44,7 @@ function statusText(page) {
 }
 
 // A network opened through the window's file input, as the file picker hands
-// it over; resolves when the sections table holds its rows.
+// it over; resolves when the schematic has drawn its sections.
 async function openNetwork(page, network) {
   await page.evaluate((text) => {
     const input = document.querySelector("#networkWindow input[type=file]");
@@ -53,8 +53,8 @@ async function openNetwork(page, network) {
     input.files = transfer.files;
     input.dispatchEvent(new Event("change"));
   }, JSON.stringify(network));
-  await page.waitForFunction((count) => document.querySelectorAll("#sectionsTable tr[data-row]").length === count,
-                             Math.min(network.sections.length, 20));
+  await page.waitForFunction((count) => document.querySelectorAll("#networkSvg line.section").length === count,
+                             network.sections.length);
 }
 
 // A network object written to a file of its own, for the native program.

@@ -50,6 +50,28 @@ test("a saved network comes back after a reload and when opened", async () => {
   await openNetwork(page, networks.tree);
   await page.fill("#networkSetting_density", "0,8");
   await page.press("#networkSetting_density", "Enter");
+  // A cell not finished yet: kept as typed, with its mark.
+  await page.click("#nodesTable tr[data-row='2'] td[data-column='1']");
+  await page.keyboard.press("Enter");
+  await page.keyboard.press("Control+a");
+  await page.keyboard.type("-3");
+  await page.keyboard.press("Enter");
+  const shownDraft = {sections: await tableTexts(page, "sectionsTable"), nodes: await tableTexts(page, "nodesTable")};
+
+  // The page's storage keeps the last network across a reload, as typed.
+  await page.reload();
+  await page.evaluate(() => window.gaspipe.ready);
+  await page.click("#networkMenuItem");
+  assert.deepEqual({sections: await tableTexts(page, "sectionsTable"), nodes: await tableTexts(page, "nodesTable")},
+                   shownDraft);
+  assert.equal(await page.getAttribute("#nodesTable tr[data-row='2'] td[data-column='1']", "title"),
+               "must not be negative");
+  await page.click("#nodesTable tr[data-row='2'] td[data-column='1']");
+  await page.keyboard.press("Enter");
+  await page.keyboard.press("Control+a");
+  await page.keyboard.type("35");
+  await page.keyboard.press("Enter");
+
   const [download] = await Promise.all([page.waitForEvent("download"), page.click("text=Сохранить")]);
   assert.equal(download.suggestedFilename(), "Сеть.gpnet.json");
   const saved = fs.readFileSync(await download.path(), "utf8");
@@ -58,19 +80,18 @@ test("a saved network comes back after a reload and when opened", async () => {
   assert.deepEqual(savedNetwork.project, networks.tree.project);
   const shown = {sections: await tableTexts(page, "sectionsTable"), nodes: await tableTexts(page, "nodesTable")};
 
-  // The page's storage keeps the last network across a reload.
   await page.reload();
   await page.evaluate(() => window.gaspipe.ready);
   await page.click("#networkMenuItem");
   assert.deepEqual({sections: await tableTexts(page, "sectionsTable"), nodes: await tableTexts(page, "nodesTable")}, shown);
-  assert.equal(await page.inputValue("#networkSetting_density"), "0.8");
+  assert.equal(await page.inputValue("#networkSetting_density"), "0,8");
 
   // «Новая сеть», then the saved file opened through the file picker.
   await page.click("text=Новая сеть");
   assert.equal((await tableTexts(page, "sectionsTable")).length, 0);
   const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.click("text=Открыть…")]);
   await chooser.setFiles(await download.path());
-  await page.waitForFunction(() => document.querySelectorAll("#sectionsTable tr[data-row]").length === 5);
+  await page.waitForFunction(() => document.querySelectorAll("#networkSvg line.section").length === 5);
   assert.deepEqual({sections: await tableTexts(page, "sectionsTable"), nodes: await tableTexts(page, "nodesTable")}, shown);
   const [again] = await Promise.all([page.waitForEvent("download"), page.click("text=Сохранить")]);
   assert.equal(fs.readFileSync(await again.path(), "utf8"), saved);

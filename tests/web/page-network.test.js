@@ -90,9 +90,11 @@ test("the schematic selects the table row, and the table the schematic's section
   const page = await openNetworkPage(browser);
   await openNetwork(page, networks.tree);
   await page.click("text=Подобрать диаметры");
+  await page.waitForSelector("#networkSvg line.main");
   // The main direction is drawn thicker, and labels give pipe and flow.
   assert.deepEqual(await page.$$eval("#networkSvg line.main", (lines) => lines.map((line) => line.dataset.row)),
                    ["0", "3", "4"]);
+  await page.waitForSelector("#networkSvg text.label[data-row='2']");
   assert.match(await page.textContent("#networkSvg text.label[data-row='2']"), /^90×8\.2 SDR 11, \d+\.\d\d нм3\/ч$/);
 
   const line = page.locator("#networkSvg line[data-row='3']");

@@ -68,6 +68,44 @@ function setViewBox(view, box) {
   if (!box) return;
   view.box = box;
   view.svg.setAttribute("viewBox", box.map((value) => +value.toFixed(3)).join(" "));
+  cancelAnimationFrame(view.labelFrame);
+  view.labelFrame = requestAnimationFrame(() => drawSchematicLabels(view));
+}
+
+// At most this many labels are drawn: a large network is labelled where it is
+// zoomed in on, where the labels can be read.
+const schematicLabelLimit = 1500;
+
+// The labels of the sections and nodes in view: each section's pipe and flow
+// along it, each node's id beside it.
+function drawSchematicLabels(view) {
+  if (!view.data || !view.box) return;
+  const {nodes, sections} = view.data;
+  const [left, top, width, height] = view.box;
+  const inView = (x, y) => x >= left && x <= left + width && y >= top && y <= top + height;
+  const font = view.font;
+  const radius = view.radius;
+  const parts = [];
+  let count = 0;
+  for (const [from, to, row, label, bad] of sections) {
+    const [, x1, y1] = nodes[from];
+    const [, x2, y2] = nodes[to];
+    const mx = (x1 + x2) / 2;
+    const my = (y1 + y2) / 2;
+    if (!inView(mx, my)) continue;
+    if (++count > schematicLabelLimit) break;
+    let angle = Math.atan2(y2 - y1, x2 - x1) * 180 / Math.PI;
+    if (angle > 90) angle -= 180;
+    if (angle < -90) angle += 180;
+    parts.push(`<text class="label${bad ? " bad" : ""}" data-kind="section" data-row="${row}" transform="translate(${mx} ${my}) rotate(${+angle.toFixed(2)})" y="${-font * 0.35}">${escapeXml(label)}</text>`);
+  }
+  for (const [id, x, y] of nodes) {
+    if (count > schematicLabelLimit) break;
+    if (!inView(x, y)) continue;
+    ++count;
+    parts.push(`<text class="nodeLabel" x="${x + radius * 1.3}" y="${y - radius * 1.3}">${escapeXml(id)}</text>`);
+  }
+  view.labels.innerHTML = count > schematicLabelLimit ? "" : parts.join("");
 }
 
 // at: the point kept in place, as shares of the drawing's width and height.
@@ -102,34 +140,34 @@ function drawNetworkSchematic(view, data) {
   const step = lengths.length ? lengths[lengths.length >> 1] : Math.max(right - left, top - bottom, 1);
   const radius = step * 0.07;
   const font = step * 0.13;
-  const parts = [`<g class="sections" style="font-size:${font}px">`];
-  const labels = [];
+  // Tooltips while the whole network can be labelled; a large one would pay for them in every redraw.
+  const titled = sections.length <= schematicLabelLimit;
+  const title = (text) => (titled ? `<title>${escapeXml(text)}</title>` : "");
+  const parts = ['<g class="sections">'];
   for (const [from, to, row, label, bad, main] of sections) {
     const [, x1, y1] = nodes[from];
     const [, x2, y2] = nodes[to];
     const kind = `section${main ? " main" : ""}${bad ? " bad" : ""}`;
-    parts.push(`<line class="${kind}" data-kind="section" data-row="${row}" x1="${x1}" y1="${y1}" x2="${x2}" y2="${y2}"><title>${escapeXml(label)}</title></line>`);
-    let angle = Math.atan2(y2 - y1, x2 - x1) * 180 / Math.PI;
-    if (angle > 90) angle -= 180;
-    if (angle < -90) angle += 180;
-    const mx = (x1 + x2) / 2;
-    const my = (y1 + y2) / 2;
-    labels.push(`<text class="label${bad ? " bad" : ""}" data-kind="section" data-row="${row}" transform="translate(${mx} ${my}) rotate(${+angle.toFixed(2)})" y="${-font * 0.35}">${escapeXml(label)}</text>`);
+    parts.push(`<line class="${kind}" data-kind="section" data-row="${row}" x1="${x1}" y1="${y1}" x2="${x2}" y2="${y2}">${title(label)}</line>`);
   }
-  parts.push("</g><g class=\"labels\" style=\"font-size:" + font + "px\">", ...labels, "</g><g class=\"nodes\" style=\"font-size:" + font + "px\">");
+  parts.push('</g><g class="nodes">');
   nodes.forEach(([id, x, y, row, low, source]) => {
     const kind = `node${low ? " bad" : ""}${source ? " source" : ""}`;
-    parts.push(`<circle class="${kind}" data-kind="node" data-row="${row}" cx="${x}" cy="${y}" r="${source ? radius * 1.6 : radius}"><title>${escapeXml(id)}</title></circle>`);
-    parts.push(`<text class="nodeLabel" x="${x + radius * 1.3}" y="${y - radius * 1.3}">${escapeXml(id)}</text>`);
+    parts.push(`<circle class="${kind}" data-kind="node" data-row="${row}" cx="${x}" cy="${y}" r="${source ? radius * 1.6 : radius}">${title(id)}</circle>`);
   });
-  parts.push("</g>");
+  parts.push(`</g><g class="labels" style="font-size:${font}px"></g>`);
   view.svg.innerHTML = parts.join("");
+  view.labels = view.svg.lastChild;
+  view.data = data;
+  view.font = font;
+  view.radius = radius;
   const pad = step * 0.6;
   const fit = [left - pad, bottom - pad, right - left + 2 * pad, top - bottom + 2 * pad];
   const sameNetwork = view.fit && view.nodeCount === nodes.length;
   view.fit = fit;
   view.nodeCount = nodes.length;
   if (!sameNetwork || !view.box) setViewBox(view, fit);
+  else drawSchematicLabels(view);
   markSchematicSelection(view, view.selected);
 }
 

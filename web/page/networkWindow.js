@@ -3,7 +3,8 @@
 // The network window, opened by «Сеть…» in the main window's menu: the
 // network settings, the sections and nodes tables, the schematic, the
 // calculations, files and the report, all on the program's network model.
-// The last network is kept in the page's storage.
+// The last network is kept in the page's storage as typed, unfinished cells
+// and all.
 
 const networkStorageKey = "gaspipe.network";
 
@@ -112,14 +113,7 @@ function buildNetworkWindow(page) {
   net.act = (action) => {
     action(net.window);
     net.refresh();
-    const text = net.window.storedText();
-    if (text) {
-      try {
-        localStorage.setItem(networkStorageKey, text);
-      } catch (error) {
-        // A full or forbidden storage keeps nothing; the window works on.
-      }
-    }
+    keepNetworkSoon(net);
   };
   net.refresh = () => showNetwork(net);
   net.selected = (table, row) => markSchematicSelection(net.schematic, [table, row]);
@@ -132,8 +126,32 @@ function buildNetworkWindow(page) {
   } catch (error) {
     stored = null;
   }
-  if (stored) net.window.load(stored);
+  if (stored) net.window.takeUpDraft(stored);
   return net;
+}
+
+// The network goes to the page's storage once the user pauses, so that a
+// large network is not written out again at every keystroke.
+// Leaving the page writes what is still waiting.
+function keepNetworkSoon(net) {
+  clearTimeout(net.keepTimer);
+  net.keepTimer = setTimeout(() => keepNetwork(net), 300);
+  if (!net.keepOnLeaving) {
+    net.keepOnLeaving = () => {
+      if (net.keepTimer !== null) keepNetwork(net);
+    };
+    addEventListener("pagehide", net.keepOnLeaving);
+  }
+}
+
+function keepNetwork(net) {
+  clearTimeout(net.keepTimer);
+  net.keepTimer = null;
+  try {
+    localStorage.setItem(networkStorageKey, net.window.draftText());
+  } catch (error) {
+    // A full or forbidden storage keeps nothing; the window works on.
+  }
 }
 
 function buildNetworkSettings(net, parent) {
@@ -192,7 +210,13 @@ function showNetwork(net) {
   update(net.redoButton, "title", state.redoName);
   update(net.reportButton, "disabled", !state.hasResults);
   for (const grid of net.tables) showNetworkTable(grid, state);
-  if (changed) drawNetworkSchematic(net.schematic, JSON.parse(net.window.schematic()));
+  // The schematic follows once the tables are on the screen.
+  if (changed) {
+    cancelAnimationFrame(net.schematicFrame);
+    net.schematicFrame = requestAnimationFrame(() => setTimeout(() => {
+      drawNetworkSchematic(net.schematic, JSON.parse(net.window.schematic()));
+    }, 0));
+  }
   update(net.statusLine, "textContent", state.status);
   net.statusLine.classList.toggle("fault", Boolean(state.status) && !state.hasResults);
   update(net.summaryLine, "textContent", state.summary);
