@@ -8,6 +8,7 @@
 #include "app/WindowStartGuard.h"
 #include "engine/Cp1251.h"
 #include "shell/ProgramEntry.h"
+#include "netedit/qt/DesktopNetworkWindow.h"
 #include "shell/qt/DesktopProgram.h"
 #include "ui/qt/ProgramFonts.h"
 #include "ui/qt/QtMessageService.h"
@@ -35,6 +36,11 @@ int main(int argc, char** argv) {
     return 0;
   }
   setUpToolTips(application);
+  if (entryKind(argc, argv) == EntryKind::NetworkWindow) {
+    netedit::DesktopNetworkWindow network;
+    network.start(QString::fromLocal8Bit(networkFileArgument(argc, argv)));
+    return application.exec();
+  }
   DesktopProgram program;
   program.start();
   return application.exec();

@@ -10,6 +10,7 @@ constexpr std::string_view kOverview =
     "Usage:\n"
     "  gaspipe                          start the window\n"
     "  gaspipe /ih                      the information box only\n"
+    "  gaspipe network-window [FILE]    the network window, on the network FILE if given\n"
     "  gaspipe eval [--exact] FORMULA [ARG...]\n"
     "  gaspipe calc [OPTIONS]\n"
     "  gaspipe batch [--csv] FILE       FILE may be - for standard input\n"

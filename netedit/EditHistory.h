@@ -54,6 +54,8 @@ public:
   bool redo(NetworkDocument& document);
   bool canUndo() const { return m_done > 0; }
   bool canRedo() const { return m_done < m_commands.size(); }
+  // How many edits are done, so a face can tell how many an action added.
+  std::size_t doneCount() const { return m_done; }
   // The name of the edit an undo or a redo would take back or do again.
   const std::string& undoName() const;
   const std::string& redoName() const;

@@ -117,4 +117,34 @@ for mode in nocomp comp; do
   wait "$app" 2>/dev/null || true
   [[ -n $compositor ]] && kill "$compositor" 2>/dev/null
 done
+
+# The network window on a street of ten sections, sized by F9.
+cat >"$work/street.gpnet.json" <<'JSON'
+{"format": "gaspipe-network", "version": 1, "category": 0, "method": "program", "density": 0.73,
+ "alpha": 0.55, "local_losses": 10, "source": {"node": "ГРП", "pressure": 3000}, "permissible_loss": 1200,
+ "nodes": [{"id": "ГРП", "demand": 0}, {"id": "У1", "demand": 12.5}, {"id": "У2", "demand": 30},
+           {"id": "У3", "demand": 40}, {"id": "У4", "demand": 0}, {"id": "У5", "demand": 55.5},
+           {"id": "У6", "demand": 8.25}, {"id": "У7", "demand": 14}, {"id": "У8", "demand": 6.5},
+           {"id": "У9", "demand": 10}, {"id": "У10", "demand": 22.75}],
+ "sections": [{"id": "1", "from": "ГРП", "to": "У1", "length": 150, "path_flow": 44.4, "material": "steel"},
+              {"id": "2", "from": "У1", "to": "У2", "length": 150, "path_flow": 20},
+              {"id": "3", "from": "У2", "to": "У3", "length": 300, "path_flow": 10, "material": "polyethylene"},
+              {"id": "4", "from": "У1", "to": "У4", "length": 250, "path_flow": 34.16},
+              {"id": "5", "from": "У4", "to": "У5", "length": 280, "path_flow": 5, "diameter": 100},
+              {"id": "6", "from": "У5", "to": "У6", "length": 120.5, "path_flow": 3.5},
+              {"id": "7", "from": "У3", "to": "У7", "length": 90.5, "path_flow": 7, "material": "polyethylene"},
+              {"id": "8", "from": "У7", "to": "У8", "length": 60, "path_flow": 2.25},
+              {"id": "9", "from": "У4", "to": "У9", "length": 75.5, "path_flow": 4},
+              {"id": "10", "from": "У9", "to": "У10", "length": 40, "path_flow": 1.5, "material": "polyethylene"}]}
+JSON
+XDG_CONFIG_HOME=$work/config-nocomp "$window" network-window "$work/street.gpnet.json" >/dev/null 2>&1 &
+app=$!
+id=$(xdotool search --sync --name 'street.gpnet.json' | head -n 1)
+sleep 1
+xdotool windowactivate --sync "$id"
+keys F9
+sleep 1
+frame "$out/network.png"
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
 ls "$out"

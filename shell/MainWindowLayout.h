@@ -21,6 +21,8 @@ inline constexpr Control kSiteButton{"siteButton", "mainWindow", Kind::FlatButto
 inline constexpr std::string_view kTabCaptions[] = {"Гидравлический расчет     ", "Расчет скорости газа         "};
 // The menu bar's items, one a line.
 inline constexpr std::string_view kMenuItems = "О программе\r\nЛицензионное соглашение\r\nНастройки";
+// The network window's item, which each face adds after those three.
+inline constexpr std::string_view kNetworkMenuItem = "Сеть…";
 
 // The controls in the order the focus takes them after the visible page's
 // own: the two buttons, then the tab control.

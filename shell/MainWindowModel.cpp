@@ -67,7 +67,14 @@ void MainWindowModel::deliver(Node from, int output, const TData& value) {
 }
 
 void MainWindowModel::runOwn(int operation) {
-  if (static_cast<MainWindowOperation>(operation) == MainWindowOperation::MakeOpaque) setOpacity(kOpaque);
+  switch (static_cast<MainWindowOperation>(operation)) {
+    case MainWindowOperation::MakeOpaque:
+      setOpacity(kOpaque);
+      break;
+    case MainWindowOperation::OpenNetwork:
+      if (onOpenNetwork) onOpenNetwork();
+      break;
+  }
 }
 
 void MainWindowModel::bringButtonsToFront() {

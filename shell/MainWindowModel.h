@@ -57,6 +57,8 @@ public:
 
   std::function<void(ShellButton)> onBringToFront;
   std::function<void(int opacity)> onOpacityChanged;
+  // «Сеть…» was chosen: the face opens its network window.
+  std::function<void()> onOpenNetwork;
 
 private:
   Page* page(Node node) const;  // none for the menu and the main window

@@ -49,6 +49,7 @@ public:
   void setTrailOn(bool on);
   const CalculationTrail& trail() const { return m_trail; }
   const FlowSettings& flowSettings() const { return m_flow; }
+  const PlatformServices& services() const { return m_services; }
 
 private:
   // Members are built in this order, which is the program's order of building;

@@ -58,6 +58,7 @@ inline constexpr std::array kRoutes{
     route(Node::Menu, MenuItem::About, Node::Help, InfoWindowInput::Show),
     route(Node::Menu, MenuItem::Licence, Node::Licence, InfoWindowInput::Show),
     route(Node::Menu, MenuItem::Settings, Node::Settings, SettingsInput::Show),
+    route(Node::Menu, MenuItem::Network, Node::MainWindow, MainWindowOperation::OpenNetwork),
 };
 
 }  // namespace gaspipe

@@ -14,9 +14,9 @@ enum class SplashOutput { Finished = 0 };
 enum class InfoWindowInput { Show = 0 };
 
 // The menu's notification is the item chosen.
-enum class MenuItem { About = 0, Licence = 1, Settings = 2 };
+enum class MenuItem { About = 0, Licence = 1, Settings = 2, Network = 3 };
 
 // The main window's own operation reachable through a route.
-enum class MainWindowOperation { MakeOpaque = 0 };
+enum class MainWindowOperation { MakeOpaque = 0, OpenNetwork = 1 };
 
 }  // namespace gaspipe

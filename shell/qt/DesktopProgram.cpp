@@ -3,19 +3,6 @@
 namespace gaspipe {
 
 DesktopProgram::DesktopProgram()
-    : m_program(services()), m_window(std::make_unique<MainWindow>(m_program)) {}
-
-PlatformServices DesktopProgram::services() {
-  PlatformServices s;
-  s.messages = &m_messages;
-  s.splashSwitch = &m_splashSwitch;
-  s.methodSwitch = &m_methodSwitch;
-  s.trailSwitch = &m_trailSwitch;
-  s.catalogueSwitch = &m_catalogueSwitch;
-  s.shell = &m_shell;
-  s.clock = &m_clock;
-  s.files = &m_files;
-  return s;
-}
+    : m_program(m_services.services()), m_window(std::make_unique<MainWindow>(m_program)) {}
 
 }  // namespace gaspipe

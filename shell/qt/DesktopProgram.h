@@ -4,11 +4,7 @@
 
 #include "shell/Program.h"
 #include "shell/qt/MainWindow.h"
-#include "ui/FileSystemWriter.h"
-#include "ui/SystemClock.h"
-#include "ui/qt/QtMessageService.h"
-#include "ui/qt/QtSettingValue.h"
-#include "ui/qt/QtShellOpener.h"
+#include "ui/qt/DesktopServices.h"
 
 namespace gaspipe {
 
@@ -27,16 +23,7 @@ public:
   MainWindow& window() { return *m_window; }
 
 private:
-  PlatformServices services();
-
-  QtMessageService m_messages;
-  QtSettingValue m_splashSwitch;
-  QtSettingValue m_methodSwitch{QtSettingValue::Switch::FrictionMethod};
-  QtSettingValue m_trailSwitch{QtSettingValue::Switch::ReportTrail};
-  QtSettingValue m_catalogueSwitch{QtSettingValue::Switch::CatalogueSizes};
-  QtShellOpener m_shell;
-  SystemClock m_clock;
-  FileSystemWriter m_files;
+  DesktopServices m_services;
   Program m_program;
   std::unique_ptr<MainWindow> m_window;
 };

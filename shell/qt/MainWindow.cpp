@@ -10,6 +10,7 @@
 #include <QPixmap>
 
 #include "hydraulic/qt/HydraulicPageView.h"
+#include "netedit/qt/NetworkWindow.h"
 #include "resources/Resources.h"
 #include "shell/MainWindowLayout.h"
 #include "shell/qt/FlatButton.h"
@@ -64,7 +65,7 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
   for (std::string_view caption : at::kTabCaptions) m_tabs->addTab(new QWidget, fromUtf8(caption));
   m_tabs->setCurrentIndex(0);
 
-  m_menu = new GradientMenuBar(fromUtf8(at::kMenuItems), this);
+  m_menu = new GradientMenuBar(fromUtf8(at::kMenuItems) + QStringLiteral("\r\n") + fromUtf8(at::kNetworkMenuItem), this);
   m_menu->setObjectName(QStringLiteral("menuBar"));
   setMenuWidget(m_menu);
 
@@ -85,6 +86,11 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
   m_program.help().onShow = [this] { helpWindow().showInFront(); };
   m_program.licence().onShow = [this] { licenceWindow().showInFront(); };
   m_program.settings().onShow = [this] { settingsWindow().showInFront(); };
+  model.onOpenNetwork = [this] {
+    networkWindow().show();
+    networkWindow().raise();
+    networkWindow().activateWindow();
+  };
 
   OuterGeometry::apply(*this, rectOf(at::kWindow), OuterGeometry::Sizing::Fixed);
 
@@ -117,6 +123,7 @@ MainWindow::~MainWindow() {
   disconnect(m_focusWatch);
   m_program.mainWindow().onBringToFront = nullptr;
   m_program.mainWindow().onOpacityChanged = nullptr;
+  m_program.mainWindow().onOpenNetwork = nullptr;
   m_program.help().onShow = nullptr;
   m_program.licence().onShow = nullptr;
   m_program.settings().onShow = nullptr;
@@ -144,6 +151,14 @@ SettingsWindow& MainWindow::settingsWindow() {
     m_settings->setWindowIcon(windowIcon());
   }
   return *m_settings;
+}
+
+netedit::NetworkWindow& MainWindow::networkWindow() {
+  if (m_network == nullptr) {
+    m_network = new netedit::NetworkWindow(m_program.services(), {}, this);
+    m_network->setWindowIcon(windowIcon());
+  }
+  return *m_network;
 }
 
 SplashWindow& MainWindow::splashWindow() {
@@ -235,6 +250,12 @@ void MainWindow::start() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // Unsaved work in the network window is asked about first; kept, it keeps
+  // the program open.
+  if (m_network != nullptr && m_network->isVisible() && !m_network->close()) {
+    event->ignore();
+    return;
+  }
   for (QWidget* child : {static_cast<QWidget*>(m_help), static_cast<QWidget*>(m_licence),
                          static_cast<QWidget*>(m_settings), static_cast<QWidget*>(m_splash)}) {
     if (child != nullptr) child->close();

@@ -11,6 +11,9 @@ class FlatButton;
 class GradientMenuBar;
 class HydraulicPageView;
 class InfoWindow;
+namespace netedit {
+class NetworkWindow;
+}
 class SettingsWindow;
 class SplashWindow;
 class VelocityPageView;
@@ -42,6 +45,7 @@ public:
   InfoWindow& licenceWindow();
   SplashWindow& splashWindow();
   SettingsWindow& settingsWindow();
+  netedit::NetworkWindow& networkWindow();
 
   // Where Tab takes the focus: the enabled controls of the page on top in
   // reading order, the two buttons, the tab bar, and round again.
@@ -72,6 +76,7 @@ private:
   SplashWindow* m_splash = nullptr;
   InfoWindow* m_licence = nullptr;
   SettingsWindow* m_settings = nullptr;
+  netedit::NetworkWindow* m_network = nullptr;
   bool m_started = false;
   QMetaObject::Connection m_focusWatch;
 };

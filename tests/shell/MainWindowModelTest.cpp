@@ -23,6 +23,7 @@ protected:
       log.push_back(b == ShellButton::Calculate ? "button calculate" : "button site");
     };
     model.onOpacityChanged = [this](int o) { log.push_back("opacity " + std::to_string(o)); };
+    model.onOpenNetwork = [this] { log.push_back("network window"); };
   }
 
   void startQuietly() {
@@ -209,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"menuHelp", Node::Menu, out(MenuItem::About), {"help 0"}},
         RouteCase{"menuLicence", Node::Menu, out(MenuItem::Licence), {"licence 0"}},
         RouteCase{"menuSettings", Node::Menu, out(MenuItem::Settings), {"settings 1"}},
-        RouteCase{"menuOutOfRange", Node::Menu, 3, {}},
+        RouteCase{"menuNetwork", Node::Menu, out(MenuItem::Network), {"network window"}},
+        RouteCase{"menuOutOfRange", Node::Menu, 4, {}},
         RouteCase{"menuNegative", Node::Menu, -1, {}}),
     [](const ::testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
 

@@ -48,6 +48,9 @@ struct World {
     s.files = &files;
     program = std::make_unique<Program>(s);
     window = std::make_unique<MainWindow>(*program);
+    // The network window's file dialogs and questions would wait for a user;
+    // its own tests drive it.
+    program->mainWindow().onOpenNetwork = [] {};
   }
 
   RecordingMessageService messages;

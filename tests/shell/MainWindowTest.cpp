@@ -10,6 +10,7 @@
 #include "hydraulic/qt/HydraulicPageView.h"
 #include "shell/MainWindowLayout.h"
 #include "shell/Program.h"
+#include "netedit/qt/NetworkWindow.h"
 #include "shell/qt/FlatButton.h"
 #include "shell/qt/GradientMenuBar.h"
 #include "shell/qt/InfoWindow.h"
@@ -112,7 +113,7 @@ private slots:
     QCOMPARE(window.calculateButton().font().pointSize(), 12);
     QVERIFY(window.calculateButton().font().bold());
     QCOMPARE(window.menu().items(),
-             QStringList({text("О программе"), text("Лицензионное соглашение"), text("Настройки")}));
+             QStringList({text("О программе"), text("Лицензионное соглашение"), text("Настройки"), text("Сеть…")}));
     window.menu().onChoose(2);
     layoutchecks::checkPlaced(window.settingsWindow(), std::span(&at::kSplashOffBox, 1), at::kSplashOffBox);
   }
@@ -250,6 +251,27 @@ private slots:
     QCOMPARE(shown->windowTitle(), caption);
     QCOMPARE(shown->frameGeometry(), outer);
     QCOMPARE(shown->windowIcon().cacheKey(), world.window->windowIcon().cacheKey());
+  }
+
+  // «Сеть…», the fourth item, opens one resizable network window, and again
+  // the same one.
+  void networkItemOpensTheNetworkWindow() {
+    World world;
+    world.window->start();
+    GradientMenuBar& menu = world.window->menu();
+    const QRect itemArea = menu.itemRect(3);
+    for (int time = 0; time < 2; ++time) {
+      QTest::mouseClick(&menu, Qt::LeftButton, {}, itemArea.center());
+      QTest::mouseClick(&menu, Qt::LeftButton, {}, itemArea.center());
+    }
+    const auto windows = world.window->findChildren<netedit::NetworkWindow*>();
+    QCOMPARE(windows.size(), 1);
+    netedit::NetworkWindow& network = *windows.first();
+    QVERIFY(network.isVisible());
+    QVERIFY(network.isWindow());
+    QCOMPARE(network.windowTitle(), text("Новая сеть[*] — Сеть"));
+    QVERIFY(network.minimumWidth() < network.maximumWidth());
+    QCOMPARE(network.windowIcon().cacheKey(), world.window->windowIcon().cacheKey());
   }
 
   void infoWindowKeepsPlaceSizeAndScrollWhenClosed() {
@@ -538,7 +560,7 @@ private slots:
     QCOMPARE(menu.chosenItem(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-    QCOMPARE(menu.chosenItem(), 2);
+    QCOMPARE(menu.chosenItem(), 3);  // round to the last, «Сеть…»
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!menu.isKeyboardMode());
     QCOMPARE(QApplication::focusWidget(), field);

@@ -1,0 +1,439 @@
+#include "netedit/qt/NetworkWindow.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <functional>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+#include "engine/Cp1251.h"
+#include "netedit/qt/NetworkSettingsPanel.h"
+#include "netedit/qt/NetworkTableModel.h"
+#include "netedit/qt/SchematicView.h"
+#include "report/NetworkReport.h"
+
+namespace gaspipe::netedit {
+namespace {
+
+constexpr qint64 kLargestNetworkFile = 64 * 1024 * 1024;
+constexpr int kRowsMeasured = 50;
+const QString kFileFilter = QStringLiteral("Сеть газопроводов (*.gpnet.json *.json);;Все файлы (*)");
+const QString kCsvFilter = QStringLiteral("Таблицы CSV (*.csv)");
+
+int indexOf(TableKind kind) { return kind == TableKind::Sections ? 0 : 1; }
+
+QString textOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+NetworkWindow::NetworkWindow(const PlatformServices& services, RecentNetworks recent, QWidget* parent)
+    : QMainWindow(parent), m_services(services), m_recent(std::move(recent)),
+      m_session(new NetworkEditSession(m_editor, this)) {
+  setObjectName(QStringLiteral("networkWindow"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  auto* central = new QWidget(this);
+  auto* column = new QVBoxLayout(central);
+
+  auto* settingsBox = new QGroupBox(QStringLiteral("Параметры сети"), central);
+  auto* settingsLayout = new QVBoxLayout(settingsBox);
+  m_settings = new NetworkSettingsPanel(*m_session, settingsBox);
+  settingsLayout->addWidget(m_settings);
+  column->addWidget(settingsBox);
+
+  auto* buttons = new QHBoxLayout;
+  m_size = new QPushButton(QStringLiteral("Подобрать диаметры"), central);
+  m_size->setObjectName(QStringLiteral("sizeButton"));
+  m_check = new QPushButton(QStringLiteral("Проверить сеть"), central);
+  m_check->setObjectName(QStringLiteral("checkButton"));
+  m_print = new QPushButton(QStringLiteral("Вывод на печать"), central);
+  m_print->setObjectName(QStringLiteral("printButton"));
+  for (QPushButton* button : {m_size, m_check, m_print}) buttons->addWidget(button);
+  buttons->addStretch();
+  column->addLayout(buttons);
+
+  m_summary = new QLabel(central);
+  m_summary->setObjectName(QStringLiteral("summary"));
+  m_summary->setWordWrap(true);
+  m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  m_status = new QLabel(central);
+  m_status->setObjectName(QStringLiteral("status"));
+  m_status->setWordWrap(true);
+  m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  column->addWidget(m_summary);
+  column->addWidget(m_status);
+
+  auto* split = new QSplitter(Qt::Horizontal, central);
+  split->addWidget(buildTables());
+  m_schematic = new SchematicView(split);
+  m_schematic->setObjectName(QStringLiteral("schematic"));
+  m_schematic->setAccessibleName(QStringLiteral("Схема сети"));
+  split->addWidget(m_schematic);
+  split->setStretchFactor(0, 3);
+  split->setStretchFactor(1, 2);
+  column->addWidget(split, 1);
+  setCentralWidget(central);
+
+  buildMenus();
+  connect(m_size, &QPushButton::clicked, this, [this] { calculate(network::NetworkMode::Size); });
+  connect(m_check, &QPushButton::clicked, this, [this] { calculate(network::NetworkMode::Check); });
+  connect(m_print, &QPushButton::clicked, this, [this] { printReport(); });
+  connect(m_session, &NetworkEditSession::changed, this, &NetworkWindow::refresh);
+  // The stack moves its index after a command has run, so the actions follow
+  // its own signals rather than the session's.
+  QUndoStack& stack = m_session->undoStack();
+  connect(&stack, &QUndoStack::cleanChanged, this, [this] { updateTitle(); });
+  connect(&stack, &QUndoStack::canUndoChanged, m_undo, &QAction::setEnabled);
+  connect(&stack, &QUndoStack::canRedoChanged, m_redo, &QAction::setEnabled);
+  m_undo->setEnabled(false);
+  m_redo->setEnabled(false);
+  m_schematic->onChoose = [this](TableKind kind, int row) { chooseRow(kind, row); };
+
+  resize(1000, 700);
+  refresh();
+}
+
+NetworkWindow::~NetworkWindow() {
+  // The views and the session go before the editor they show.
+  m_schematic->onChoose = nullptr;
+  delete takeCentralWidget();
+  delete m_session;
+}
+
+QWidget* NetworkWindow::buildTables() {
+  auto* tables = new QSplitter(Qt::Vertical);
+  for (TableKind kind : {TableKind::Sections, TableKind::Nodes}) {
+    auto* box = new QWidget(tables);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* caption = new QLabel(textOf(tableCaption(kind)), box);
+    auto* view = new QTableView(box);
+    auto* model = new NetworkTableModel(*m_session, kind, view);
+    view->setObjectName(kind == TableKind::Sections ? QStringLiteral("sectionsTable") : QStringLiteral("nodesTable"));
+    view->setAccessibleName(caption->text());
+    view->setModel(model);
+    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed);
+    view->setTabKeyNavigation(false);
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    // Columns are fitted to their captions and the first rows when rows come
+    // or go, not measured over every row at every change.
+    view->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
+    connect(model, &QAbstractItemModel::modelReset, view, &QTableView::resizeColumnsToContents);
+    caption->setBuddy(view);
+    layout->addWidget(caption);
+    layout->addWidget(view);
+    m_tables[indexOf(kind)] = view;
+    m_models[indexOf(kind)] = model;
+    connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this, kind](const QModelIndex& current) {
+              m_active = kind;
+              if (!m_following && current.isValid()) m_schematic->selectRow(kind, current.row());
+            });
+    connect(qApp, &QApplication::focusChanged, view, [this, view, kind](QWidget*, QWidget* now) {
+      if (now != nullptr && (now == view || view->isAncestorOf(now))) m_active = kind;
+    });
+  }
+  return tables;
+}
+
+void NetworkWindow::buildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
+  file->addAction(QStringLiteral("Новая сеть"), QKeySequence::New, this, [this] { newNetwork(); });
+  file->addAction(QStringLiteral("Открыть…"), QKeySequence::Open, this, [this] { chooseOpen(); });
+  m_recentMenu = file->addMenu(QStringLiteral("Недавние файлы"));
+  file->addAction(QStringLiteral("Сохранить"), QKeySequence::Save, this, [this] { save(); });
+  file->addAction(QStringLiteral("Сохранить как…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
+                  [this] { chooseSave(); });
+  file->addAction(QStringLiteral("Участки в CSV…"), this, [this] { chooseExport(TableKind::Sections); });
+  file->addAction(QStringLiteral("Узлы в CSV…"), this, [this] { chooseExport(TableKind::Nodes); });
+  file->addSeparator();
+  file->addAction(QStringLiteral("Закрыть"), QKeySequence(Qt::CTRL | Qt::Key_W), this, [this] { close(); });
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Правка"));
+  m_undo = edit->addAction(QStringLiteral("Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
+                           [this] { m_session->undoStack().undo(); });
+  m_redo = edit->addAction(QStringLiteral("Повторить"), this, [this] { m_session->undoStack().redo(); });
+  m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  edit->addSeparator();
+  edit->addAction(QStringLiteral("Вставить"), QKeySequence::Paste, this,
+                  [this] { pasteBlock(QApplication::clipboard()->text()); });
+  edit->addAction(QStringLiteral("Добавить строку"), QKeySequence(Qt::Key_Insert), this,
+                  [this] { addRow(); });
+  edit->addAction(QStringLiteral("Удалить строку"), QKeySequence(Qt::CTRL | Qt::Key_Delete), this,
+                  [this] { removeRows(); });
+  edit->addAction(QStringLiteral("Строку выше"), QKeySequence(Qt::CTRL | Qt::Key_Up), this, [this] { moveRow(-1); });
+  edit->addAction(QStringLiteral("Строку ниже"), QKeySequence(Qt::CTRL | Qt::Key_Down), this, [this] { moveRow(1); });
+  edit->addAction(QStringLiteral("Очистить ячейки"), QKeySequence::Delete, this, [this] { clearCells(); });
+
+  // The buttons' actions, for the keyboard.
+  QMenu* run = menuBar()->addMenu(QStringLiteral("&Расчет"));
+  run->addAction(m_size->text(), QKeySequence(Qt::Key_F9), m_size, &QPushButton::click);
+  run->addAction(m_check->text(), QKeySequence(Qt::SHIFT | Qt::Key_F9), m_check, &QPushButton::click);
+  m_printAction = run->addAction(m_print->text(), QKeySequence::Print, m_print, &QPushButton::click);
+
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&Вид"));
+  view->addAction(QStringLiteral("Вся схема"), QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { m_schematic->fitAll(); });
+  view->addAction(QStringLiteral("Крупнее"), QKeySequence::ZoomIn, this, [this] { m_schematic->zoom(1.25); });
+  view->addAction(QStringLiteral("Мельче"), QKeySequence::ZoomOut, this, [this] { m_schematic->zoom(0.8); });
+  updateRecentMenu();
+}
+
+QTableView& NetworkWindow::table(TableKind kind) const { return *m_tables[indexOf(kind)]; }
+NetworkTableModel& NetworkWindow::model(TableKind kind) const { return *m_models[indexOf(kind)]; }
+QTableView& NetworkWindow::activeTable() const { return table(m_active); }
+
+void NetworkWindow::refresh() {
+  // Tables reset when their rows change; the current cell stays where it was.
+  QModelIndex current[2];
+  for (TableKind kind : {TableKind::Sections, TableKind::Nodes}) current[indexOf(kind)] = table(kind).currentIndex();
+  m_following = true;
+  for (TableKind kind : {TableKind::Sections, TableKind::Nodes}) {
+    model(kind).refresh();
+    const QModelIndex& was = current[indexOf(kind)];
+    if (was.isValid() && !table(kind).currentIndex().isValid()) {
+      const int row = std::min(was.row(), model(kind).rowCount() - 1);
+      if (row >= 0) table(kind).setCurrentIndex(model(kind).index(row, was.column()));
+    }
+  }
+  m_following = false;
+  m_settings->refresh();
+  m_summary->setText(QString::fromStdString(m_editor.summary()));
+  m_status->setText(QString::fromStdString(m_editor.status()));
+  // Result columns are fitted to their first figures when these come.
+  if (m_editor.hasResults() && !m_fittedToResults) {
+    for (TableKind kind : {TableKind::Sections, TableKind::Nodes}) table(kind).resizeColumnsToContents();
+  }
+  m_fittedToResults = m_editor.hasResults();
+  m_print->setEnabled(m_editor.hasResults());
+  m_printAction->setEnabled(m_editor.hasResults());
+  m_schematic->draw(m_editor.schematic());
+  updateTitle();
+}
+
+void NetworkWindow::updateTitle() {
+  const QString name = m_file.isEmpty() ? QStringLiteral("Новая сеть") : QFileInfo(m_file).fileName();
+  setWindowTitle(name + QStringLiteral("[*] — Сеть"));
+  setWindowModified(!m_session->undoStack().isClean());
+}
+
+void NetworkWindow::updateRecentMenu() {
+  m_recentMenu->clear();
+  const QStringList files = m_recent.files();
+  for (const QString& path : files) {
+    m_recentMenu->addAction(QDir::toNativeSeparators(path), this, [this, path] {
+      if (mayDiscard()) openFile(path);
+    });
+  }
+  m_recentMenu->setEnabled(!files.isEmpty());
+}
+
+void NetworkWindow::showProblem(const QString& text) {
+  if (m_services.messages) m_services.messages->show(toCp1251(text.toStdString()), toCp1251("ОШИБКА!"), MessageIcon::None);
+}
+
+bool NetworkWindow::openFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    showProblem(QStringLiteral("Не удалось открыть файл ") + path + QStringLiteral(": ") + file.errorString());
+    m_recent.remove(path);
+    updateRecentMenu();
+    return false;
+  }
+  if (file.size() > kLargestNetworkFile) {
+    showProblem(QStringLiteral("Файл ") + path + QStringLiteral(" больше 64 МиБ"));
+    return false;
+  }
+  const QByteArray bytes = file.readAll();
+  bool loaded = false;
+  m_session->edit([&](NetworkEditor& editor) { loaded = editor.load(std::string_view(bytes.constData(), bytes.size())); });
+  if (!loaded) {
+    // The status line names what is wrong with the file.
+    refresh();
+    return false;
+  }
+  m_file = QFileInfo(path).absoluteFilePath();
+  m_session->undoStack().setClean();
+  m_recent.add(m_file);
+  updateRecentMenu();
+  m_schematic->fitAll();
+  updateTitle();
+  return true;
+}
+
+bool NetworkWindow::saveTo(const QString& path) {
+  std::optional<std::string> text;
+  m_session->run([&](NetworkEditor& editor) { text = editor.fileText(); });
+  if (!text) return false;  // the status line names the fault
+  if (m_services.files == nullptr || !m_services.files->write(path.toStdString(), *text)) {
+    showProblem(QStringLiteral("Не удалось сохранить сеть в файл ") + path);
+    return false;
+  }
+  m_file = QFileInfo(path).absoluteFilePath();
+  m_session->undoStack().setClean();
+  m_recent.add(m_file);
+  updateRecentMenu();
+  updateTitle();
+  return true;
+}
+
+bool NetworkWindow::exportTable(TableKind kind, const QString& path) {
+  if (m_services.files == nullptr || !m_services.files->write(path.toStdString(), m_editor.tableCsv(kind))) {
+    showProblem(QStringLiteral("Не удалось сохранить таблицу в файл ") + path);
+    return false;
+  }
+  return true;
+}
+
+void NetworkWindow::calculate(network::NetworkMode mode) {
+  m_session->run([mode](NetworkEditor& editor) { editor.calculate(mode); });
+  // A fault at a cell takes the cursor there.
+  if (const auto& fault = m_editor.fault(); fault && fault->table && fault->row >= 0) {
+    QTableView& view = table(*fault->table);
+    view.setCurrentIndex(model(*fault->table).index(fault->row, std::max(fault->column, 0)));
+    view.setFocus(Qt::OtherFocusReason);
+  }
+}
+
+bool NetworkWindow::printReport() {
+  const Clock* clock = m_services.clock;
+  if (clock == nullptr || !m_editor.hasResults()) return false;
+  bool trail = false;
+  if (m_services.trailSwitch) trail = m_services.trailSwitch->read() == std::optional<Text>("1");
+  const auto text = m_editor.reportText(m_services.clock->today(), trail);
+  if (!text) return false;
+  const std::string path = QDir::current().filePath(textOf(report::networkReportFileName())).toStdString();
+  if (m_services.files == nullptr || !m_services.files->write(path, *text)) {
+    showProblem(QStringLiteral("Не удалось сохранить отчет в файл ") + QString::fromStdString(path));
+    return false;
+  }
+  if (m_services.shell) m_services.shell->open(path);
+  return true;
+}
+
+void NetworkWindow::pasteBlock(const QString& block) {
+  QTableView& view = activeTable();
+  const QModelIndex at = view.currentIndex();
+  const int row = at.isValid() ? at.row() : model(m_active).rowCount();
+  const int column = at.isValid() ? std::min(at.column(), model(m_active).inputColumnCount() - 1) : 0;
+  const std::string text = block.toStdString();
+  m_session->edit([&](NetworkEditor& editor) { editor.paste(m_active, row, column, text); });
+}
+
+void NetworkWindow::newNetwork() {
+  if (!mayDiscard()) return;
+  m_session->edit([](NetworkEditor& editor) { editor.newNetwork(); });
+  m_file.clear();
+  m_session->undoStack().setClean();
+  updateTitle();
+}
+
+void NetworkWindow::addRow() {
+  QTableView& view = activeTable();
+  const QModelIndex at = view.currentIndex();
+  const int row = at.isValid() ? at.row() + 1 : model(m_active).rowCount();
+  m_session->edit([&](NetworkEditor& editor) { editor.insertRows(m_active, row, 1); });
+  view.setCurrentIndex(model(m_active).index(row, 0));
+}
+
+void NetworkWindow::removeRows() {
+  QTableView& view = activeTable();
+  QList<int> rows;
+  for (const QModelIndex& index : view.selectionModel()->selectedIndexes()) {
+    if (!rows.contains(index.row())) rows << index.row();
+  }
+  if (rows.isEmpty() && view.currentIndex().isValid()) rows << view.currentIndex().row();
+  if (rows.isEmpty()) return;
+  std::sort(rows.begin(), rows.end(), std::greater<>());
+  // From the bottom up, so the rows above keep their numbers; undone as one.
+  m_session->edit([&](NetworkEditor& editor) {
+    for (int row : rows) editor.removeRows(m_active, row, 1);
+  });
+}
+
+void NetworkWindow::clearCells() {
+  QTableView& view = activeTable();
+  QModelIndexList cells = view.selectionModel()->selectedIndexes();
+  if (cells.isEmpty() && view.currentIndex().isValid()) cells << view.currentIndex();
+  const int inputs = model(m_active).inputColumnCount();
+  // Every cell at once, undone as one.
+  m_session->edit([&](NetworkEditor& editor) {
+    for (const QModelIndex& cell : cells) {
+      if (cell.column() < inputs) editor.setCell(m_active, cell.row(), cell.column(), std::string());
+    }
+  });
+}
+
+void NetworkWindow::moveRow(int step) {
+  QTableView& view = activeTable();
+  const QModelIndex at = view.currentIndex();
+  if (!at.isValid()) return;
+  const int to = at.row() + step;
+  if (to < 0 || to >= model(m_active).rowCount()) return;
+  m_session->edit([&](NetworkEditor& editor) { editor.moveRow(m_active, at.row(), to); });
+  view.setCurrentIndex(model(m_active).index(to, at.column()));
+}
+
+void NetworkWindow::chooseRow(TableKind kind, int row) {
+  QTableView& view = table(kind);
+  m_following = true;
+  m_active = kind;
+  view.selectRow(row);
+  view.scrollTo(model(kind).index(row, 0));
+  m_following = false;
+}
+
+bool NetworkWindow::mayDiscard() {
+  if (m_session->undoStack().isClean()) return true;
+  const auto answer = askToSave ? askToSave()
+                                : QMessageBox::question(this, windowTitle().remove(QStringLiteral("[*]")),
+                                                        QStringLiteral("Сохранить изменения в сети?"),
+                                                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+  if (answer == QMessageBox::Save) return save();
+  return answer == QMessageBox::Discard;
+}
+
+void NetworkWindow::chooseOpen() {
+  if (!mayDiscard()) return;
+  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Открыть сеть"), QFileInfo(m_file).path(), kFileFilter);
+  if (!path.isEmpty()) openFile(path);
+}
+
+bool NetworkWindow::save() { return m_file.isEmpty() ? chooseSave() : saveTo(m_file); }
+
+bool NetworkWindow::chooseSave() {
+  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить сеть"),
+                                              m_file.isEmpty() ? QStringLiteral("Сеть.gpnet.json") : m_file, kFileFilter);
+  if (path.isEmpty()) return false;
+  if (!path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive)) path += QStringLiteral(".gpnet.json");
+  return saveTo(path);
+}
+
+void NetworkWindow::chooseExport(TableKind kind) {
+  // Named after the table, beside the network file.
+  const QString name = textOf(tableCaption(kind)) + QStringLiteral(".csv");
+  const QString folder = m_file.isEmpty() ? QDir::currentPath() : QFileInfo(m_file).path();
+  const QString path = QFileDialog::getSaveFileName(this, name, QDir(folder).filePath(name), kCsvFilter);
+  if (!path.isEmpty()) exportTable(kind, path);
+}
+
+void NetworkWindow::closeEvent(QCloseEvent* event) {
+  if (mayDiscard()) event->accept();
+  else event->ignore();
+}
+
+}  // namespace gaspipe::netedit
