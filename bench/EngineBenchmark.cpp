@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/CompiledFormula.h"
-#include "engine/THIMathParse.h"
+#include "engine/Formula.h"
 
 // Every heap allocation of the process is counted, so that a benchmark can
 // report how many one request makes.
@@ -32,7 +32,7 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-struct Formula {
+struct BenchFormula {
   const char* name;
   const char* text;
   std::vector<double> arguments;
@@ -41,8 +41,8 @@ struct Formula {
 
 // The program's formula texts with arguments of a typical section: flow 1144,
 // density 0.72, length 41, standard diameter 150 mm, Reynolds number 186195.86.
-const std::vector<Formula>& formulas() {
-  static const std::vector<Formula> list = {
+const std::vector<BenchFormula>& formulas() {
+  static const std::vector<BenchFormula> list = {
       {"Diameter", "(((( %1 * %2 * %3) * ( %4 ^ %5 )) / ( %6))  ^ ( 1 / %7)) * 10",
        {0.022, 1144, 0.72, 1.13, 1.75, 4.39, 4.75},
        [](const double* a) { return std::pow(((a[0] * a[1] * a[2]) * std::pow(a[3], a[4])) / a[5], 1 / a[6]) * 10; }},
@@ -86,16 +86,16 @@ void reportAllocations(benchmark::State& state, long long before) {
 
 // One calculate request of the formula element, which runs its compiled
 // program (or reads its text afresh), pulling each argument from a source.
-void element(benchmark::State& state, const Formula& f, gaspipe::THIMathParse::Reading reading) {
-  gaspipe::THIMathParse element(static_cast<int>(f.arguments.size()), f.text, reading);
+void element(benchmark::State& state, const BenchFormula& f, gaspipe::Formula::Reading reading) {
+  gaspipe::Formula element(static_cast<int>(f.arguments.size()), f.text, reading);
   for (std::size_t k = 0; k < f.arguments.size(); ++k) {
     const double value = f.arguments[k];
-    element.setSource(static_cast<int>(k) + 1, [value] { return gaspipe::TData::real(value); });
+    element.setSource(static_cast<int>(k) + 1, [value] { return gaspipe::Value::real(value); });
   }
   double result = 0;
-  element.onResult = [&result](const gaspipe::TData& value) { result = value.realPayload(); };
+  element.onResult = [&result](const gaspipe::Value& value) { result = value.realPayload(); };
   element.calculate();
-  if (element.errorKind() != gaspipe::THIMathParse::NoError) state.SkipWithError("the formula failed");
+  if (element.errorKind() != gaspipe::Formula::NoError) state.SkipWithError("the formula failed");
   const long long before = g_allocations.load();
   for (auto _ : state) {
     element.calculate();
@@ -104,15 +104,15 @@ void element(benchmark::State& state, const Formula& f, gaspipe::THIMathParse::R
   reportAllocations(state, before);
 }
 
-void textElement(benchmark::State& state, const Formula& f) {
-  element(state, f, gaspipe::THIMathParse::Reading::Text);
+void textElement(benchmark::State& state, const BenchFormula& f) {
+  element(state, f, gaspipe::Formula::Reading::Text);
 }
-void compiledElement(benchmark::State& state, const Formula& f) {
-  element(state, f, gaspipe::THIMathParse::Reading::Compiled);
+void compiledElement(benchmark::State& state, const BenchFormula& f) {
+  element(state, f, gaspipe::Formula::Reading::Compiled);
 }
 
 // The compiled program on numbers the caller has already.
-void compiled(benchmark::State& state, const Formula& f) {
+void compiled(benchmark::State& state, const BenchFormula& f) {
   const gaspipe::CompiledFormula program = gaspipe::CompiledFormula::compile(f.text, static_cast<int>(f.arguments.size()));
   std::vector<double> a = f.arguments;
   if (program.evaluate(a).errorKind != gaspipe::formula::NoError) state.SkipWithError("the formula failed");
@@ -136,7 +136,7 @@ double log10Of(double x) { return std::log10(x); }
 struct MuParser {
   mu::Parser parser;
   std::array<double, 8> variables{};
-  explicit MuParser(const Formula& f) {
+  explicit MuParser(const BenchFormula& f) {
     parser.DefineFun("lg", log10Of);
     parser.DefineConst("pi", kPi);
     for (std::size_t k = 0; k < f.arguments.size(); ++k) {
@@ -148,7 +148,7 @@ struct MuParser {
   }
 };
 
-void muparserEval(benchmark::State& state, const Formula& f) {
+void muparserEval(benchmark::State& state, const BenchFormula& f) {
   MuParser mu(f);
   mu.parser.SetExpr(muparserText(f.text));
   mu.parser.Eval();
@@ -157,7 +157,7 @@ void muparserEval(benchmark::State& state, const Formula& f) {
   reportAllocations(state, before);
 }
 
-void handWritten(benchmark::State& state, const Formula& f) {
+void handWritten(benchmark::State& state, const BenchFormula& f) {
   std::vector<double> a = f.arguments;
   for (auto _ : state) {
     benchmark::DoNotOptimize(a.data());
@@ -177,7 +177,7 @@ int repeat(const std::string& what) {
   const std::string name = what.substr(0, slash);
   const std::string kind = what.substr(slash + 1, second - slash - 1);
   const long count = std::atol(what.c_str() + second + 1);
-  for (const Formula& f : formulas()) {
+  for (const BenchFormula& f : formulas()) {
     if (name != f.name) continue;
     std::vector<double> a = f.arguments;
     double sum = 0;
@@ -200,7 +200,7 @@ int repeat(const std::string& what) {
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]).rfind("--repeat=", 0) == 0) return repeat(argv[1] + 9);
-  for (const Formula& f : formulas()) {
+  for (const BenchFormula& f : formulas()) {
     const std::string name = f.name;
     benchmark::RegisterBenchmark((name + "/Compiled").c_str(), compiled, f);
     benchmark::RegisterBenchmark((name + "/MuparserEval").c_str(), muparserEval, f);

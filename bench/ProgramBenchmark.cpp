@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "cli/CalcRun.h"
-#include "engine/TData.h"
+#include "engine/Value.h"
 #include "hydraulic/HydraulicPage.h"
 #include "shell/Program.h"
 #include "ui/FileSystemWriter.h"
@@ -51,7 +51,7 @@ void hydraulicCycle(benchmark::State& state) {
       running = std::make_unique<RunningProgram>(category, material);
       state.ResumeTiming();
     }
-    running->program->hydraulicPage().input(HydraulicInput::Calculate, TData());
+    running->program->hydraulicPage().input(HydraulicInput::Calculate, Value());
   }
   if (!running->messages.messages().empty()) state.SkipWithError("the cycle showed a message");
 }

@@ -5,7 +5,7 @@
 #include "cli/Usage.h"
 #include "engine/Cp1251.h"
 #include "engine/NumberText.h"
-#include "engine/THIMathParse.h"
+#include "engine/Formula.h"
 
 namespace gaspipe::cli {
 
@@ -22,20 +22,20 @@ int runEval(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   std::vector<Text> arguments;
   for (; next < args.size(); ++next) arguments.push_back(toCp1251(args[next]));
 
-  THIMathParse element(static_cast<int>(arguments.size()), formula, THIMathParse::Reading::Text);
+  Formula element(static_cast<int>(arguments.size()), formula, Formula::Reading::Text);
   // Each argument's source is a text constant: it gives its text whether it is
   // read plainly (%k) or with a parameter (%k(x)), which it ignores.
   for (std::size_t k = 0; k < arguments.size(); ++k) {
     const int index = static_cast<int>(k + 1);
-    element.setSource(index, [&arguments, k] { return TData::text(arguments[k]); });
-    element.setParametrisedSource(index, [&arguments, k](const TData&) { return TData::text(arguments[k]); });
+    element.setSource(index, [&arguments, k] { return Value::text(arguments[k]); });
+    element.setParametrisedSource(index, [&arguments, k](const Value&) { return Value::text(arguments[k]); });
   }
   bool failed = false;
   element.onError = [&failed](int) { failed = true; };
-  element.calculate(TData());
+  element.calculate(Value());
 
   if (failed) {
-    out << (element.errorKind() == THIMathParse::SyntaxError ? "syntax error at " : "calculation error at ")
+    out << (element.errorKind() == Formula::SyntaxError ? "syntax error at " : "calculation error at ")
         << element.position() << '\n';
     return 1;
   }

@@ -128,7 +128,7 @@ void appendTrailJson(std::string& out, const std::vector<TrailCalculation>& trai
         object.word("kind", "selection");
         object.text("series", selection->series);
         object.number("design_diameter", selection->designDiameter);
-        object.number("standard_diameter", TData::text(selection->standardDiameter).toReal());
+        object.number("standard_diameter", Value::text(selection->standardDiameter).toReal());
       } else if (const auto* message = std::get_if<MessageStep>(&step)) {
         object.word("kind", "message");
         object.text("caption", message->caption);

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 
 // Conversion between UTF-8 (sources, terminal, Qt edge) and the program's
 // Windows-1251 texts. A character without a Windows-1251 byte becomes "?".

@@ -166,10 +166,10 @@ std::optional<double> roundToMultiple(double value, double step) {
   return ext::toDouble(ext::Extended(step) * n);
 }
 
-TData roundToStep(const TData& value, double step) {
+Value roundToStep(const Value& value, double step) {
   const double x = value.toReal();
   const std::optional<double> rounded = roundToMultiple(x, step);
-  return TData::real(rounded ? *rounded : x);
+  return Value::real(rounded ? *rounded : x);
 }
 
 bool isNumberText(std::string_view text) { return hasNumberSyntax(text, false); }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 
 // The program's number texts: its own conversions, its real formatting, step
 // rounding and the syntax check of number fields.
@@ -26,7 +26,7 @@ std::optional<double> roundToMultiple(double value, double step);
 // Step rounding of a result before it is shown: the value read as a real and
 // rounded to a multiple of step (a value whose quotient is out of range is
 // returned unchanged).
-TData roundToStep(const TData& value, double step);
+Value roundToStep(const Value& value, double step);
 
 // Number-field syntax (the text is lowered first).
 bool isNumberText(std::string_view text);

@@ -11,7 +11,7 @@
 
 #include "engine/CompiledFormula.h"
 #include "engine/MessageService.h"
-#include "engine/THIMathParse.h"
+#include "engine/Formula.h"
 
 namespace {
 
@@ -26,12 +26,12 @@ std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 // One formula element with argument sources that give the argument texts and
 // record every read (plain reads as k, parametrised ones as -k).
 struct Side {
-  gaspipe::THIMathParse element;
+  gaspipe::Formula element;
   RecordingMessages messages;
   std::vector<int> reads;
   int events = 0;
 
-  Side(int argumentCount, std::string_view formula, gaspipe::THIMathParse::Reading reading, bool eventConnected,
+  Side(int argumentCount, std::string_view formula, gaspipe::Formula::Reading reading, bool eventConnected,
        const std::vector<std::string_view>& pieces)
       : element(argumentCount, formula, reading) {
     element.setMessageService(&messages);
@@ -41,11 +41,11 @@ struct Side {
         const gaspipe::Text text(pieces[static_cast<std::size_t>(k)]);
         element.setSource(k, [this, k, text] {
           reads.push_back(k);
-          return gaspipe::TData::text(text);
+          return gaspipe::Value::text(text);
         });
-        element.setParametrisedSource(k, [this, k, text](const gaspipe::TData& x) {
+        element.setParametrisedSource(k, [this, k, text](const gaspipe::Value& x) {
           reads.push_back(-k);
-          return text.empty() ? gaspipe::TData() : gaspipe::TData::real(x.toReal());
+          return text.empty() ? gaspipe::Value() : gaspipe::Value::real(x.toReal());
         });
       }
     }
@@ -73,22 +73,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  using Reading = gaspipe::THIMathParse::Reading;
+  using Reading = gaspipe::Formula::Reading;
   Side compiled(argumentCount, pieces[0], Reading::Compiled, eventConnected, pieces);
   Side text(argumentCount, pieces[0], Reading::Text, eventConnected, pieces);
   const gaspipe::CompiledFormula program = gaspipe::CompiledFormula::compile(pieces[0], argumentCount);
   // The values the sources give, where every argument has one.
   std::vector<double> values;
   for (int k = 1; k <= argumentCount && static_cast<std::size_t>(k) < pieces.size(); ++k)
-    values.push_back(gaspipe::TData::text(gaspipe::Text(pieces[static_cast<std::size_t>(k)])).toReal());
+    values.push_back(gaspipe::Value::text(gaspipe::Text(pieces[static_cast<std::size_t>(k)])).toReal());
   const bool everyArgumentHasSource = static_cast<int>(values.size()) == argumentCount;
 
   for (int round = 0; round < 2; ++round) {
     const double previous = text.element.position() >= 0 ? 0.0 : text.element.result();
-    compiled.element.calculate(gaspipe::TData::text("5"));
-    text.element.calculate(gaspipe::TData::text("5"));
-    const gaspipe::THIMathParse& c = compiled.element;
-    const gaspipe::THIMathParse& t = text.element;
+    compiled.element.calculate(gaspipe::Value::text("5"));
+    text.element.calculate(gaspipe::Value::text("5"));
+    const gaspipe::Formula& c = compiled.element;
+    const gaspipe::Formula& t = text.element;
     if (c.errorKind() != t.errorKind() || c.position() != t.position() || bits(c.result()) != bits(t.result()))
       std::abort();
     if (compiled.reads != text.reads || compiled.events != text.events || compiled.messages.m_last != text.messages.m_last)
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const std::optional<double> b = t.argumentValue(k);
       if (a.has_value() != b.has_value() || (a && bits(*a) != bits(*b))) std::abort();
     }
-    if (c.errorKind() == gaspipe::THIMathParse::NoError) {
+    if (c.errorKind() == gaspipe::Formula::NoError) {
       if (!std::isfinite(c.result()) || c.position() != -1) std::abort();
       if (!c.readResult().isReal()) std::abort();
     } else {

@@ -7,7 +7,7 @@
 
 #include "engine/Cp1251.h"
 #include "engine/NumberText.h"
-#include "engine/TData.h"
+#include "engine/Value.h"
 
 // Input: any text; its first eight bytes also serve as a double.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -33,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (std::fabs(back - raw) > magnitude * 1e-12) std::abort();
     }
   }
-  const gaspipe::TData value = gaspipe::TData::real(raw);
+  const gaspipe::Value value = gaspipe::Value::real(raw);
   value.toInt();
-  gaspipe::compareData(gaspipe::TData::text(gaspipe::Text(text)), value, gaspipe::Relation::Less);
+  gaspipe::compareData(gaspipe::Value::text(gaspipe::Text(text)), value, gaspipe::Relation::Less);
   if (std::isfinite(raw)) {
     const std::optional<double> rounded = gaspipe::roundToMultiple(raw, 0.01);
     if (rounded && std::fabs(*rounded - raw) > 0.005000001 + std::fabs(raw) * 1e-15) std::abort();

@@ -10,9 +10,9 @@ void CoefficientTable::select(int index) {
   m_selected = index >= 0 && index < static_cast<int>(m_entries.size()) ? index : -1;
 }
 
-TData CoefficientTable::read() const {
-  if (m_selected < 0) return TData();
-  return TData::text(m_entries[static_cast<std::size_t>(m_selected)]);
+Value CoefficientTable::read() const {
+  if (m_selected < 0) return Value();
+  return Value::text(m_entries[static_cast<std::size_t>(m_selected)]);
 }
 
 }  // namespace gaspipe

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 
 namespace gaspipe {
 
@@ -14,7 +14,7 @@ public:
   // An index outside the table selects nothing.
   void select(int index);
   // The selected entry as a text value, the null value when none is selected.
-  TData read() const;
+  Value read() const;
 
 private:
   std::vector<Text> m_entries;

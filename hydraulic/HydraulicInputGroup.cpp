@@ -22,7 +22,7 @@ Text lossCaption(PressureMode mode) {
 
 }  // namespace
 
-HydraulicInputGroup::HydraulicInputGroup(GlobalVarTable& globals, MessageService* messages)
+HydraulicInputGroup::HydraulicInputGroup(SharedValues& globals, MessageService* messages)
     : m_messages(messages),
       m_categoryLabel(toCp1251("Категория сети"), true),
       m_lossLabel(toCp1251("Допустимые потери давления в сети (даПа)")),
@@ -40,12 +40,12 @@ HydraulicInputGroup::HydraulicInputGroup(GlobalVarTable& globals, MessageService
       m_m1Table({"5", "4.75"}),
       m_lossTable({"180", "120", "60", "0.18"}),
       m_aFormula(1, "(0.101325/(%1*162*pi^2))*10^0"),
-      m_categoryVar(globals, toCp1251("категория сети"), TData::text(toCp1251("Сеть низкого давления"))),
-      m_materialVar(globals, toCp1251("Материал газопровода"), TData::text(toCp1251("Сталь"))),
-      m_lossVar(globals, toCp1251("Допустимые потери"), TData::text("180")),
-      m_flowVar(globals, toCp1251("Стандартный расход 1"), TData::text("1144")),
-      m_densityVar(globals, toCp1251("Плотность газа"), TData::text("0.72")),
-      m_lengthVar(globals, toCp1251("Длина газопровода"), TData::text("41")) {
+      m_categoryVar(globals, toCp1251("категория сети"), Value::text(toCp1251("Сеть низкого давления"))),
+      m_materialVar(globals, toCp1251("Материал газопровода"), Value::text(toCp1251("Сталь"))),
+      m_lossVar(globals, toCp1251("Допустимые потери"), Value::text("180")),
+      m_flowVar(globals, toCp1251("Стандартный расход 1"), Value::text("1144")),
+      m_densityVar(globals, toCp1251("Плотность газа"), Value::text("0.72")),
+      m_lengthVar(globals, toCp1251("Длина газопровода"), Value::text("41")) {
   m_pressureField.setEnabled(false);
 
   m_aFormula.setSource(1, [this] { return m_pressureField.value(); });
@@ -54,10 +54,10 @@ HydraulicInputGroup::HydraulicInputGroup(GlobalVarTable& globals, MessageService
   m_categoryList.onChange = [this](int index) { categoryChosen(index); };
   m_materialList.onChange = [this](int index) { materialChosen(index); };
 
-  m_lossField.onChange = [this](double value) { m_lossVar.write(TData::real(value)); };
-  m_flowField.onChange = [this](double value) { m_flowVar.write(TData::real(value)); };
-  m_densityField.onChange = [this](double value) { m_densityVar.write(TData::real(value)); };
-  m_lengthField.onChange = [this](double value) { m_lengthVar.write(TData::real(value)); };
+  m_lossField.onChange = [this](double value) { m_lossVar.write(Value::real(value)); };
+  m_flowField.onChange = [this](double value) { m_flowVar.write(Value::real(value)); };
+  m_densityField.onChange = [this](double value) { m_densityVar.write(Value::real(value)); };
+  m_lengthField.onChange = [this](double value) { m_lengthVar.write(Value::real(value)); };
   m_pressureField.onChange = [this](double value) {
     if (onPressureChanged) onPressureChanged(value);
   };
@@ -71,7 +71,7 @@ void HydraulicInputGroup::refreshCoefficients() {
     // Only here is the pressure read: a value left in the field while it is
     // disabled for a low-pressure category is never checked.
     m_aFormula.calculate();
-    m_aField.setText(m_aFormula.errorKind() == THIMathParse::NoError ? m_aFormula.readResult().toText() : Text());
+    m_aField.setText(m_aFormula.errorKind() == Formula::NoError ? m_aFormula.readResult().toText() : Text());
   } else {
     m_aField.setText(Text());
   }
@@ -80,10 +80,10 @@ void HydraulicInputGroup::refreshCoefficients() {
   if (onCoefficientsRefreshed) onCoefficientsRefreshed();
 }
 
-void HydraulicInputGroup::setFlow(const TData& flow) { m_flowField.setText(flow.toText()); }
+void HydraulicInputGroup::setFlow(const Value& flow) { m_flowField.setText(flow.toText()); }
 
 void HydraulicInputGroup::categoryChosen(int index) {
-  m_categoryVar.write(TData::text(m_categoryList.selectedText()));
+  m_categoryVar.write(Value::text(m_categoryList.selectedText()));
   refreshCoefficients();
   m_lossField.setText(m_lossTable.read().toText());
   if (index < 0 || index > kMediumHighCategory) return;
@@ -95,7 +95,7 @@ void HydraulicInputGroup::categoryChosen(int index) {
 
 void HydraulicInputGroup::materialChosen(int index) {
   selectMaterialCoefficients(index);
-  m_materialVar.write(TData::text(m_materialList.selectedText()));
+  m_materialVar.write(Value::text(m_materialList.selectedText()));
 }
 
 void HydraulicInputGroup::selectMaterialCoefficients(int index) {

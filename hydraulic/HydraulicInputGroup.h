@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "engine/MessageService.h"
-#include "engine/THIGlobalVar.h"
-#include "engine/THIMathParse.h"
+#include "engine/SharedValues.h"
+#include "engine/Formula.h"
 #include "hydraulic/CoefficientTable.h"
 #include "pipeflow/PressureMode.h"
 #include "ui/DropDownList.h"
@@ -17,12 +17,11 @@ namespace gaspipe {
 // The input group "Исходные данные": network category, pipe material, the
 // five number fields, and the coefficient tables that the category and the
 // material select for the diameter formula.
-// Container id: TClassChildGroupBox_3F6FDB4.
 class HydraulicInputGroup {
 public:
   static constexpr int kMediumHighCategory = 3;
 
-  HydraulicInputGroup(GlobalVarTable& globals, MessageService* messages);
+  HydraulicInputGroup(SharedValues& globals, MessageService* messages);
   HydraulicInputGroup(const HydraulicInputGroup&) = delete;
   HydraulicInputGroup& operator=(const HydraulicInputGroup&) = delete;
 
@@ -30,7 +29,7 @@ public:
   // category, material and average pressure.
   void refreshCoefficients();
   // The flow sent by the velocity page.
-  void setFlow(const TData& flow);
+  void setFlow(const Value& flow);
 
   DropDownList& categoryList() { return m_categoryList; }
   DropDownList& materialList() { return m_materialList; }
@@ -55,7 +54,7 @@ public:
   const CoefficientTable& m1Table() const { return m_m1Table; }
   const CoefficientTable& lossTable() const { return m_lossTable; }
   // The formula of A at medium and high pressure, run at every refresh.
-  THIMathParse& coefficientAFormula() { return m_aFormula; }
+  Formula& coefficientAFormula() { return m_aFormula; }
 
   // A coefficient refresh has ended.
   std::function<void()> onCoefficientsRefreshed;
@@ -96,14 +95,14 @@ private:
   CoefficientTable m_mTable;
   CoefficientTable m_m1Table;
   CoefficientTable m_lossTable;
-  THIMathParse m_aFormula;
+  Formula m_aFormula;
 
-  THIGlobalVar m_categoryVar;
-  THIGlobalVar m_materialVar;
-  THIGlobalVar m_lossVar;
-  THIGlobalVar m_flowVar;
-  THIGlobalVar m_densityVar;
-  THIGlobalVar m_lengthVar;
+  SharedValue m_categoryVar;
+  SharedValue m_materialVar;
+  SharedValue m_lossVar;
+  SharedValue m_flowVar;
+  SharedValue m_densityVar;
+  SharedValue m_lengthVar;
 };
 
 }  // namespace gaspipe

@@ -16,7 +16,7 @@ enum Material { Steel = 0, Polyethylene = 1 };
 
 }  // namespace
 
-HydraulicPage::HydraulicPage(GlobalVarTable& globals, const PlatformServices& services, const FlowSettings* flow)
+HydraulicPage::HydraulicPage(SharedValues& globals, const PlatformServices& services, const FlowSettings* flow)
     : m_flowContext(flow, TrailPage::Hydraulic, services.messages),
       m_messages(m_flowContext.messages()),
       m_inputGroup(globals, m_messages),
@@ -32,33 +32,33 @@ HydraulicPage::HydraulicPage(GlobalVarTable& globals, const PlatformServices& se
                                catalogueSeries(flow::PipeMaterial::Steel).overflowReport),
       m_polyethyleneCatalogueSelector(catalogueSeries(flow::PipeMaterial::Polyethylene).rows,
                                       catalogueSeries(flow::PipeMaterial::Polyethylene).overflowReport) {
-  m_inputGroup.onCoefficientsRefreshed = [this] { emitOutput(HydraulicOutput::CoefficientsRefreshed, TData()); };
+  m_inputGroup.onCoefficientsRefreshed = [this] { emitOutput(HydraulicOutput::CoefficientsRefreshed, Value()); };
   m_inputGroup.onPressureModeChosen = [this](PressureMode mode) { pressureModeChosen(mode); };
-  m_inputGroup.onPressureChanged = [this](double pressure) { emitOutput(HydraulicOutput::AveragePressure, TData::real(pressure)); };
+  m_inputGroup.onPressureChanged = [this](double pressure) { emitOutput(HydraulicOutput::AveragePressure, Value::real(pressure)); };
 
-  m_resultGroup.onReynoldsNumber = [this](const TData& reynolds) { emitOutput(HydraulicOutput::ReynoldsNumber, reynolds); };
+  m_resultGroup.onReynoldsNumber = [this](const Value& reynolds) { emitOutput(HydraulicOutput::ReynoldsNumber, reynolds); };
   m_resultGroup.onPressureDropFormula = [this](const Text& formula) {
-    emitOutput(HydraulicOutput::PressureDropFormula, TData::text(formula));
+    emitOutput(HydraulicOutput::PressureDropFormula, Value::text(formula));
   };
   m_resultGroup.onPressureDropCaption = [this](const Text& caption) {
-    emitOutput(HydraulicOutput::PressureDropCaption, TData::text(caption));
+    emitOutput(HydraulicOutput::PressureDropCaption, Value::text(caption));
   };
 
   m_specificLoss.setSource(1, [this] { return m_inputGroup.lossField().value(); });
   m_specificLoss.setSource(2, [this] { return m_inputGroup.lengthField().value(); });
-  m_specificLoss.onResult = [this](const TData& loss) { m_resultGroup.showSpecificLoss(loss); };
+  m_specificLoss.onResult = [this](const Value& loss) { m_resultGroup.showSpecificLoss(loss); };
   m_specificLoss.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
   m_flowContext.watch(m_specificLoss, flow::kSpecificLossStep);
   m_flowContext.watch(m_inputGroup.coefficientAFormula(), hydraulic::kCoefficientAStep);
 
-  m_designDiameter.setSource(1, [this] { return TData::text(m_inputGroup.aField().text()); });
+  m_designDiameter.setSource(1, [this] { return Value::text(m_inputGroup.aField().text()); });
   m_designDiameter.setSource(2, [this] { return m_inputGroup.bTable().read(); });
   m_designDiameter.setSource(3, [this] { return m_inputGroup.densityField().value(); });
   m_designDiameter.setSource(4, [this] { return m_inputGroup.flowField().value(); });
   m_designDiameter.setSource(5, [this] { return m_inputGroup.mTable().read(); });
   m_designDiameter.setSource(6, [this] { return m_specificLoss.readResult(); });
   m_designDiameter.setSource(7, [this] { return m_inputGroup.m1Table().read(); });
-  m_designDiameter.onResult = [this](const TData& diameter) { m_resultGroup.showDesignDiameter(diameter); };
+  m_designDiameter.onResult = [this](const Value& diameter) { m_resultGroup.showDesignDiameter(diameter); };
   m_designDiameter.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
   m_flowContext.watch(m_designDiameter, hydraulic::kDesignDiameterStep);
 
@@ -66,7 +66,7 @@ HydraulicPage::HydraulicPage(GlobalVarTable& globals, const PlatformServices& se
                                               &m_polyethyleneCatalogueSelector}) {
     selector->setDiameterSource([this] { return m_designDiameter.readResult(); });
     selector->setMessageService(m_messages);
-    selector->onSelected = [this](const TData& standard, const StandardDiameterSelector::Row& row) {
+    selector->onSelected = [this](const Value& standard, const StandardDiameterSelector::Row& row) {
       Text series = m_inputGroup.materialList().selectedText();
       Text hint;
       if (!row.pipe.empty()) {
@@ -79,7 +79,7 @@ HydraulicPage::HydraulicPage(GlobalVarTable& globals, const PlatformServices& se
   }
 }
 
-void HydraulicPage::input(int index, const TData& value) {
+void HydraulicPage::input(int index, const Value& value) {
   switch (static_cast<HydraulicInput>(index)) {
     case HydraulicInput::BringToFront:
       if (onBringToFront) onBringToFront();
@@ -110,7 +110,7 @@ void HydraulicPage::calculate() {
   }
   m_resultGroup.endRun();
   m_resultGroup.startBlink();
-  emitOutput(HydraulicOutput::CalculationEnded, TData());
+  emitOutput(HydraulicOutput::CalculationEnded, Value());
 }
 
 bool HydraulicPage::inputsArePossible() {
@@ -142,9 +142,9 @@ void HydraulicPage::pressureModeChosen(PressureMode mode) {
   m_flowContext.setMode(mode);
   // The specific loss is in the unit of the category's diameter formula: Pa/m
   // at low pressure, MPa/m at medium and high pressure.
-  m_specificLoss.setFormula(TData::text(Text(formulasOf(mode).specificLoss)));
+  m_specificLoss.setFormula(Value::text(Text(formulasOf(mode).specificLoss)));
   m_resultGroup.applyVelocityMode(mode);
-  emitOutput(mode == PressureMode::Low ? HydraulicOutput::LowPressureChosen : HydraulicOutput::MediumHighChosen, TData());
+  emitOutput(mode == PressureMode::Low ? HydraulicOutput::LowPressureChosen : HydraulicOutput::MediumHighChosen, Value());
   m_resultGroup.applyLossesMode(mode);
 }
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/THIGlobalVar.h"
-#include "engine/THIMathParse.h"
+#include "engine/SharedValues.h"
+#include "engine/Formula.h"
 #include "pipeflow/FlowContext.h"
 #include "pipeflow/FlowSettings.h"
 #include "hydraulic/HydraulicResultGroup.h"
@@ -20,18 +20,17 @@ namespace gaspipe {
 // computes the specific loss and the design diameter, brings the diameter to
 // the standard series of the material and checks the standard diameter.
 // Its ports are HydraulicInput and HydraulicOutput.
-// Container id: TClassChildPanel_2F514A4.
 class HydraulicPage : public Page {
 public:
 
   // flow: the friction method and trail the program's settings decide; without
   // it the program method, and nothing recorded.
-  HydraulicPage(GlobalVarTable& globals, const PlatformServices& services, const FlowSettings* flow = nullptr);
+  HydraulicPage(SharedValues& globals, const PlatformServices& services, const FlowSettings* flow = nullptr);
   HydraulicPage(const HydraulicPage&) = delete;
   HydraulicPage& operator=(const HydraulicPage&) = delete;
 
   using Page::input;
-  void input(int index, const TData& value) override;
+  void input(int index, const Value& value) override;
   // The calculation cycle; every step runs whether or not an earlier one failed.
   void calculate();
 
@@ -64,10 +63,10 @@ public:
   std::string_view velocityFormula() const { return m_resultGroup.velocityFormula(); }
   std::string_view frictionFormula() { return m_resultGroup.reynoldsUnit().frictionFormula(); }
   std::string_view pressureDropFormula() const { return m_resultGroup.pressureDropFormula(); }
-  const TData& standardDiameterStore() const { return m_resultGroup.standardDiameterStore(); }
+  const Value& standardDiameterStore() const { return m_resultGroup.standardDiameterStore(); }
   // The unrounded results of the two first steps (the error value after a failure).
-  TData specificLossResult() const { return m_specificLoss.readResult(); }
-  TData designDiameterResult() const { return m_designDiameter.readResult(); }
+  Value specificLossResult() const { return m_specificLoss.readResult(); }
+  Value designDiameterResult() const { return m_designDiameter.readResult(); }
 
   StandardDiameterSelector& steelSelector() { return m_steelSelector; }
   StandardDiameterSelector& polyethyleneSelector() { return m_polyethyleneSelector; }
@@ -83,8 +82,8 @@ private:
   MessageService* m_messages;
   HydraulicInputGroup m_inputGroup;
   HydraulicResultGroup m_resultGroup;
-  THIMathParse m_specificLoss;
-  THIMathParse m_designDiameter;
+  Formula m_specificLoss;
+  Formula m_designDiameter;
   StandardDiameterSelector m_steelSelector;
   StandardDiameterSelector m_polyethyleneSelector;
   // The same materials' pipes from the catalogue, by inner diameter.

@@ -29,7 +29,7 @@ LossesCaptions lossesCaptions(PressureMode mode) {
 
 }  // namespace
 
-HydraulicResultGroup::HydraulicResultGroup(GlobalVarTable& globals, MessageService* messages, Source flow,
+HydraulicResultGroup::HydraulicResultGroup(SharedValues& globals, MessageService* messages, Source flow,
                                            Source pressure, Source loss, FlowContext& context)
     : m_messages(messages),
       m_context(context),
@@ -41,10 +41,10 @@ HydraulicResultGroup::HydraulicResultGroup(GlobalVarTable& globals, MessageServi
       m_velocityLabel(toCp1251("Скорость газа (м/сек)"), true),
       m_reynoldsLabel(toCp1251("Число Рейнольдса"), true),
       m_pressureDropCaption(toCp1251(lossesCaptions(PressureMode::Low).pressureDrop)),
-      m_designDiameterVar(globals, toCp1251("расчетный диаметр"), TData::text("0")),
+      m_designDiameterVar(globals, toCp1251("расчетный диаметр"), Value::text("0")),
       m_standardDiameterVar(globals, toCp1251("стандартный диаметр 1")),
       m_specificLossVar(globals, toCp1251("Удельные потери")),
-      m_densityVar(globals, toCp1251("Плотность газа"), TData::text("0.72")),
+      m_densityVar(globals, toCp1251("Плотность газа"), Value::text("0.72")),
       m_lengthVar(globals, toCp1251("Длина газопровода")),
       m_materialVar(globals, toCp1251("Материал газопровода")),
       m_velocity(3, kInitialVelocityFormula),
@@ -56,15 +56,15 @@ HydraulicResultGroup::HydraulicResultGroup(GlobalVarTable& globals, MessageServi
   m_standardDiameterField.setReadOnly(true);
   m_specificLossField.setReadOnly(true);
 
-  m_designDiameterField.onChange = [this](double diameter) { m_designDiameterVar.write(TData::real(diameter)); };
+  m_designDiameterField.onChange = [this](double diameter) { m_designDiameterVar.write(Value::real(diameter)); };
   m_standardDiameterField.onChange = [this](const Text&) { velocityStep(); };
-  m_specificLossCaption.onClick = [this] { m_specificLossVar.write(TData()); };
+  m_specificLossCaption.onClick = [this] { m_specificLossVar.write(Value()); };
 
   m_velocity.setSource(1, flow);
   m_velocity.setSource(2, [this] { return m_standardDiameterStore; });
   m_velocity.setSource(3, m_pressure);
-  m_velocity.onResult = [this](const TData& velocity) {
-    const TData rounded = roundToStep(velocity, 0.01);
+  m_velocity.onResult = [this](const Value& velocity) {
+    const Value rounded = roundToStep(velocity, 0.01);
     m_context.rounded(0.01, rounded);
     m_velocityField.highlightedDisplay(rounded, m_limit.colourFor(rounded));
     m_setInRun.set(Velocity);
@@ -76,44 +76,44 @@ HydraulicResultGroup::HydraulicResultGroup(GlobalVarTable& globals, MessageServi
   m_pressureDrop.setSource(2, std::move(flow));
   m_pressureDrop.setSource(3, [this] { return m_densityVar.read(); });
   m_pressureDrop.setSource(4, [this] { return m_lengthVar.read(); });
-  m_pressureDrop.setSource(5, [this] { return TData::text(m_standardDiameterField.text()); });
-  m_pressureDrop.setSource(6, [] { return TData::text(Text(flow::kAtmosphericPressure)); });
-  m_pressureDrop.onResult = [this](const TData& drop) {
-    const TData rounded = roundToStep(drop, 0.000001);
+  m_pressureDrop.setSource(5, [this] { return Value::text(m_standardDiameterField.text()); });
+  m_pressureDrop.setSource(6, [] { return Value::text(Text(flow::kAtmosphericPressure)); });
+  m_pressureDrop.onResult = [this](const Value& drop) {
+    const Value rounded = roundToStep(drop, 0.000001);
     m_context.rounded(0.000001, rounded);
     const PressureMode mode = m_context.mode();
-    const PressureDropBudget budget(mode, m_loss(), mode == PressureMode::Low ? TData() : m_pressure());
+    const PressureDropBudget budget(mode, m_loss(), mode == PressureMode::Low ? Value() : m_pressure());
     pushPressureDrop(m_pressureDropField, rounded, budget, m_context.method());
     m_setInRun.set(PressureDrop);
   };
   m_pressureDrop.onError = [this](int) { showDataError(m_messages, ErrorCaption::CheckStep); };
   m_context.watch(m_pressureDrop, flow::kPressureDropStep);
 
-  m_reynoldsUnit.onReynoldsNumber = [this](const TData& reynolds) {
+  m_reynoldsUnit.onReynoldsNumber = [this](const Value& reynolds) {
     if (onReynoldsNumber) onReynoldsNumber(reynolds);
   };
-  m_reynoldsUnit.onShow = [this](const TData& reynolds, ColourValue colour) {
+  m_reynoldsUnit.onShow = [this](const Value& reynolds, ColourValue colour) {
     m_reynoldsField.highlightedDisplay(reynolds, colour);
     m_setInRun.set(Reynolds);
   };
-  m_reynoldsUnit.onFriction = [this](const TData& friction) { m_pressureDrop.calculate(friction); };
+  m_reynoldsUnit.onFriction = [this](const Value& friction) { m_pressureDrop.calculate(friction); };
 }
 
-void HydraulicResultGroup::showDesignDiameter(const TData& diameter) {
-  const TData rounded = roundToStep(diameter, 0.01);
+void HydraulicResultGroup::showDesignDiameter(const Value& diameter) {
+  const Value rounded = roundToStep(diameter, 0.01);
   m_context.rounded(0.01, rounded);
   m_designDiameterField.setText(rounded.toText());
   m_setInRun.set(DesignDiameter);
 }
 
-void HydraulicResultGroup::showSpecificLoss(const TData& specificLoss) {
-  const TData rounded = roundToStep(specificLoss, 0.000001);
+void HydraulicResultGroup::showSpecificLoss(const Value& specificLoss) {
+  const Value rounded = roundToStep(specificLoss, 0.000001);
   m_context.rounded(0.000001, rounded);
   m_specificLossField.setText(rounded.toText());
   m_setInRun.set(SpecificLoss);
 }
 
-void HydraulicResultGroup::setStandardDiameter(const TData& standardDiameter, const Text& hint) {
+void HydraulicResultGroup::setStandardDiameter(const Value& standardDiameter, const Text& hint) {
   m_standardDiameterStore = standardDiameter;
   m_setInRun.set(StandardDiameter);
   m_standardDiameterField.setHint(hint);
@@ -123,7 +123,7 @@ void HydraulicResultGroup::setStandardDiameter(const TData& standardDiameter, co
 void HydraulicResultGroup::beginRun() {
   m_setInRun.reset();
   // The checks run on the diameter this run selects, or on none.
-  m_standardDiameterStore = TData();
+  m_standardDiameterStore = Value();
 }
 
 void HydraulicResultGroup::endRun() {
@@ -131,7 +131,7 @@ void HydraulicResultGroup::endRun() {
   if (!m_setInRun[StandardDiameter]) {
     m_standardDiameterField.clear();
     // The velocity page then imports no diameter either.
-    m_standardDiameterVar.write(TData());
+    m_standardDiameterVar.write(Value());
   }
   if (!m_setInRun[SpecificLoss]) m_specificLossField.clear();
   if (!m_setInRun[Velocity]) m_velocityField.clear();
@@ -141,7 +141,7 @@ void HydraulicResultGroup::endRun() {
 
 void HydraulicResultGroup::applyVelocityMode(PressureMode mode) {
   const PressureModeFormulas formulas = formulasOf(mode);
-  m_velocity.setFormula(TData::text(Text(formulas.velocity)));
+  m_velocity.setFormula(Value::text(Text(formulas.velocity)));
   m_limit.setLimit(Text(formulas.velocityLimit));
 }
 
@@ -149,7 +149,7 @@ void HydraulicResultGroup::applyLossesMode(PressureMode mode) {
   const LossesCaptions captions = lossesCaptions(mode);
   m_specificLossCaption.setCaption(toCp1251(captions.specificLoss));
   const Text formula(formulasOf(mode).pressureDrop);
-  m_pressureDrop.setFormula(TData::text(formula));
+  m_pressureDrop.setFormula(Value::text(formula));
   if (onPressureDropFormula) onPressureDropFormula(formula);
   const Text caption = toCp1251(captions.pressureDrop);
   if (onPressureDropCaption) onPressureDropCaption(caption);
@@ -160,7 +160,7 @@ void HydraulicResultGroup::calculateReynolds() { m_reynoldsUnit.calculate(); }
 
 void HydraulicResultGroup::velocityStep() {
   m_velocity.calculate();
-  m_standardDiameterVar.write(TData::text(m_standardDiameterField.text()));
+  m_standardDiameterVar.write(Value::text(m_standardDiameterField.text()));
 }
 
 }  // namespace gaspipe

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/MessageService.h"
-#include "engine/THIGlobalVar.h"
-#include "engine/THIMathParse.h"
+#include "engine/SharedValues.h"
+#include "engine/Formula.h"
 #include "pipeflow/FlowContext.h"
 #include "pipeflow/PressureMode.h"
 #include "pipeflow/VelocityLimitCheck.h"
@@ -22,24 +22,23 @@ namespace gaspipe {
 // The result group "Результат расчета": shows the results of a calculation,
 // checks the chosen standard diameter (velocity, Reynolds number, friction,
 // pressure drop) and publishes the design and standard diameters.
-// Container id: TClassChildGroupBox_2F57310.
 class HydraulicResultGroup {
 public:
-  using Source = std::function<TData()>;
+  using Source = std::function<Value()>;
 
   // flow, pressure and loss: the input group's flow, average-pressure and
   // permissible-loss fields; context: the page's friction method and trail.
-  HydraulicResultGroup(GlobalVarTable& globals, MessageService* messages, Source flow, Source pressure, Source loss,
+  HydraulicResultGroup(SharedValues& globals, MessageService* messages, Source flow, Source pressure, Source loss,
                        FlowContext& context);
   HydraulicResultGroup(const HydraulicResultGroup&) = delete;
   HydraulicResultGroup& operator=(const HydraulicResultGroup&) = delete;
 
-  void showDesignDiameter(const TData& diameter);
-  void showSpecificLoss(const TData& specificLoss);
+  void showDesignDiameter(const Value& diameter);
+  void showSpecificLoss(const Value& specificLoss);
   // A selected standard diameter: stored, then shown, which runs the velocity
   // step (every setting of the field counts as a change). hint names the
   // pipe where it comes from the catalogue.
-  void setStandardDiameter(const TData& standardDiameter, const Text& hint = Text());
+  void setStandardDiameter(const Value& standardDiameter, const Text& hint = Text());
   void applyVelocityMode(PressureMode mode);
   void applyLossesMode(PressureMode mode);
   // Reynolds number, friction factor and pressure drop on the stored diameter.
@@ -65,14 +64,14 @@ public:
   ColouredTextField& reynoldsField() { return m_reynoldsField; }
   ColouredTextField& pressureDropField() { return m_pressureDropField; }
 
-  const TData& standardDiameterStore() const { return m_standardDiameterStore; }
+  const Value& standardDiameterStore() const { return m_standardDiameterStore; }
   std::string_view velocityFormula() const { return m_velocity.formula(); }
   std::string_view pressureDropFormula() const { return m_pressureDrop.formula(); }
   const Text& velocityLimit() const { return m_limit.limit(); }
   ReynoldsUnit& reynoldsUnit() { return m_reynoldsUnit; }
   StandardDiameterBlink& blink() { return m_blink; }
 
-  std::function<void(const TData& reynolds)> onReynoldsNumber;
+  std::function<void(const Value& reynolds)> onReynoldsNumber;
   std::function<void(const Text& formula)> onPressureDropFormula;
   std::function<void(const Text& caption)> onPressureDropCaption;
 
@@ -101,16 +100,16 @@ private:
   ColouredTextField m_reynoldsField;
   ColouredTextField m_pressureDropField;
 
-  THIGlobalVar m_designDiameterVar;
-  THIGlobalVar m_standardDiameterVar;
-  THIGlobalVar m_specificLossVar;
-  THIGlobalVar m_densityVar;
-  THIGlobalVar m_lengthVar;
-  THIGlobalVar m_materialVar;
+  SharedValue m_designDiameterVar;
+  SharedValue m_standardDiameterVar;
+  SharedValue m_specificLossVar;
+  SharedValue m_densityVar;
+  SharedValue m_lengthVar;
+  SharedValue m_materialVar;
 
-  TData m_standardDiameterStore;
-  THIMathParse m_velocity;
-  THIMathParse m_pressureDrop;
+  Value m_standardDiameterStore;
+  Formula m_velocity;
+  Formula m_pressureDrop;
   VelocityLimitCheck m_limit;
   ReynoldsUnit m_reynoldsUnit;
   StandardDiameterBlink m_blink;

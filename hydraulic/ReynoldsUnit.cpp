@@ -18,26 +18,26 @@ ReynoldsUnit::ReynoldsUnit(Source flow, Source storedDiameter, MessageService* m
       m_friction(m_context, std::move(material), [this] { return m_diameterCopy; }) {
   m_reynolds.setSource(1, std::move(flow));
   m_reynolds.setSource(2, [this] { return m_diameterCopy; });
-  m_reynolds.setSource(3, [] { return TData::text(Text(flow::kKinematicViscosity)); });
-  m_reynolds.onResult = [this](const TData& reynolds) { onReynoldsResult(reynolds); };
+  m_reynolds.setSource(3, [] { return Value::text(Text(flow::kKinematicViscosity)); });
+  m_reynolds.onResult = [this](const Value& reynolds) { onReynoldsResult(reynolds); };
   m_reynolds.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
   m_context.watch(m_reynolds, flow::kReynoldsStep);
 
   // The Reynolds number the regime was read from is the triggering value of
   // the friction step.
-  m_friction.element().onResult = [this](const TData& friction) {
+  m_friction.element().onResult = [this](const Value& friction) {
     if (onFriction) onFriction(friction);
   };
   m_friction.element().onError = [this](int) { showDataError(m_messages, ErrorCaption::CheckStep); };
 }
 
 void ReynoldsUnit::calculate() {
-  m_diameterCopy = m_storedDiameter ? m_storedDiameter() : TData();
+  m_diameterCopy = m_storedDiameter ? m_storedDiameter() : Value();
   m_reynolds.calculate();
 }
 
-void ReynoldsUnit::onReynoldsResult(const TData& reynolds) {
-  const TData rounded = roundToStep(reynolds, 0.01);
+void ReynoldsUnit::onReynoldsResult(const Value& reynolds) {
+  const Value rounded = roundToStep(reynolds, 0.01);
   m_context.rounded(0.01, rounded);
   if (onReynoldsNumber) onReynoldsNumber(rounded);
   // The colour is settled before the formula, and both before the display.

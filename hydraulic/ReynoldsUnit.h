@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/MessageService.h"
-#include "engine/THIMathParse.h"
+#include "engine/Formula.h"
 #include "pipeflow/FlowContext.h"
 #include "pipeflow/FrictionStep.h"
 #include "ui/Colours.h"
@@ -15,10 +15,9 @@ namespace gaspipe {
 // the Reynolds number, picks the friction formula of the flow regime and
 // evaluates the friction factor: on the rounded number under the program
 // method, on the unrounded one under the code method.
-// Container id: TClassMultiElementEx_2FC5048.
 class ReynoldsUnit {
 public:
-  using Source = std::function<TData()>;
+  using Source = std::function<Value()>;
 
   // flow: the design flow; storedDiameter: the standard diameter store;
   // material: the value naming the pipe material. Without a context the
@@ -30,26 +29,26 @@ public:
 
   void calculate();
 
-  const TData& diameterCopy() const { return m_diameterCopy; }
+  const Value& diameterCopy() const { return m_diameterCopy; }
   std::string_view frictionFormula() const { return m_friction.formula(); }
   FlowContext& context() { return m_context; }
 
   // The rounded Reynolds number, as soon as it is known.
-  std::function<void(const TData& reynolds)> onReynoldsNumber;
+  std::function<void(const Value& reynolds)> onReynoldsNumber;
   // The rounded Reynolds number with the colour of its regime.
-  std::function<void(const TData& reynolds, ColourValue colour)> onShow;
+  std::function<void(const Value& reynolds, ColourValue colour)> onShow;
   // The friction factor, unrounded.
-  std::function<void(const TData& friction)> onFriction;
+  std::function<void(const Value& friction)> onFriction;
 
 private:
-  void onReynoldsResult(const TData& reynolds);
+  void onReynoldsResult(const Value& reynolds);
 
   Source m_storedDiameter;
   MessageService* m_messages;
   FlowContext m_defaultContext{nullptr, TrailPage::Hydraulic, nullptr};
   FlowContext& m_context;
-  TData m_diameterCopy;
-  THIMathParse m_reynolds;
+  Value m_diameterCopy;
+  Formula m_reynolds;
   FrictionStep m_friction;
 };
 

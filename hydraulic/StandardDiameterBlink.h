@@ -7,7 +7,6 @@ namespace gaspipe {
 
 // The blink of the standard-diameter field after a calculation: eleven ticks
 // of 250 ms that enable and disable the field in turn, ending enabled.
-// Container id: TClassMultiElementEx_2FBDBF8.
 class StandardDiameterBlink {
 public:
   static constexpr int kIntervalMs = 250;

@@ -21,12 +21,12 @@ StandardDiameterSelector::StandardDiameterSelector(std::vector<Row> rows, Overfl
     : m_rows(std::move(rows)), m_overflowReport(overflowReport) {}
 
 void StandardDiameterSelector::select() {
-  TData diameter;
+  Value diameter;
   for (const Row& row : m_rows) {
-    diameter = m_designDiameter ? m_designDiameter() : TData();
+    diameter = m_designDiameter ? m_designDiameter() : Value();
     // A null diameter (a failed diameter step) compares as "no" with every row.
-    if (compareData(diameter, TData::text(row.threshold), Relation::LessEqual)) {
-      if (onSelected) onSelected(TData::text(row.diameter), row);
+    if (compareData(diameter, Value::text(row.threshold), Relation::LessEqual)) {
+      if (onSelected) onSelected(Value::text(row.diameter), row);
       return;
     }
   }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/MessageService.h"
-#include "engine/TData.h"
+#include "engine/Value.h"
 
 namespace gaspipe {
 
@@ -34,7 +34,7 @@ public:
 
   // Reads the design diameter afresh for every row, so a step that changes it
   // meanwhile is seen at once.
-  void setDiameterSource(std::function<TData()> designDiameter) { m_designDiameter = std::move(designDiameter); }
+  void setDiameterSource(std::function<Value()> designDiameter) { m_designDiameter = std::move(designDiameter); }
   void setMessageService(MessageService* messages) { m_messages = messages; }
 
   void select();
@@ -42,12 +42,12 @@ public:
   const std::vector<Row>& rows() const { return m_rows; }
 
   // The chosen standard diameter, as its text value, and its row.
-  std::function<void(const TData& standardDiameter, const Row& row)> onSelected;
+  std::function<void(const Value& standardDiameter, const Row& row)> onSelected;
 
 private:
   std::vector<Row> m_rows;
   OverflowReport m_overflowReport;
-  std::function<TData()> m_designDiameter;
+  std::function<Value()> m_designDiameter;
   MessageService* m_messages = nullptr;
 };
 

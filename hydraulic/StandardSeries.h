@@ -15,14 +15,14 @@ struct StandardSeries {
 
 // Steel: the nearest larger standard diameter, 16 to 1200 mm. Beyond 1200 mm
 // the user is told that no such pipe exists; a failed diameter step has
-// already shown its own box (container id TClassMultiElement_2F94688).
+// already shown its own box.
 const StandardSeries& steelSeries();
 // The pipes of the material in the program's catalogue, by inner diameter:
 // the smallest whose inner diameter is not below the design diameter; the
 // overflow reported as by the material's standard series.
 const StandardSeries& catalogueSeries(flow::PipeMaterial material);
 // Polyethylene: the nearest smaller standard diameter, 20 to 400 mm; each
-// band ends 0.1 mm before the next size (container id TClassMultiElement_2F9E648).
+// band ends 0.1 mm before the next size.
 const StandardSeries& polyethyleneSeries();
 
 }  // namespace gaspipe

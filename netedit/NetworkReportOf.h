@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 #include "network/NetworkModel.h"
 #include "network/NetworkResult.h"
 #include "ui/PlatformServices.h"

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 #include "pipeflow/FlowFormulas.h"
 
 namespace gaspipe::network {
 namespace {
 
-double numberOf(std::string_view text) { return TData::text(Text(text)).toReal(); }
+double numberOf(std::string_view text) { return Value::text(Text(text)).toReal(); }
 
 }  // namespace
 

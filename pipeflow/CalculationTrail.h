@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 #include "pipeflow/FrictionRule.h"
 #include "pipeflow/PressureMode.h"
 

@@ -29,11 +29,11 @@ TrailCalculation* FlowContext::record() {
   return m_settings->trail->record(m_page);
 }
 
-void FlowContext::watch(THIMathParse& element, const StepDescription& description) {
-  element.onEvaluated = [this, &description](const THIMathParse& e) { recordEvaluation(e, description); };
+void FlowContext::watch(Formula& element, const StepDescription& description) {
+  element.onEvaluated = [this, &description](const Formula& e) { recordEvaluation(e, description); };
 }
 
-void FlowContext::recordEvaluation(const THIMathParse& element, const StepDescription& description) {
+void FlowContext::recordEvaluation(const Formula& element, const StepDescription& description) {
   TrailCalculation* calculation = record();
   if (!calculation) return;
   FormulaStep step;
@@ -46,7 +46,7 @@ void FlowContext::recordEvaluation(const THIMathParse& element, const StepDescri
                                 *value});
     }
   }
-  step.succeeded = element.errorKind() == THIMathParse::NoError;
+  step.succeeded = element.errorKind() == Formula::NoError;
   if (step.succeeded) {
     step.value = element.result();
   } else {
@@ -56,7 +56,7 @@ void FlowContext::recordEvaluation(const THIMathParse& element, const StepDescri
   calculation->steps.emplace_back(std::move(step));
 }
 
-void FlowContext::rounded(double step, const TData& rounded) {
+void FlowContext::rounded(double step, const Value& rounded) {
   TrailCalculation* calculation = record();
   if (!calculation) return;
   for (auto it = calculation->steps.rbegin(); it != calculation->steps.rend(); ++it) {
@@ -72,7 +72,7 @@ void FlowContext::regime(const FrictionChoice& choice) {
   if (TrailCalculation* calculation = record()) calculation->steps.emplace_back(RegimeStep{choice});
 }
 
-void FlowContext::selection(const Text& series, const TData& designDiameter, const TData& standardDiameter) {
+void FlowContext::selection(const Text& series, const Value& designDiameter, const Value& standardDiameter) {
   if (TrailCalculation* calculation = record()) {
     calculation->steps.emplace_back(SelectionStep{series, designDiameter.toReal(), standardDiameter.toText()});
   }

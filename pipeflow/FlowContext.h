@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/MessageService.h"
-#include "engine/THIMathParse.h"
+#include "engine/Formula.h"
 #include "pipeflow/CalculationTrail.h"
 #include "pipeflow/FlowSettings.h"
 #include "pipeflow/PressureMode.h"
@@ -58,11 +58,11 @@ public:
   Calculation calculation() { return Calculation(*this); }
 
   // Records every evaluation of element; description must outlive it.
-  void watch(THIMathParse& element, const StepDescription& description);
+  void watch(Formula& element, const StepDescription& description);
   // The rounding the page applied to the result of the step recorded last.
-  void rounded(double step, const TData& rounded);
+  void rounded(double step, const Value& rounded);
   void regime(const FrictionChoice& choice);
-  void selection(const Text& series, const TData& designDiameter, const TData& standardDiameter);
+  void selection(const Text& series, const Value& designDiameter, const Value& standardDiameter);
 
   // Shows a box through the page's service and records it; none when the page
   // has no service.
@@ -82,7 +82,7 @@ private:
 
   // The page's open record, or none when nothing is being recorded.
   TrailCalculation* record();
-  void recordEvaluation(const THIMathParse& element, const StepDescription& description);
+  void recordEvaluation(const Formula& element, const StepDescription& description);
 
   const FlowSettings* m_settings;
   TrailPage m_page;

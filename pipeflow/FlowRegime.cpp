@@ -4,9 +4,9 @@
 
 namespace gaspipe {
 
-FlowRegime regimeOf(const TData& roundedReynolds) {
+FlowRegime regimeOf(const Value& roundedReynolds) {
   const bool turbulent =
-      compareData(roundedReynolds, TData::text(Text(flow::kRegimeThreshold)), Relation::Greater);
+      compareData(roundedReynolds, Value::text(Text(flow::kRegimeThreshold)), Relation::Greater);
   if (turbulent) return {true, flow::kTurbulentFriction, kRed};
   return {false, flow::kBlasiusFriction, kBlack};
 }

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 #include "ui/Colours.h"
 
 namespace gaspipe {
@@ -16,6 +16,6 @@ struct FlowRegime {
   ColourValue colour;
 };
 
-FlowRegime regimeOf(const TData& roundedReynolds);
+FlowRegime regimeOf(const Value& roundedReynolds);
 
 }  // namespace gaspipe

@@ -8,17 +8,17 @@ namespace gaspipe {
 namespace {
 
 bool below(double value, std::string_view limit) {
-  return compareData(TData::real(value), TData::text(Text(limit)), Relation::Less);
+  return compareData(Value::real(value), Value::text(Text(limit)), Relation::Less);
 }
 
 bool above(double value, std::string_view limit) {
-  return compareData(TData::real(value), TData::text(Text(limit)), Relation::Greater);
+  return compareData(Value::real(value), Value::text(Text(limit)), Relation::Greater);
 }
 
 }  // namespace
 
-FrictionChoice chooseFriction(FrictionMethod method, const TData& reynolds, const TData& rounded,
-                              const TData& roughness, const TData& diameter) {
+FrictionChoice chooseFriction(FrictionMethod method, const Value& reynolds, const Value& rounded,
+                              const Value& roughness, const Value& diameter) {
   const FlowRegime shown = regimeOf(rounded);
   if (method == FrictionMethod::Program) return {method, shown.frictionFormula, shown.colour, rounded, std::nullopt};
 
@@ -50,7 +50,7 @@ Text frictionMethodHint(FrictionMethod method) {
   return toCp1251("Рассчитано по СП 42-101-2003: коэффициент трения по режиму течения и шероховатости труб");
 }
 
-std::string_view roughnessOf(const TData& material) {
+std::string_view roughnessOf(const Value& material) {
   static const Text kPolyethylene = toCp1251("Полиэтилен");
   return material.toText() == kPolyethylene ? flow::kPolyethyleneRoughness : flow::kSteelRoughness;
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 #include "ui/Colours.h"
 
 namespace gaspipe {
@@ -30,15 +30,15 @@ struct FrictionChoice {
   // The Reynolds field's colour: red above 100000 under either method.
   ColourValue colour;
   // The Reynolds number the formula was chosen by and is evaluated on.
-  TData reynolds;
+  Value reynolds;
   std::optional<CodeRegime> code;  // under the code method
 };
 
 // reynolds is the unrounded number, rounded the one the field shows; the
 // program method goes by the rounded one. roughness (a number text, cm) and
 // diameter (mm) are read under the code method only.
-FrictionChoice chooseFriction(FrictionMethod method, const TData& reynolds, const TData& rounded,
-                              const TData& roughness, const TData& diameter);
+FrictionChoice chooseFriction(FrictionMethod method, const Value& reynolds, const Value& rounded,
+                              const Value& roughness, const Value& diameter);
 
 // The method's name: "как в программе" or "по СП 42-101-2003" (Windows-1251).
 Text frictionMethodName(FrictionMethod method);
@@ -48,6 +48,6 @@ Text frictionMethodHint(FrictionMethod method);
 
 // The wall roughness of the pipe material named by "Материал газопровода":
 // polyethylene is smooth, anything else is taken for steel.
-std::string_view roughnessOf(const TData& material);
+std::string_view roughnessOf(const Value& material);
 
 }  // namespace gaspipe

@@ -12,18 +12,18 @@ FrictionStep::FrictionStep(FlowContext& context, Source material, Source diamete
       m_material(std::move(material)),
       m_diameter(std::move(diameter)),
       m_element(3, flow::kTurbulentFriction) {
-  m_element.setSource(2, [this] { return TData::text(Text(roughnessOf(m_material ? m_material() : TData()))); });
-  m_element.setSource(3, [this] { return m_diameter ? m_diameter() : TData(); });
+  m_element.setSource(2, [this] { return Value::text(Text(roughnessOf(m_material ? m_material() : Value()))); });
+  m_element.setSource(3, [this] { return m_diameter ? m_diameter() : Value(); });
   m_context.watch(m_element, flow::kFrictionStep);
 }
 
-FrictionChoice FrictionStep::choose(const TData& reynolds, const TData& rounded) {
+FrictionChoice FrictionStep::choose(const Value& reynolds, const Value& rounded) {
   const FrictionMethod method = m_context.method();
   const bool code = method == FrictionMethod::Code;
-  const TData roughness = code && m_material ? TData::text(Text(roughnessOf(m_material()))) : TData();
-  const TData diameter = code && m_diameter ? m_diameter() : TData();
+  const Value roughness = code && m_material ? Value::text(Text(roughnessOf(m_material()))) : Value();
+  const Value diameter = code && m_diameter ? m_diameter() : Value();
   const FrictionChoice choice = chooseFriction(method, reynolds, rounded, roughness, diameter);
-  m_element.setFormula(TData::text(Text(choice.formula)));
+  m_element.setFormula(Value::text(Text(choice.formula)));
   m_context.regime(choice);
   return choice;
 }

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/THIMathParse.h"
+#include "engine/Formula.h"
 #include "pipeflow/FlowContext.h"
 #include "pipeflow/FrictionRule.h"
 
@@ -15,7 +15,7 @@ namespace gaspipe {
 // program's formulas read %1 only.
 class FrictionStep {
 public:
-  using Source = THIMathParse::Source;
+  using Source = Formula::Source;
 
   // material: the value naming the pipe material; diameter: the inner
   // diameter the Reynolds number was computed for.
@@ -25,16 +25,16 @@ public:
 
   // Picks the formula for the Reynolds number just computed (reynolds
   // unrounded, rounded as shown) by the page's method and records the choice.
-  FrictionChoice choose(const TData& reynolds, const TData& rounded);
+  FrictionChoice choose(const Value& reynolds, const Value& rounded);
 
-  THIMathParse& element() { return m_element; }
+  Formula& element() { return m_element; }
   std::string_view formula() const { return m_element.formula(); }
 
 private:
   FlowContext& m_context;
   Source m_material;
   Source m_diameter;
-  THIMathParse m_element;
+  Formula m_element;
 };
 
 }  // namespace gaspipe

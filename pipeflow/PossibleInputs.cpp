@@ -4,7 +4,7 @@ namespace gaspipe {
 
 namespace {
 
-bool positive(const TData& value) { return value.toReal() > 0; }
+bool positive(const Value& value) { return value.toReal() > 0; }
 
 }  // namespace
 

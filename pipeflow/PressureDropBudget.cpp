@@ -5,26 +5,26 @@
 
 namespace gaspipe {
 
-PressureDropBudget::PressureDropBudget(PressureMode mode, const TData& permissibleLoss, const TData& pressure)
+PressureDropBudget::PressureDropBudget(PressureMode mode, const Value& permissibleLoss, const Value& pressure)
     : m_mode(mode),
       m_allowed(mode == PressureMode::Low ? permissibleLoss.toReal() * 10
                                           : 2 * pressure.toReal() * permissibleLoss.toReal()) {}
 
-ColourValue PressureDropBudget::colourFor(const TData& drop) const {
+ColourValue PressureDropBudget::colourFor(const Value& drop) const {
   return drop.toReal() > m_allowed ? kRed : kBlack;
 }
 
-Text PressureDropBudget::excessHint(const TData& drop) const {
+Text PressureDropBudget::excessHint(const Value& drop) const {
   const double value = drop.toReal();
   if (!(value > m_allowed)) return Text();
   const Text unit = toCp1251(m_mode == PressureMode::Low ? " Па" : " МПа2");
   // Shown to the precision of the field.
-  const Text excess = roundToStep(TData::real(value - m_allowed), 0.000001).toText();
+  const Text excess = roundToStep(Value::real(value - m_allowed), 0.000001).toText();
   return toCp1251("Падение давления больше допустимого (") + formatReal(m_allowed) + unit + toCp1251(") на ") +
          excess + unit;
 }
 
-void pushPressureDrop(ColouredTextField& field, const TData& drop, const PressureDropBudget& budget,
+void pushPressureDrop(ColouredTextField& field, const Value& drop, const PressureDropBudget& budget,
                       FrictionMethod method) {
   Text hint = frictionMethodHint(method);
   const Text excess = budget.excessHint(drop);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 #include "pipeflow/FrictionRule.h"
 #include "pipeflow/PressureMode.h"
 #include "ui/ColouredTextField.h"
@@ -16,14 +16,14 @@ class PressureDropBudget {
 public:
   // permissibleLoss in daPa or MPa as the mode says; pressure in MPa, read at
   // medium and high pressure only.
-  PressureDropBudget(PressureMode mode, const TData& permissibleLoss, const TData& pressure);
+  PressureDropBudget(PressureMode mode, const Value& permissibleLoss, const Value& pressure);
 
   double allowed() const { return m_allowed; }
   // The drop as shown: red above what is allowed, black up to it.
-  ColourValue colourFor(const TData& drop) const;
+  ColourValue colourFor(const Value& drop) const;
   // For the field's tooltip: by how much the drop exceeds what is allowed;
   // empty when it does not (Windows-1251).
-  Text excessHint(const TData& drop) const;
+  Text excessHint(const Value& drop) const;
 
 private:
   PressureMode m_mode;
@@ -33,7 +33,7 @@ private:
 // Pushes the rounded drop into a pressure-drop field of either page, in the
 // colour of its budget, with a tooltip naming the friction method that gave
 // it and the excess over the budget.
-void pushPressureDrop(ColouredTextField& field, const TData& drop, const PressureDropBudget& budget,
+void pushPressureDrop(ColouredTextField& field, const Value& drop, const PressureDropBudget& budget,
                       FrictionMethod method);
 
 }  // namespace gaspipe

@@ -7,7 +7,7 @@
 namespace gaspipe::flow {
 namespace {
 
-double constantOf(std::string_view text) { return TData::text(Text(text)).toReal(); }
+double constantOf(std::string_view text) { return Value::text(Text(text)).toReal(); }
 
 std::string_view dropFormula(PressureMode mode) {
   return mode == PressureMode::Low ? kLowPressureDrop : kNetworkMediumHighPressureDrop;
@@ -26,32 +26,32 @@ SectionFlow::SectionFlow(PressureMode mode, FrictionMethod method)
       m_friction(
           m_context,
           [this] {
-            return TData::text(toCp1251(m_input.material == PipeMaterial::Polyethylene ? "Полиэтилен" : "Сталь"));
+            return Value::text(toCp1251(m_input.material == PipeMaterial::Polyethylene ? "Полиэтилен" : "Сталь"));
           },
-          [this] { return TData::real(m_input.innerMm); }),
+          [this] { return Value::real(m_input.innerMm); }),
       m_drop(6, dropFormula(mode)) {
   m_context.setMode(mode);
-  m_velocity.setSource(1, [this] { return TData::real(m_input.flow); });
-  m_velocity.setSource(2, [this] { return TData::real(m_input.innerMm); });
-  m_velocity.setSource(3, [this] { return TData::real(m_meanPressure); });
+  m_velocity.setSource(1, [this] { return Value::real(m_input.flow); });
+  m_velocity.setSource(2, [this] { return Value::real(m_input.innerMm); });
+  m_velocity.setSource(3, [this] { return Value::real(m_meanPressure); });
   m_context.watch(m_velocity, kVelocityStep);
 
-  m_reynolds.setSource(1, [this] { return TData::real(m_input.flow); });
-  m_reynolds.setSource(2, [this] { return TData::real(m_input.innerMm); });
-  m_reynolds.setSource(3, [this] { return TData::real(m_viscosity); });
+  m_reynolds.setSource(1, [this] { return Value::real(m_input.flow); });
+  m_reynolds.setSource(2, [this] { return Value::real(m_input.innerMm); });
+  m_reynolds.setSource(3, [this] { return Value::real(m_viscosity); });
   m_context.watch(m_reynolds, kReynoldsStep);
 
-  m_friction.element().setSource(1, [this] { return TData::real(m_reynolds.result()); });
+  m_friction.element().setSource(1, [this] { return Value::real(m_reynolds.result()); });
 
-  m_drop.setSource(1, [this] { return TData::real(m_friction.element().result()); });
-  m_drop.setSource(2, [this] { return TData::real(m_input.flow); });
-  m_drop.setSource(3, [this] { return TData::real(m_input.density); });
-  m_drop.setSource(4, [this] { return TData::real(m_input.designLength); });
-  m_drop.setSource(5, [this] { return TData::real(m_input.innerMm); });
-  m_drop.setSource(6, [this] { return TData::real(m_atmospheric); });
+  m_drop.setSource(1, [this] { return Value::real(m_friction.element().result()); });
+  m_drop.setSource(2, [this] { return Value::real(m_input.flow); });
+  m_drop.setSource(3, [this] { return Value::real(m_input.density); });
+  m_drop.setSource(4, [this] { return Value::real(m_input.designLength); });
+  m_drop.setSource(5, [this] { return Value::real(m_input.innerMm); });
+  m_drop.setSource(6, [this] { return Value::real(m_atmospheric); });
   m_context.watch(m_drop, kPressureDropStep);
   // Failures are read from the elements, never shown in a box.
-  for (THIMathParse* element : {&m_velocity, &m_reynolds, &m_friction.element(), &m_drop}) {
+  for (Formula* element : {&m_velocity, &m_reynolds, &m_friction.element(), &m_drop}) {
     element->onError = [](int) {};
   }
 }
@@ -68,19 +68,19 @@ SectionFlowResult SectionFlow::run(const SectionFlowInput& input) {
   failed.evaluated = false;
   if (input.flow == 0.0) return result;
   m_reynolds.calculate();
-  if (m_reynolds.errorKind() != THIMathParse::NoError) return failed;
-  const TData reynolds = TData::real(m_reynolds.result());
+  if (m_reynolds.errorKind() != Formula::NoError) return failed;
+  const Value reynolds = Value::real(m_reynolds.result());
   // The network reads the friction rule off the unrounded number under either method.
   FrictionChoice choice{method(), input.heldFriction, kBlack, reynolds, std::nullopt};
   if (input.heldFriction.empty()) {
     choice = m_friction.choose(reynolds, reynolds);
   } else {
-    m_friction.element().setFormula(TData::text(Text(input.heldFriction)));
+    m_friction.element().setFormula(Value::text(Text(input.heldFriction)));
   }
   m_friction.element().calculate();
-  if (m_friction.element().errorKind() != THIMathParse::NoError) return failed;
+  if (m_friction.element().errorKind() != Formula::NoError) return failed;
   m_drop.calculate();
-  if (m_drop.errorKind() != THIMathParse::NoError) return failed;
+  if (m_drop.errorKind() != Formula::NoError) return failed;
   result.reynolds = m_reynolds.result();
   result.friction = m_friction.element().result();
   result.drop = m_drop.result();
@@ -93,7 +93,7 @@ std::optional<double> SectionFlow::velocity(double flow, double innerMm, double 
   if (flow == 0.0) return 0.0;
   bind({flow, innerMm, m_input.material, m_input.density, m_input.designLength}, meanAbsolutePressure);
   m_velocity.calculate();
-  if (m_velocity.errorKind() != THIMathParse::NoError) return std::nullopt;
+  if (m_velocity.errorKind() != Formula::NoError) return std::nullopt;
   return m_velocity.result();
 }
 

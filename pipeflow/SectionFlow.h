@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/THIMathParse.h"
+#include "engine/Formula.h"
 #include "pipeflow/CalculationTrail.h"
 #include "pipeflow/FlowContext.h"
 #include "pipeflow/FrictionStep.h"
@@ -74,10 +74,10 @@ private:
   double m_atmospheric;
   SectionFlowInput m_input;
   double m_meanPressure = 0.0;
-  THIMathParse m_velocity;
-  THIMathParse m_reynolds;
+  Formula m_velocity;
+  Formula m_reynolds;
   FrictionStep m_friction;
-  THIMathParse m_drop;
+  Formula m_drop;
 };
 
 }  // namespace gaspipe::flow

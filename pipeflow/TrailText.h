@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 #include "pipeflow/CalculationTrail.h"
 #include "pipeflow/FlowSettings.h"
 

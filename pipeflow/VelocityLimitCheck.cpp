@@ -2,8 +2,8 @@
 
 namespace gaspipe {
 
-ColourValue VelocityLimitCheck::colourFor(const TData& velocity) const {
-  return compareData(velocity, TData::text(m_limit), Relation::Greater) ? kRed : kBlack;
+ColourValue VelocityLimitCheck::colourFor(const Value& velocity) const {
+  return compareData(velocity, Value::text(m_limit), Relation::Greater) ? kRed : kBlack;
 }
 
 }  // namespace gaspipe

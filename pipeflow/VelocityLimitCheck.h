@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 #include "pipeflow/FlowFormulas.h"
 #include "ui/Colours.h"
 
@@ -10,14 +10,13 @@ namespace gaspipe {
 
 // The velocity-limit check of both pages: a rounded velocity above the limit
 // of the network category is shown in red, any other in black.
-// Container id: TClassMultiElementEx_2FB47F0.
 class VelocityLimitCheck {
 public:
   const Text& limit() const { return m_limit; }
   void setLimit(Text limit) { m_limit = std::move(limit); }
 
   // Strictly greater is red: a velocity equal to the limit is still allowed.
-  ColourValue colourFor(const TData& velocity) const;
+  ColourValue colourFor(const Value& velocity) const;
 
 private:
   Text m_limit{flow::kLowPressureVelocityLimit};

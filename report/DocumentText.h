@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 
 // The report document as a list of text lines, the way the report run keeps
 // its working copy of the template.

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 #include "ui/PlatformServices.h"
 
 namespace gaspipe::report {

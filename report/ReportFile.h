@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 #include "ui/PlatformServices.h"
 
 namespace gaspipe::report {

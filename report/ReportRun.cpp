@@ -75,7 +75,7 @@ void ReportRun::tick() {
 Text ReportRun::sourceText(int index) const {
   const Source& source = m_sources[static_cast<std::size_t>(index)];
   if (source) {
-    const TData value = source();
+    const Value value = source();
     if (!value.isUnconnected()) return value.toText();
   }
   return formatInteger(index);
@@ -87,7 +87,7 @@ void ReportRun::replaceKey(int k) {
   const Text& value = m_values.at(i);
   const Text joined = joinLines(m_documentLines);
   if (!joined.empty()) m_documentLines = splitLines(replaceAll(joined, key, value));
-  if (onProgress) onProgress(TData::integer(k));
+  if (onProgress) onProgress(Value::integer(k));
   if (k == kSourceCount - 1) {
     m_outputList.assign(1, joinLines(m_documentLines));
     saveAndOpen();

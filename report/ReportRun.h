@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 #include "report/ReportSection.h"
 #include "resources/Resources.h"
 #include "ui/PlatformServices.h"
@@ -32,7 +32,7 @@ public:
 
   // An empty source, or one that answers with the unconnected value, is not
   // connected: its text is its own number.
-  using Source = std::function<TData()>;
+  using Source = std::function<Value()>;
 
   // templateText is Windows-1251 with CR LF line ends.
   explicit ReportRun(const PlatformServices& services,
@@ -55,7 +55,7 @@ public:
   int phase() const { return m_phase; }
 
   // Position for the report progress bar, sent at every tick of phase 2.
-  std::function<void(const TData& position)> onProgress;
+  std::function<void(const Value& position)> onProgress;
 
   const std::vector<Text>& values() const { return m_values; }
   const std::vector<Text>& keys() const { return m_keys; }

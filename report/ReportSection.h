@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 
 namespace gaspipe::report {
 

@@ -7,7 +7,7 @@ namespace gaspipe {
 InfoWindowModel::InfoWindowModel(Text caption, Text text)
     : m_caption(std::move(caption)), m_text(std::move(text)) {}
 
-void InfoWindowModel::input(int index, const TData&) {
+void InfoWindowModel::input(int index, const Value&) {
   if (static_cast<InfoWindowInput>(index) == InfoWindowInput::Show) show();
 }
 

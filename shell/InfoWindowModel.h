@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 #include "shell/WindowPorts.h"
 #include "ui/Page.h"
 
@@ -20,7 +20,7 @@ public:
   bool isVisible() const { return m_visible; }
 
   using Page::input;
-  void input(int index, const TData& value) override;
+  void input(int index, const Value& value) override;
   void show();
   void hide();
 

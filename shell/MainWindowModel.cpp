@@ -37,12 +37,12 @@ Page* MainWindowModel::page(Node node) const {
 void MainWindowModel::start() {
   m_running = true;
   for (Node node : kPageNodes) {
-    page(node)->onOutput = [this, node](int index, const TData& value) {
+    page(node)->onOutput = [this, node](int index, const Value& value) {
       deliver(node, index, value);
     };
   }
   bringButtonsToFront();
-  m_settings->input(SettingsInput::ReadSplashSwitch, TData());
+  m_settings->input(SettingsInput::ReadSplashSwitch, Value());
 }
 
 void MainWindowModel::close() {
@@ -50,15 +50,15 @@ void MainWindowModel::close() {
   for (Node node : kPageNodes) page(node)->onOutput = nullptr;
 }
 
-void MainWindowModel::deliver(Node from, int output, const TData& value) {
+void MainWindowModel::deliver(Node from, int output, const Value& value) {
   if (!m_running) return;
   // The source may change its value while the first target runs; every
   // target gets a copy of what was raised.
-  const TData raised = value;
+  const Value raised = value;
   for (const Route& route : kRoutes) {
     if (route.from != from || route.output != output) continue;
     if (Page* target = page(route.to)) {
-      TData copy = raised;
+      Value copy = raised;
       target->input(route.input, copy);
     } else if (route.to == Node::MainWindow) {
       runOwn(route.input);
@@ -87,9 +87,9 @@ void MainWindowModel::selectTab(int index) {
   if (index == m_selectedTab) return;
   m_selectedTab = index;
   if (index == 0) {
-    m_hydraulic->input(HydraulicInput::BringToFront, TData());
+    m_hydraulic->input(HydraulicInput::BringToFront, Value());
   } else if (index == 1) {
-    m_velocity->input(VelocityInput::BringToFront, TData());
+    m_velocity->input(VelocityInput::BringToFront, Value());
   } else {
     return;
   }
@@ -99,10 +99,10 @@ void MainWindowModel::selectTab(int index) {
 void MainWindowModel::clickCalculate() {
   // The tab is read at the moment of the click.
   if (m_selectedTab == 0) {
-    m_hydraulic->input(HydraulicInput::Calculate, TData());
-    m_velocity->input(VelocityInput::ImportFromHydraulic, TData());
+    m_hydraulic->input(HydraulicInput::Calculate, Value());
+    m_velocity->input(VelocityInput::ImportFromHydraulic, Value());
   } else {
-    m_velocity->input(VelocityInput::Calculate, TData());
+    m_velocity->input(VelocityInput::Calculate, Value());
   }
 }
 
@@ -111,7 +111,7 @@ void MainWindowModel::clickSite() {
   if (m_shell) m_shell->open(kSiteAddress);
 }
 
-void MainWindowModel::chooseMenu(MenuItem item) { deliver(Node::Menu, portNumber(item), TData()); }
+void MainWindowModel::chooseMenu(MenuItem item) { deliver(Node::Menu, portNumber(item), Value()); }
 
 void MainWindowModel::setOpacity(int opacity) {
   m_opacity = opacity;

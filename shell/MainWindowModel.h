@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 #include "shell/Routing.h"
 #include "ui/Page.h"
 #include "ui/PlatformServices.h"
@@ -62,7 +62,7 @@ public:
 
 private:
   Page* page(Node node) const;  // none for the menu and the main window
-  void deliver(Node from, int output, const TData& value);
+  void deliver(Node from, int output, const Value& value);
   void runOwn(int operation);
   void bringButtonsToFront();
 

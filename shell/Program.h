@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/THIGlobalVar.h"
+#include "engine/SharedValues.h"
 #include "hydraulic/HydraulicPage.h"
 #include "pipeflow/CalculationTrail.h"
 #include "pipeflow/FlowSettings.h"
@@ -31,7 +31,7 @@ public:
   // the teardown is delivered any more.
   void close();
 
-  GlobalVarTable& globals() { return m_globals; }
+  SharedValues& globals() { return m_globals; }
   MainWindowModel& mainWindow() { return m_mainWindow; }
   VelocityPage& velocityPage() { return m_velocityPage; }
   InfoWindowModel& help() { return m_help; }
@@ -55,7 +55,7 @@ private:
   // Members are built in this order, which is the program's order of building;
   // notifications raised meanwhile find no handler and are dropped.
   PlatformServices m_services;
-  GlobalVarTable m_globals;
+  SharedValues m_globals;
   CalculationTrail m_trail;
   FlowSettings m_flow;
   MainWindowModel m_mainWindow;

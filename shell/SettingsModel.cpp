@@ -28,7 +28,7 @@ SettingsModel::SettingsModel(SettingValue* splashSwitch, MessageService* message
   };
 }
 
-void SettingsModel::input(int index, const TData&) {
+void SettingsModel::input(int index, const Value&) {
   switch (static_cast<SettingsInput>(index)) {
     case SettingsInput::ReadSplashSwitch:
       restore();
@@ -52,7 +52,7 @@ void SettingsModel::restore() {
   written = m_catalogueSizes.restore() && written;
   // Values that cannot be written mostly share their cause: one box says it.
   if (!written) reportFailedWrite();
-  emitOutput(m_splash.isChecked() ? SettingsOutput::SplashOff : SettingsOutput::SplashOn, TData());
+  emitOutput(m_splash.isChecked() ? SettingsOutput::SplashOff : SettingsOutput::SplashOn, Value());
 }
 
 void SettingsModel::click() { clicked(m_splash); }

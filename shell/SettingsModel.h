@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/MessageService.h"
-#include "engine/TData.h"
+#include "engine/Value.h"
 #include "shell/SettingSwitch.h"
 #include "shell/WindowPorts.h"
 #include "ui/Page.h"
@@ -30,7 +30,7 @@ public:
                 SettingValue* trailSwitch = nullptr, SettingValue* catalogueSwitch = nullptr);
 
   using Page::input;
-  void input(int index, const TData& value) override;
+  void input(int index, const Value& value) override;
 
   bool isChecked() const { return m_splash.isChecked(); }
   bool isVisible() const { return m_visible; }

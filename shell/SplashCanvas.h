@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 
 namespace gaspipe {
 

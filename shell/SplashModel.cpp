@@ -13,7 +13,7 @@ SplashModel::SplashModel(Text title)
   m_timer.onTick = [this] { tick(); };
 }
 
-void SplashModel::input(int index, const TData&) {
+void SplashModel::input(int index, const Value&) {
   if (static_cast<SplashInput>(index) == SplashInput::Advance) advance();
 }
 
@@ -38,7 +38,7 @@ void SplashModel::advance() {
     m_hidden = true;
     m_finished = true;
     if (onHide) onHide();
-    emitOutput(SplashOutput::Finished, TData());
+    emitOutput(SplashOutput::Finished, Value());
   }
 }
 

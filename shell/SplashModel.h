@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 #include "shell/SplashCanvas.h"
 #include "shell/WindowPorts.h"
 #include "ui/Page.h"
@@ -33,7 +33,7 @@ public:
   void setCanvas(SplashCanvas* canvas) { m_canvas = canvas; }
 
   using Page::input;
-  void input(int index, const TData& value) override;
+  void input(int index, const Value& value) override;
 
   const Text& title() const { return m_title; }
   int endCount() const { return m_endCount; }

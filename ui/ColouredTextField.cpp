@@ -9,7 +9,7 @@ const Text kLineBreak = "\r\n";
 // The field always holds at least one line; an empty field is one empty line.
 ColouredTextField::ColouredTextField() : m_lines{Line{"0", kBlack}} {}
 
-Text ColouredTextField::highlightedDisplay(const TData& value, ColourValue colour) {
+Text ColouredTextField::highlightedDisplay(const Value& value, ColourValue colour) {
   // Removing all and setting the value's text leaves one line in the default
   // format; what is read back from it is the value's text.
   m_lines = {Line{value.toText(), kBlack}};
@@ -19,7 +19,7 @@ Text ColouredTextField::highlightedDisplay(const TData& value, ColourValue colou
   return shown;
 }
 
-void ColouredTextField::pushValue(const TData& value, ColourValue colour) {
+void ColouredTextField::pushValue(const Value& value, ColourValue colour) {
   const Text text = value.toText();
   const bool empty = m_lines.size() == 1 && m_lines.front().text.empty();
   if (empty)

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 #include "ui/Colours.h"
 
 namespace gaspipe {
@@ -23,10 +23,10 @@ public:
 
   // Replaces the text by the value's text T and inserts T and a line break at
   // the start in the given colour; returns T.
-  Text highlightedDisplay(const TData& value, ColourValue colour);
+  Text highlightedDisplay(const Value& value, ColourValue colour);
   // Inserts the value's text at the start in the colour, followed by a line
   // break unless the field is empty.
-  void pushValue(const TData& value, ColourValue colour = kBlack);
+  void pushValue(const Value& value, ColourValue colour = kBlack);
   // Empties the field, its earlier values and its hint: the latest
   // calculation produced no value for it.
   void clear();

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 
 namespace gaspipe {
 

@@ -44,12 +44,12 @@ void NumberField::applyChange(const Text& typed, int caret) {
   if (number && onChange) onChange(*number);
 }
 
-TData NumberField::value() {
+Value NumberField::value() {
   const std::optional<double> number = numberFieldValue(m_text);
-  if (!number) return TData();
+  if (!number) return Value();
   m_lastValidText = m_text;
   m_lastValidCaret = m_caret;
-  return TData::real(*number);
+  return Value::real(*number);
 }
 
 void NumberField::setEnabled(bool enabled) {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 
 namespace gaspipe {
 
@@ -26,7 +26,7 @@ public:
   void edit(const Text& text, int caret);
   // Reading: the number as a real, or the null value when the text is not a
   // number. A number found here also becomes the last valid text.
-  TData value();
+  Value value();
 
   bool isEnabled() const { return m_enabled; }
   void setEnabled(bool enabled);

@@ -3,7 +3,7 @@
 #include <functional>
 #include <type_traits>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 
 namespace gaspipe {
 
@@ -20,22 +20,22 @@ constexpr int portNumber(Port port) {
 class Page {
 public:
   virtual ~Page() = default;
-  virtual void input(int index, const TData& value) = 0;
+  virtual void input(int index, const Value& value) = 0;
 
   template <typename Port>
     requires std::is_enum_v<Port>
-  void input(Port port, const TData& value) {
+  void input(Port port, const Value& value) {
     input(portNumber(port), value);
   }
 
   // Set by the main window once building is over: outputs raised while there
   // is no handler (during construction) are dropped.
-  std::function<void(int index, const TData& value)> onOutput;
+  std::function<void(int index, const Value& value)> onOutput;
 
 protected:
   template <typename Port>
     requires std::is_enum_v<Port>
-  void emitOutput(Port output, const TData& value) const {
+  void emitOutput(Port output, const Value& value) const {
     if (onOutput) onOutput(portNumber(output), value);
   }
 };

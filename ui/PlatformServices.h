@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/MessageService.h"
-#include "engine/TData.h"
+#include "engine/Value.h"
 
 namespace gaspipe {
 

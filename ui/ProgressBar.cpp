@@ -4,7 +4,7 @@
 
 namespace gaspipe {
 
-void ProgressBar::setProgress(const TData& value) {
+void ProgressBar::setProgress(const Value& value) {
   m_position = std::max(0, std::min(m_maximum, static_cast<int>(value.toInt())));
   if (onDisplayChanged) onDisplayChanged();
 }

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 
 namespace gaspipe {
 
@@ -14,7 +14,7 @@ public:
   int position() const { return m_position; }
   int maximum() const { return m_maximum; }
   // position := max(0, min(maximum, the value as an integer)).
-  void setProgress(const TData& value);
+  void setProgress(const Value& value);
 
   std::function<void()> onDisplayChanged;
 

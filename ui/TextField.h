@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 
 namespace gaspipe {
 
@@ -15,8 +15,8 @@ public:
   // Setting the text counts as a change even when it is equal.
   void setText(const Text& text);
   // Shows a value by its text reading (reals by real formatting).
-  void setValue(const TData& value) { setText(value.toText()); }
-  TData value() const { return TData::text(m_text); }
+  void setValue(const Value& value) { setText(value.toText()); }
+  Value value() const { return Value::text(m_text); }
   // Empties a result the latest calculation did not produce; unlike setting
   // the text this is no change for the page.
   void clear();

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/MessageService.h"
-#include "engine/THIGlobalVar.h"
-#include "engine/THIMathParse.h"
+#include "engine/SharedValues.h"
+#include "engine/Formula.h"
 #include "ui/ColouredTextField.h"
 #include "pipeflow/FlowContext.h"
 #include "pipeflow/FlowFormulas.h"
@@ -31,8 +31,8 @@ public:
   // steps show their boxes through; material: the value naming the pipe
   // material; shownDiameter: the diameter field's value, which must be a
   // diameter for the page to calculate.
-  VelocityCalculation(GlobalVarTable& globals, FlowContext& context, ResultFields fields,
-                      THIMathParse::Source material, THIMathParse::Source shownDiameter);
+  VelocityCalculation(SharedValues& globals, FlowContext& context, ResultFields fields,
+                      Formula::Source material, Formula::Source shownDiameter);
 
   // Velocity first, then the Reynolds, friction (with the pressure drop behind
   // it) and specific-loss steps, whether or not the velocity step succeeded.
@@ -41,12 +41,12 @@ public:
   void calculate();
 
   // The specific loss of the latest calculation, rounded; null when it had none.
-  const TData& specificLoss() const { return m_specificLossValue; }
+  const Value& specificLoss() const { return m_specificLossValue; }
 
   // A text value replaces the formula; any other value is ignored.
-  void setVelocityFormula(const TData& formula) { m_velocity.setFormula(formula); }
-  void setPressureDropFormula(const TData& formula) { m_pressureDrop.setFormula(formula); }
-  void setSpecificLossFormula(const TData& formula) { m_specificLoss.setFormula(formula); }
+  void setVelocityFormula(const Value& formula) { m_velocity.setFormula(formula); }
+  void setPressureDropFormula(const Value& formula) { m_pressureDrop.setFormula(formula); }
+  void setSpecificLossFormula(const Value& formula) { m_specificLoss.setFormula(formula); }
 
   VelocityLimit& limit() { return m_limit; }
   const VelocityLimit& limit() const { return m_limit; }
@@ -59,32 +59,32 @@ private:
 
   bool inputsArePossible();
   void emptyUnset();
-  void showReynolds(const TData& reynolds);
-  void showPressureDrop(const TData& pressureDrop);
+  void showReynolds(const Value& reynolds);
+  void showPressureDrop(const Value& pressureDrop);
 
   FlowContext& m_context;
   MessageService* m_messages;
   ResultFields m_fields;
-  THIMathParse::Source m_shownDiameter;
+  Formula::Source m_shownDiameter;
   std::bitset<kResultCount> m_setInRun;
-  TData m_specificLossValue;
+  Value m_specificLossValue;
 
-  THIGlobalVar m_flow;
-  THIGlobalVar m_diameter;
-  THIGlobalVar m_pressure;
-  THIGlobalVar m_density;
-  THIGlobalVar m_length;
-  THIGlobalVar m_permissibleLoss;
-  THIGlobalVar m_pressureDropValue;
+  SharedValue m_flow;
+  SharedValue m_diameter;
+  SharedValue m_pressure;
+  SharedValue m_density;
+  SharedValue m_length;
+  SharedValue m_permissibleLoss;
+  SharedValue m_pressureDropValue;
 
   VelocityLimit m_limit;
-  THIMathParse m_velocity{3, flow::kLowPressureVelocity};
-  THIMathParse m_reynolds{3, flow::kReynolds};
+  Formula m_velocity{3, flow::kLowPressureVelocity};
+  Formula m_reynolds{3, flow::kReynolds};
   FrictionStep m_friction;
-  THIMathParse m_pressureDrop{6, flow::kLowPressureDrop};
+  Formula m_pressureDrop{6, flow::kLowPressureDrop};
   // The permissible loss %1 spread over the design length %2, in the unit of
   // the pressure mode.
-  THIMathParse m_specificLoss{2, flow::kLowPressureSpecificLoss};
+  Formula m_specificLoss{2, flow::kLowPressureSpecificLoss};
 };
 
 }  // namespace gaspipe

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/THIGlobalVar.h"
+#include "engine/SharedValues.h"
 #include "pipeflow/VelocityLimitCheck.h"
 #include "ui/ColouredTextField.h"
 
@@ -11,21 +11,21 @@ namespace gaspipe {
 // published as shown under "скорость газа" for the report.
 class VelocityLimit {
 public:
-  VelocityLimit(GlobalVarTable& globals, ColouredTextField& velocityField);
+  VelocityLimit(SharedValues& globals, ColouredTextField& velocityField);
 
   // Held as text ("7" or "15") and read as a number when compared.
   const Text& limit() const { return m_check.limit(); }
   void setLimit(const Text& limit) { m_check.setLimit(limit); }
 
   // Returns the rounded velocity it showed.
-  TData checkAndShow(const TData& velocity);
+  Value checkAndShow(const Value& velocity);
   // No velocity from the latest calculation: the field and "скорость газа"
   // are emptied.
   void clear();
 
 private:
   ColouredTextField& m_field;
-  THIGlobalVar m_shownVelocity;
+  SharedValue m_shownVelocity;
   VelocityLimitCheck m_check;
 };
 

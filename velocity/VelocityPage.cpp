@@ -22,15 +22,15 @@ std::vector<report::SectionLine> calculationReportSection(const FlowSettings& se
 
 }  // namespace
 
-VelocityPage::VelocityPage(GlobalVarTable& globals, const PlatformServices& services, const FlowSettings* flow)
+VelocityPage::VelocityPage(SharedValues& globals, const PlatformServices& services, const FlowSettings* flow)
     : m_services(services),
       m_flowSettings(flow),
-      m_flow(globals, toCp1251("Стандартный расход"), TData::text("1144")),
-      m_diameter(globals, toCp1251("Диаметр газопровода"), TData::text("0")),
-      m_pressure(globals, toCp1251("Давление газа"), TData::text("0.325")),
-      m_importedFlow(globals, toCp1251("Стандартный расход 1"), TData::text("1144")),
+      m_flow(globals, toCp1251("Стандартный расход"), Value::text("1144")),
+      m_diameter(globals, toCp1251("Диаметр газопровода"), Value::text("0")),
+      m_pressure(globals, toCp1251("Давление газа"), Value::text("0.325")),
+      m_importedFlow(globals, toCp1251("Стандартный расход 1"), Value::text("1144")),
       m_importedDiameter(globals, toCp1251("стандартный диаметр 1")),
-      m_designDiameter(globals, toCp1251("расчетный диаметр"), TData::text("0")),
+      m_designDiameter(globals, toCp1251("расчетный диаметр"), Value::text("0")),
       m_pressureLabel(toCp1251("Усредненное давление газа, абсолютное в сети (МПа)")),
       m_diameterLabel(toCp1251("Диаметр газопровода (мм)"), true),
       m_flowLabel(toCp1251("Расход газа при нормальных условиях (нм3/час)")),
@@ -43,42 +43,42 @@ VelocityPage::VelocityPage(GlobalVarTable& globals, const PlatformServices& serv
                     {m_velocityField, m_reynoldsField, m_pressureDropField, m_specificLossField},
                     [this] { return m_material.read(); }, [this] { return m_diameterField.value(); }),
       m_category(globals, toCp1251("категория сети")),
-      m_material(globals, toCp1251("Материал газопровода"), TData::text(toCp1251("Сталь"))),
-      m_permissibleLoss(globals, toCp1251("Допустимые потери"), TData::text("180")),
+      m_material(globals, toCp1251("Материал газопровода"), Value::text(toCp1251("Сталь"))),
+      m_permissibleLoss(globals, toCp1251("Допустимые потери"), Value::text("180")),
       m_pressureDropValue(globals, toCp1251("Удельные потери")),
-      m_length(globals, toCp1251("Длина газопровода"), TData::text("41")),
+      m_length(globals, toCp1251("Длина газопровода"), Value::text("41")),
       m_shownVelocity(globals, toCp1251("скорость газа")),
       m_report(services) {
   m_pressureField.setEnabled(false);
   m_flowField.setReadOnly(true);
 
   m_flowField.onChange = [this](double q) {
-    emitOutput(VelocityOutput::FlowChanged, TData::real(q));
-    m_flow.write(TData::real(q));
+    emitOutput(VelocityOutput::FlowChanged, Value::real(q));
+    m_flow.write(Value::real(q));
   };
-  m_diameterField.onChange = [this](double d) { m_diameter.write(TData::real(d)); };
-  m_pressureField.onChange = [this](double p) { m_pressure.write(TData::real(p)); };
+  m_diameterField.onChange = [this](double d) { m_diameter.write(Value::real(d)); };
+  m_pressureField.onChange = [this](double p) { m_pressure.write(Value::real(p)); };
 
-  m_report.onProgress = [this](const TData& position) { m_progressBar.setProgress(position); };
+  m_report.onProgress = [this](const Value& position) { m_progressBar.setProgress(position); };
   connectReportSources();
 }
 
 void VelocityPage::connectReportSources() {
-  const auto named = [](const THIGlobalVar& value) {
+  const auto named = [](const SharedValue& value) {
     return [&value] { return value.read(); };
   };
   // A result the page's latest calculation did not give is said to be
   // missing; its unit then goes with it.
-  const auto result = [](std::function<TData()> value) {
+  const auto result = [](std::function<Value()> value) {
     return [value = std::move(value)] {
-      const TData read = value();
-      return read.isNull() ? TData::text(toCp1251("не рассчитано")) : read;
+      const Value read = value();
+      return read.isNull() ? Value::text(toCp1251("не рассчитано")) : read;
     };
   };
-  const auto unitOf = [this](std::function<TData()> value, const char* low, const char* mediumHigh) {
+  const auto unitOf = [this](std::function<Value()> value, const char* low, const char* mediumHigh) {
     return [this, value = std::move(value), low, mediumHigh] {
-      if (value().isNull()) return TData::text(Text());
-      return TData::text(toCp1251(m_flowContext.mode() == PressureMode::Low ? low : mediumHigh));
+      if (value().isNull()) return Value::text(Text());
+      return Value::text(toCp1251(m_flowContext.mode() == PressureMode::Low ? low : mediumHigh));
     };
   };
   const auto pressureDrop = named(m_pressureDropValue);
@@ -91,9 +91,9 @@ void VelocityPage::connectReportSources() {
   m_report.setSource(6, named(m_length));
   m_report.setSource(7, named(m_diameter));
   m_report.setSource(8, named(m_material));
-  m_report.setSource(9, [] { return TData::text("Vornex"); });
+  m_report.setSource(9, [] { return Value::text("Vornex"); });
   m_report.setSource(10, result(velocity));
-  m_report.setSource(13, unitOf([] { return TData::integer(0); }, "даПа", "МПа"));
+  m_report.setSource(13, unitOf([] { return Value::integer(0); }, "даПа", "МПа"));
   // The report is HTML, which has the superscript Windows-1251 lacks.
   m_report.setSource(14, unitOf(pressureDrop, "Па", "МПа&sup2;"));
   m_report.setSource(15, result(specificLoss));
@@ -101,12 +101,12 @@ void VelocityPage::connectReportSources() {
   m_report.setSource(17, unitOf(velocity, "м/сек", "м/сек"));
   if (m_flowSettings) m_report.setSection([this] { return calculationReportSection(*m_flowSettings); });
   m_report.setSource(11, [this] {
-    if (!m_services.clock) return TData::unconnected();
-    return TData::text(report::formatDate("D.M.Y", m_services.clock->today()));
+    if (!m_services.clock) return Value::unconnected();
+    return Value::text(report::formatDate("D.M.Y", m_services.clock->today()));
   });
 }
 
-void VelocityPage::input(int index, const TData& value) {
+void VelocityPage::input(int index, const Value& value) {
   switch (static_cast<VelocityInput>(index)) {
     case VelocityInput::BringToFront:
       if (onBringToFront) onBringToFront();
@@ -153,9 +153,9 @@ void VelocityPage::applyMode(PressureMode mode) {
   m_flowContext.setMode(mode);
   m_pressureField.setEnabled(mode == PressureMode::MediumHigh);
   const PressureModeFormulas formulas = formulasOf(mode);
-  m_calculation.setVelocityFormula(TData::text(Text(formulas.velocity)));
+  m_calculation.setVelocityFormula(Value::text(Text(formulas.velocity)));
   m_calculation.limit().setLimit(Text(formulas.velocityLimit));
-  m_calculation.setSpecificLossFormula(TData::text(Text(formulas.specificLoss)));
+  m_calculation.setSpecificLossFormula(Value::text(Text(formulas.specificLoss)));
   m_specificLossLabel.setCaption(toCp1251(formulas.specificLossCaption));
 }
 

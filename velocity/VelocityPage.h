@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/THIGlobalVar.h"
+#include "engine/SharedValues.h"
 #include "report/ReportRun.h"
 #include "pipeflow/FlowContext.h"
 #include "pipeflow/FlowSettings.h"
@@ -29,15 +29,15 @@ public:
 
   // flow: the friction method and trail the program's settings decide; without
   // it the program method, and nothing recorded.
-  VelocityPage(GlobalVarTable& globals, const PlatformServices& services, const FlowSettings* flow = nullptr);
+  VelocityPage(SharedValues& globals, const PlatformServices& services, const FlowSettings* flow = nullptr);
 
   using Page::input;
-  void input(int index, const TData& value) override;
+  void input(int index, const Value& value) override;
 
   std::function<void()> onBringToFront;
 
   // The print button "Вывод на печать" was clicked.
-  void print() { emitOutput(VelocityOutput::PrintRequest, TData()); }
+  void print() { emitOutput(VelocityOutput::PrintRequest, Value()); }
 
   NumberField& pressureField() { return m_pressureField; }
   NumberField& diameterField() { return m_diameterField; }
@@ -73,12 +73,12 @@ private:
   PlatformServices m_services;
   const FlowSettings* m_flowSettings;
 
-  THIGlobalVar m_flow;
-  THIGlobalVar m_diameter;
-  THIGlobalVar m_pressure;
-  THIGlobalVar m_importedFlow;
-  THIGlobalVar m_importedDiameter;
-  THIGlobalVar m_designDiameter;
+  SharedValue m_flow;
+  SharedValue m_diameter;
+  SharedValue m_pressure;
+  SharedValue m_importedFlow;
+  SharedValue m_importedDiameter;
+  SharedValue m_designDiameter;
 
   Label m_pressureLabel;
   NumberField m_pressureField{"0.325"};
@@ -101,12 +101,12 @@ private:
   VelocityCalculation m_calculation;
 
   // Further readers of the shared values, for the report.
-  THIGlobalVar m_category;
-  THIGlobalVar m_material;
-  THIGlobalVar m_permissibleLoss;
-  THIGlobalVar m_pressureDropValue;
-  THIGlobalVar m_length;
-  THIGlobalVar m_shownVelocity;
+  SharedValue m_category;
+  SharedValue m_material;
+  SharedValue m_permissibleLoss;
+  SharedValue m_pressureDropValue;
+  SharedValue m_length;
+  SharedValue m_shownVelocity;
   report::ReportRun m_report;
 };
 

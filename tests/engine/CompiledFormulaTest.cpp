@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/THIMathParse.h"
+#include "engine/Formula.h"
 
 // Counts the heap allocations of the process, for the test that evaluation
 // makes none.
@@ -156,21 +156,21 @@ private:
 // An element whose sources give fixed reals and record their reads, so that
 // two elements can be compared read for read.
 struct RecordedElement {
-  THIMathParse element;
+  Formula element;
   std::vector<double> values;
   std::vector<int> reads;
   std::vector<int> errors;
 
-  RecordedElement(const std::string& text, int argumentCount, THIMathParse::Reading reading)
+  RecordedElement(const std::string& text, int argumentCount, Formula::Reading reading)
       : element(argumentCount, text, reading), values(static_cast<std::size_t>(argumentCount)) {
     for (int k = 1; k <= argumentCount; ++k) {
       element.setSource(k, [this, k] {
         reads.push_back(k);
-        return TData::real(values[static_cast<std::size_t>(k) - 1]);
+        return Value::real(values[static_cast<std::size_t>(k) - 1]);
       });
-      element.setParametrisedSource(k, [this, k](const TData& x) {
+      element.setParametrisedSource(k, [this, k](const Value& x) {
         reads.push_back(-k);
-        return TData::real(x.realPayload() * values[static_cast<std::size_t>(k) - 1]);
+        return Value::real(x.realPayload() * values[static_cast<std::size_t>(k) - 1]);
       });
     }
     element.onError = [this](int kind) { errors.push_back(kind); };
@@ -186,8 +186,8 @@ testing::AssertionResult sameEvaluation(RecordedElement& text, RecordedElement& 
   compiled.values = arguments;
   text.element.calculate();
   compiled.element.calculate();
-  const THIMathParse& t = text.element;
-  const THIMathParse& c = compiled.element;
+  const Formula& t = text.element;
+  const Formula& c = compiled.element;
   if (t.errorKind() != c.errorKind() || t.position() != c.position() || bits(t.result()) != bits(c.result()))
     return testing::AssertionFailure() << "element: text " << t.errorKind() << " at " << t.position() << " = "
                                        << t.result() << ", compiled " << c.errorKind() << " at " << c.position()
@@ -231,8 +231,8 @@ TEST(CompiledFormulaSameness, generatedCorpusEvaluatesAsTheText) {
     const bool held = f < static_cast<int>(kProgramFormulas.size());
     const int argumentCount = held ? kProgramFormulas[static_cast<std::size_t>(f)].second : f % 8;
     const std::string text = held ? kProgramFormulas[static_cast<std::size_t>(f)].first : generator.formula(argumentCount);
-    RecordedElement reading(text, argumentCount, THIMathParse::Reading::Text);
-    RecordedElement compiled(text, argumentCount, THIMathParse::Reading::Compiled);
+    RecordedElement reading(text, argumentCount, Formula::Reading::Text);
+    RecordedElement compiled(text, argumentCount, Formula::Reading::Compiled);
     const CompiledFormula program = CompiledFormula::compile(text, argumentCount);
     std::vector<double> arguments(static_cast<std::size_t>(argumentCount));
     for (int set = 0; set < kArgumentSets; ++set) {
@@ -304,19 +304,19 @@ TEST(CompiledFormula, errorsComeAtTheirPositions) {
 // already takes the program when the text is set.
 TEST(CompiledFormula, elementCompilesTextWhenItComesAgain) {
   const std::string text = "%1 * 3 + 0.25";  // a text no other test uses
-  THIMathParse first(1, text);
-  first.setSource(1, [] { return TData::real(2); });
+  Formula first(1, text);
+  first.setSource(1, [] { return Value::real(2); });
   first.calculate();
   EXPECT_FALSE(CompiledFormula::kept(text, 1)) << "read, not compiled, the first time";
-  THIMathParse second(1, text);
-  second.setSource(1, [] { return TData::real(4); });
+  Formula second(1, text);
+  second.setSource(1, [] { return Value::real(4); });
   second.calculate();
   EXPECT_TRUE(CompiledFormula::kept(text, 1));
   EXPECT_FALSE(CompiledFormula::kept(text, 2)) << "kept per argument count";
   first.calculate();
   EXPECT_EQ(first.result(), 6.25);
   EXPECT_EQ(second.result(), 12.25);
-  EXPECT_EQ(THIMathParse(1, text).formula(), text);
+  EXPECT_EQ(Formula(1, text).formula(), text);
 }
 
 TEST(CompiledFormula, evaluationAllocatesNothing) {

@@ -129,7 +129,7 @@ TEST_P(StepRounding, roundsExtendedQuotientTiesToEven) {
   const std::optional<double> r = roundToMultiple(c.value, c.step);
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(*r, c.rounded);
-  const TData shown = roundToStep(TData::real(c.value), c.step);
+  const Value shown = roundToStep(Value::real(c.value), c.step);
   EXPECT_TRUE(shown.isReal());
   EXPECT_EQ(shown.realPayload(), c.rounded);
 }
@@ -147,10 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StepRoundingLimits, zeroStepAndHugeQuotientAreRefused) {
   EXPECT_FALSE(roundToMultiple(1.0, 0.0).has_value());
   EXPECT_FALSE(roundToMultiple(1e300, 0.01).has_value());
-  EXPECT_EQ(roundToStep(TData::real(1e300), 0.01).realPayload(), 1e300) << "left unchanged";
-  EXPECT_EQ(roundToStep(TData::text("0.126"), 0.01).realPayload(), 0.13) << "read as a real first";
-  EXPECT_EQ(roundToStep(TData::text("0,126"), 0.01).realPayload(), 126.0);
-  EXPECT_EQ(formatReal(roundToStep(TData::real(0.00000015), 0.000001).realPayload()), "0");
+  EXPECT_EQ(roundToStep(Value::real(1e300), 0.01).realPayload(), 1e300) << "left unchanged";
+  EXPECT_EQ(roundToStep(Value::text("0.126"), 0.01).realPayload(), 0.13) << "read as a real first";
+  EXPECT_EQ(roundToStep(Value::text("0,126"), 0.01).realPayload(), 126.0);
+  EXPECT_EQ(formatReal(roundToStep(Value::real(0.00000015), 0.000001).realPayload()), "0");
 }
 
 struct FieldCase {

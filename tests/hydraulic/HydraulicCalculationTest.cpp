@@ -50,7 +50,7 @@ TEST_P(HydraulicResults, oneCalculationShowsEveryResult) {
   type(h.page, row.inputs);
   h.messages.clear();
 
-  h.page.input(HydraulicInput::Calculate, TData());
+  h.page.input(HydraulicInput::Calculate, Value());
 
   EXPECT_TRUE(h.messages.messages().empty());
   EXPECT_EQ(h.page.specificLossField().text(), row.specificLoss);
@@ -64,10 +64,10 @@ TEST_P(HydraulicResults, oneCalculationShowsEveryResult) {
   EXPECT_EQ(h.page.pressureDropField().firstLineColour(), row.pressureDropColour);
 
   // The shown design diameter, not the unrounded one, is published.
-  const TData design = h.shared("расчетный диаметр");
+  const Value design = h.shared("расчетный диаметр");
   ASSERT_TRUE(design.isReal());
   EXPECT_EQ(design.toText(), row.designDiameter);
-  const TData standard = h.shared("стандартный диаметр 1");
+  const Value standard = h.shared("стандартный диаметр 1");
   ASSERT_TRUE(standard.isText());
   EXPECT_EQ(standard.toText(), row.standardDiameter);
 }
@@ -178,7 +178,7 @@ protected:
 
 TEST_F(HydraulicCalculation, outputsOfOneCycle) {
   h.outputs.clear();
-  h.page.input(HydraulicInput::CalculateForReport, TData());
+  h.page.input(HydraulicInput::CalculateForReport, Value());
   ASSERT_EQ(h.outputIndexes(), (std::vector<int>{7, 1, 8}));
   EXPECT_TRUE(h.outputs[1].value.isReal());
   EXPECT_EQ(h.outputs[1].value.toText(), "186195.86");
@@ -194,7 +194,7 @@ TEST_F(HydraulicCalculation, pressureDropsAccumulateNewestOnTop) {
 
 TEST_F(HydraulicCalculation, sameStandardDiameterStillRunsTheVelocityStep) {
   h.page.calculate();
-  h.writeShared("стандартный диаметр 1", TData());
+  h.writeShared("стандартный диаметр 1", Value());
   h.page.flowField().setText("1160");
   h.page.calculate();
   EXPECT_EQ(h.page.designDiameterField().text(), "127.3");
@@ -266,7 +266,7 @@ TEST_F(HydraulicCalculation, switchingMaterialSwitchesTheSeriesAtTheNextCalculat
 // The pressure drop reads the density from the shared value, which another
 // page may have written, while the diameter reads the density field.
 TEST_F(HydraulicCalculation, pressureDropTakesDensityFromTheSharedValue) {
-  h.writeShared("Плотность газа", TData::real(1.44));
+  h.writeShared("Плотность газа", Value::real(1.44));
   h.page.calculate();
   EXPECT_EQ(h.page.designDiameterField().text(), "126.6");
   EXPECT_EQ(h.page.pressureDropField().firstLine(), "1007.638061");
@@ -318,7 +318,7 @@ struct CataloguePage {
     page.materialList().choose(material);
   }
   FlowSettings settings;
-  GlobalVarTable globals;
+  SharedValues globals;
   RecordingMessageService messages;
   PlatformServices services{&messages};
   HydraulicPage page{globals, services, &settings};
@@ -335,7 +335,7 @@ TEST_P(CatalogueSizes, pickTheCataloguePipeByItsInnerDiameter) {
   HydraulicPage& page = c.page;
   RecordingMessageService& messages = c.messages;
   FlowSettings& settings = c.settings;
-  GlobalVarTable& globals = c.globals;
+  SharedValues& globals = c.globals;
   type(page, row.inputs);
   page.calculate();
 
@@ -343,7 +343,7 @@ TEST_P(CatalogueSizes, pickTheCataloguePipeByItsInnerDiameter) {
   EXPECT_EQ(page.standardDiameterField().text(), row.standardDiameter);
   EXPECT_EQ(fromCp1251(page.standardDiameterField().hint()), row.hint);
   EXPECT_EQ(page.velocityField().firstLine(), row.velocity);
-  EXPECT_EQ(THIGlobalVar(globals, toCp1251("стандартный диаметр 1")).read().toText(), row.standardDiameter)
+  EXPECT_EQ(SharedValue(globals, toCp1251("стандартный диаметр 1")).read().toText(), row.standardDiameter)
       << "the velocity page takes the inner diameter";
 
   // Switched off, the standard series again, and no pipe named.

@@ -16,7 +16,7 @@ struct MethodPage {
   explicit MethodPage(FrictionMethod method) : settings{method, nullptr} {}
 
   FlowSettings settings;
-  GlobalVarTable globals;
+  SharedValues globals;
   RecordingMessageService messages;
   PlatformServices services{&messages};
   HydraulicPage page{globals, services, &settings};
@@ -63,13 +63,13 @@ TEST_P(HydraulicCodeMethod, onlyFrictionAndPressureDropFollowTheCode) {
   EXPECT_EQ(c.reynoldsField().firstLineColour(), p.reynoldsField().firstLineColour());
 
   const double q = c.flowField().value().toReal();
-  const double d = TData::text(c.standardDiameterField().text()).toReal();
+  const double d = Value::text(c.standardDiameterField().text()).toReal();
   const double n = row.material == 1 ? 0.0007 : 0.01;
   const double re = closed::reynolds(q, d);
   const double friction = closed::codeFriction(re, n, d);
   const double drop = row.category == 3 ? closed::mediumHighPressureDrop(friction, q, 0.72, 41, d)
                                         : closed::lowPressureDrop(friction, q, 0.72, 41, d);
-  const double shown = TData::text(c.pressureDropField().firstLine()).toReal();
+  const double shown = Value::text(c.pressureDropField().firstLine()).toReal();
   EXPECT_NEAR(shown, drop, 5.1e-7 + 1e-12 * drop);
   // On smooth walls the code takes the program's formulas, only on the
   // unrounded Re, so the drops may agree to the last shown digit.

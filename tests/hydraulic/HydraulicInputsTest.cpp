@@ -42,7 +42,7 @@ TEST_P(CategoryChoice, switchesEverythingInOrder) {
   EXPECT_TRUE(h.messages.messages().empty());
   EXPECT_EQ(h.shared("категория сети").toText(), toCp1251(row.itemText));
   EXPECT_EQ(h.page.lossField().text(), row.loss);
-  const TData loss = h.shared("Допустимые потери");
+  const Value loss = h.shared("Допустимые потери");
   ASSERT_TRUE(loss.isReal());
   EXPECT_EQ(loss.toText(), row.loss);
   EXPECT_EQ(h.page.lossLabel().caption(), toCp1251(row.lossCaption));
@@ -111,7 +111,7 @@ TEST(HydraulicInputs, publishesItsSharedValuesWithTheirInitialTexts) {
                                SharedRow{"Длина газопровода", "41"}, SharedRow{"расчетный диаметр", "0"},
                                SharedRow{"стандартный диаметр 1", nullptr}, SharedRow{"Удельные потери", nullptr}}) {
     SCOPED_TRACE(row.name);
-    const TData value = h.shared(row.name);
+    const Value value = h.shared(row.name);
     if (row.initial == nullptr) {
       EXPECT_TRUE(value.isNull());
     } else {
@@ -131,7 +131,7 @@ TEST(HydraulicInputs, fieldChangesWriteRealsIntoTheSharedValues) {
                          Row{h.page.densityField(), "Плотность газа"}, Row{h.page.lengthField(), "Длина газопровода"}}) {
     SCOPED_TRACE(row.name);
     row.field.edit("2.5", 3);
-    const TData value = h.shared(row.name);
+    const Value value = h.shared(row.name);
     ASSERT_TRUE(value.isReal());
     EXPECT_EQ(value.realPayload(), 2.5);
   }
@@ -181,12 +181,12 @@ TEST(HydraulicInputs, materialSelectsItsCoefficientsOnly) {
 
 TEST(HydraulicInputs, setFlowShowsTheValueAndPublishesIt) {
   HydraulicPageHarness h;
-  h.page.input(HydraulicInput::SetFlow, TData::real(2000.5));
+  h.page.input(HydraulicInput::SetFlow, Value::real(2000.5));
   EXPECT_EQ(h.page.flowField().text(), "2000.5");
   EXPECT_EQ(h.shared("Стандартный расход 1").realPayload(), 2000.5);
 
   // A text that is no number is put back by the field.
-  h.page.input(HydraulicInput::SetFlow, TData::text("12;5"));
+  h.page.input(HydraulicInput::SetFlow, Value::text("12;5"));
   EXPECT_EQ(h.page.flowField().text(), "2000.5");
   EXPECT_EQ(h.shared("Стандартный расход 1").realPayload(), 2000.5);
 }
@@ -195,14 +195,14 @@ TEST(HydraulicInputs, bringToFrontAsksTheView) {
   HydraulicPageHarness h;
   int calls = 0;
   h.page.onBringToFront = [&calls] { ++calls; };
-  h.page.input(HydraulicInput::BringToFront, TData());
+  h.page.input(HydraulicInput::BringToFront, Value());
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(h.outputs.empty());
 }
 
 TEST(HydraulicInputs, specificLossCaptionClickEmptiesTheSharedValue) {
   HydraulicPageHarness h;
-  h.writeShared("Удельные потери", TData::real(39.9));
+  h.writeShared("Удельные потери", Value::real(39.9));
   h.page.specificLossCaption().click();
   EXPECT_TRUE(h.shared("Удельные потери").isNull());
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Cp1251.h"
-#include "engine/THIGlobalVar.h"
+#include "engine/SharedValues.h"
 #include "hydraulic/HydraulicPage.h"
 #include "ui/RecordingMessageService.h"
 
@@ -38,25 +38,25 @@ inline Message noSuchDiameter() {
 struct HydraulicPageHarness {
   struct Output {
     int index;
-    TData value;
+    Value value;
   };
 
-  GlobalVarTable globals;
+  SharedValues globals;
   RecordingMessageService messages;
   PlatformServices services{&messages};
   HydraulicPage page{globals, services};
   std::vector<Output> outputs;
 
   HydraulicPageHarness() {
-    page.onOutput = [this](int index, const TData& value) { outputs.push_back({index, value}); };
+    page.onOutput = [this](int index, const Value& value) { outputs.push_back({index, value}); };
   }
 
   // The value of a named shared value; name is UTF-8.
-  TData shared(std::string_view name) const {
-    const GlobalVarTable::Entry* entry = globals.find(toCp1251(name));
-    return entry != nullptr ? entry->value : TData::unconnected();
+  Value shared(std::string_view name) const {
+    const SharedValues::Entry* entry = globals.find(toCp1251(name));
+    return entry != nullptr ? entry->value : Value::unconnected();
   }
-  void writeShared(std::string_view name, const TData& value) { THIGlobalVar(globals, toCp1251(name)).write(value); }
+  void writeShared(std::string_view name, const Value& value) { SharedValue(globals, toCp1251(name)).write(value); }
 
   std::vector<int> outputIndexes() const {
     std::vector<int> indexes;

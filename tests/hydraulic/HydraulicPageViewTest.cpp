@@ -22,7 +22,7 @@ class HydraulicPageViewTest : public QObject {
 
 private:
   struct World {
-    GlobalVarTable globals;
+    SharedValues globals;
     RecordingMessageService messages;
     HydraulicPage page{globals, PlatformServices{&messages}};
     HydraulicPageView view{page, nullptr};
@@ -130,7 +130,7 @@ private slots:
     world.page.categoryList().choose(0);
     QCOMPARE(category->currentIndex(), 0);
     emit find<QComboBox>(world, "hydraulicMaterialList")->activated(0);
-    world.page.input(HydraulicInput::Calculate, TData());
+    world.page.input(HydraulicInput::Calculate, Value());
 
     QCOMPARE(find<QLineEdit>(world, "hydraulicDesignDiameterField")->text(), QString("126.6"));
     QCOMPARE(find<QLineEdit>(world, "hydraulicStandardDiameterField")->text(), QString("150"));
@@ -155,7 +155,7 @@ private slots:
   // diameter's tooltip.
   void mendedResultsAsTheWindowShowsThem() {
     FlowSettings settings;
-    GlobalVarTable globals;
+    SharedValues globals;
     RecordingMessageService messages;
     HydraulicPage page{globals, PlatformServices{&messages}, &settings};
     HydraulicPageView view{page, nullptr};
@@ -234,7 +234,7 @@ private slots:
 
   void specificLossCaptionClickEmptiesTheSharedValue() {
     World world;
-    THIGlobalVar(world.globals, toCp1251("Удельные потери")).write(TData::real(39.9));
+    SharedValue(world.globals, toCp1251("Удельные потери")).write(Value::real(39.9));
     auto* caption = find<QLabel>(world, "hydraulicSpecificLossCaption");
     QTest::mouseClick(caption, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     QVERIFY(world.globals.find(toCp1251("Удельные потери"))->value.isNull());
@@ -242,13 +242,13 @@ private slots:
 
   void bringToFrontRaisesTheView() {
     QWidget window;
-    GlobalVarTable globals;
+    SharedValues globals;
     RecordingMessageService messages;
     HydraulicPage page(globals, PlatformServices{&messages});
     auto* view = new HydraulicPageView(page, &window);
     auto* sibling = new QWidget(&window);
     QCOMPARE(window.children().last(), sibling);
-    page.input(HydraulicInput::BringToFront, TData());
+    page.input(HydraulicInput::BringToFront, Value());
     QCOMPARE(window.children().last(), view);
   }
 };

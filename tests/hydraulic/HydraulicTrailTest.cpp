@@ -19,7 +19,7 @@ struct TrailPage {
 
   CalculationTrail trail;
   FlowSettings settings;
-  GlobalVarTable globals;
+  SharedValues globals;
   RecordingMessageService messages;
   PlatformServices services{&messages};
   HydraulicPage page{globals, services, &settings};
@@ -105,7 +105,7 @@ TEST(HydraulicTrail, failedStepsAndTheirBoxesInTheOrderShown) {
   const TrailCalculation& record = t.record();
   EXPECT_EQ(kinds(record), "ffmfm");
   EXPECT_FALSE(t.formula(3).succeeded);
-  EXPECT_EQ(t.formula(3).errorKind, THIMathParse::CalculationError);
+  EXPECT_EQ(t.formula(3).errorKind, Formula::CalculationError);
   std::vector<Text> recorded;
   for (const TrailStep& step : record.steps) {
     if (const auto* message = std::get_if<MessageStep>(&step)) recorded.push_back(message->caption + message->text);

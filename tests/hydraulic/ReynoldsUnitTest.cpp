@@ -15,23 +15,23 @@ constexpr const char* kLaminar = "0.3164/%1^0.25";
 // With a diameter of 35.4 mm the Reynolds number is the flow / 0.00145.
 struct ReynoldsFixture {
   explicit ReynoldsFixture(std::string flowText) : flow(std::move(flowText)) {
-    unit.onReynoldsNumber = [this](const TData& reynolds) { events.push_back("number " + reynolds.toText()); };
-    unit.onShow = [this](const TData& reynolds, ColourValue colour) {
+    unit.onReynoldsNumber = [this](const Value& reynolds) { events.push_back("number " + reynolds.toText()); };
+    unit.onShow = [this](const Value& reynolds, ColourValue colour) {
       events.push_back("show " + reynolds.toText() + (colour == kRed ? " red " : " black ") +
                        std::string(unit.frictionFormula()));
     };
-    unit.onFriction = [this](const TData& value) {
+    unit.onFriction = [this](const Value& value) {
       events.push_back("friction");
       friction = value;
     };
   }
 
   std::string flow;
-  TData stored = TData::text("35.4");
+  Value stored = Value::text("35.4");
   RecordingMessageService messages;
-  ReynoldsUnit unit{[this] { return TData::text(flow); }, [this] { return stored; }, &messages};
+  ReynoldsUnit unit{[this] { return Value::text(flow); }, [this] { return stored; }, &messages};
   std::vector<std::string> events;
-  TData friction;
+  Value friction;
 };
 
 struct RegimeRow {
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReynoldsUnit, emptyStoreFailsWithTheInputCaptionAndKeepsTheFormula) {
   ReynoldsFixture f("1450");
   f.unit.calculate();
-  f.stored = TData();
+  f.stored = Value();
   f.events.clear();
   f.unit.calculate();
   EXPECT_TRUE(f.events.empty());
@@ -88,7 +88,7 @@ TEST(ReynoldsUnit, zeroReynoldsFailsTheFrictionWithTheResultCaption) {
 TEST(ReynoldsUnit, copiesTheStoreAtEveryCalculation) {
   ReynoldsFixture f("145");
   f.unit.calculate();
-  f.stored = TData::text("354");
+  f.stored = Value::text("354");
   EXPECT_EQ(f.unit.diameterCopy().toText(), "35.4");
   f.unit.calculate();
   EXPECT_EQ(f.unit.diameterCopy().toText(), "354");
@@ -108,7 +108,7 @@ TEST_P(VelocityLimit, onlyStrictlyAboveIsRed) {
   const LimitRow& row = GetParam();
   VelocityLimitCheck check;
   check.setLimit(row.limit);
-  EXPECT_EQ(check.colourFor(TData::real(row.velocity)), row.colour);
+  EXPECT_EQ(check.colourFor(Value::real(row.velocity)), row.colour);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hydraulic, VelocityLimit,

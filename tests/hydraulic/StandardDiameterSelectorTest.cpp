@@ -33,9 +33,9 @@ TEST_P(StandardSelection, firstRowNotExceededWins) {
   auto selector = makeSelector(row.series);
   selector->setMessageService(&messages);
   selector->setDiameterSource(
-      [&row] { return row.designDiameter ? TData::real(*row.designDiameter) : TData::mathError(1); });
-  std::vector<TData> selected;
-  selector->onSelected = [&selected](const TData& standard, const auto&) { selected.push_back(standard); };
+      [&row] { return row.designDiameter ? Value::real(*row.designDiameter) : Value::mathError(1); });
+  std::vector<Value> selected;
+  selector->onSelected = [&selected](const Value& standard, const auto&) { selected.push_back(standard); };
 
   selector->select();
 
@@ -79,9 +79,9 @@ TEST(StandardSelection, readsTheDiameterAfreshForEveryRow) {
   StandardDiameterSelector steel(steelSeries().rows, steelSeries().overflowReport);
   int reads = 0;
   // Too large for the first row; by the second read it has dropped.
-  steel.setDiameterSource([&reads] { return TData::real(++reads == 1 ? 1000.0 : 20.0); });
-  TData selected;
-  steel.onSelected = [&selected](const TData& standard, const auto&) { selected = standard; };
+  steel.setDiameterSource([&reads] { return Value::real(++reads == 1 ? 1000.0 : 20.0); });
+  Value selected;
+  steel.onSelected = [&selected](const Value& standard, const auto&) { selected = standard; };
   steel.select();
   EXPECT_EQ(reads, 2);
   EXPECT_EQ(selected.toText(), "25");
@@ -91,8 +91,8 @@ TEST(StandardSelection, seriesHaveTheirSizesInOrder) {
   for (const StandardSeries* series : {&steelSeries(), &polyethyleneSeries()}) {
     const auto& rows = series->rows;
     for (std::size_t i = 1; i < rows.size(); ++i) {
-      EXPECT_LT(TData::text(rows[i - 1].threshold).toReal(), TData::text(rows[i].threshold).toReal());
-      EXPECT_LE(TData::text(rows[i - 1].diameter).toReal(), TData::text(rows[i].diameter).toReal());
+      EXPECT_LT(Value::text(rows[i - 1].threshold).toReal(), Value::text(rows[i].threshold).toReal());
+      EXPECT_LE(Value::text(rows[i - 1].diameter).toReal(), Value::text(rows[i].diameter).toReal());
     }
   }
 }

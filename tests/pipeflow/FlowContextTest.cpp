@@ -22,8 +22,8 @@ class FlowContextTest : public ::testing::Test {
 protected:
   FlowContextTest() {
     step.setSource(1, [this] { return loss; });
-    step.setSource(2, [this] { return TData::text("41"); });
-    step.onResult = [this](const TData& q) { context.rounded(0.000001, roundToStep(q, 0.000001)); };
+    step.setSource(2, [this] { return Value::text("41"); });
+    step.onResult = [this](const Value& q) { context.rounded(0.000001, roundToStep(q, 0.000001)); };
     step.onError = [this](int) { context.messages()->show(toCp1251("Проверьте"), toCp1251("ОШИБКА!"), MessageIcon::None); };
     context.watch(step, kLossStep);
   }
@@ -38,8 +38,8 @@ protected:
   FlowSettings settings{FrictionMethod::Code, &trail};
   RecordingMessageService shown;
   FlowContext context{&settings, TrailPage::Velocity, &shown};
-  TData loss = TData::text("180");
-  THIMathParse step{2, "%1 / (1.1 * %2)"};
+  Value loss = Value::text("180");
+  Formula step{2, "%1 / (1.1 * %2)"};
 };
 
 TEST_F(FlowContextTest, recordsWhatTheElementEvaluatedWithNamesUnitsAndRounding) {
@@ -71,8 +71,8 @@ TEST_F(FlowContextTest, recordsWhatTheElementEvaluatedWithNamesUnitsAndRounding)
 
 TEST_F(FlowContextTest, failureAndItsMessageInTheOrderTheyCame) {
   context.setMode(PressureMode::MediumHigh);
-  loss = TData::text("1");
-  step.setFormula(TData::text("%1 / (0 * %2)"));
+  loss = Value::text("1");
+  step.setFormula(Value::text("%1 / (0 * %2)"));
   {
     const FlowContext::Calculation calculation = context.calculation();
     step.calculate();
@@ -82,7 +82,7 @@ TEST_F(FlowContextTest, failureAndItsMessageInTheOrderTheyCame) {
   ASSERT_EQ(record.steps.size(), 2u);
   const FormulaStep& formula = std::get<FormulaStep>(record.steps[0]);
   EXPECT_FALSE(formula.succeeded);
-  EXPECT_EQ(formula.errorKind, THIMathParse::CalculationError);
+  EXPECT_EQ(formula.errorKind, Formula::CalculationError);
   EXPECT_EQ(formula.position, step.position());
   EXPECT_FALSE(formula.roundingStep);
   EXPECT_EQ(fromCp1251(formula.result.unit), "МПа/м") << "units of the mode the calculation ran in";
@@ -108,7 +108,7 @@ TEST_F(FlowContextTest, recordsOnlyInsideACalculationAndOnlyWhileSwitchedOn) {
 
 TEST_F(FlowContextTest, aNewCalculationReplacesThePagesRecordOnly) {
   FlowContext hydraulic(&settings, TrailPage::Hydraulic, nullptr);
-  THIMathParse other(0, "2+2");
+  Formula other(0, "2+2");
   hydraulic.watch(other, kLossStep);
   for (int run = 0; run < 2; ++run) {
     const FlowContext::Calculation outer = context.calculation();

@@ -28,38 +28,38 @@ struct Loss {
   double pressureDrop;
 };
 
-THIMathParse::Source value(double x) {
-  return [x] { return TData::real(x); };
+Formula::Source value(double x) {
+  return [x] { return Value::real(x); };
 }
 
 // The low-pressure drop formula on the section with the friction factor given.
 double dropOf(const Section& s, double friction) {
-  THIMathParse drop(6, flow::kLowPressureDrop);
+  Formula drop(6, flow::kLowPressureDrop);
   drop.setSource(1, value(friction));
   drop.setSource(2, value(s.flow));
   drop.setSource(3, value(s.density));
   drop.setSource(4, value(s.length));
   drop.setSource(5, value(s.diameter));
   drop.calculate();
-  EXPECT_EQ(drop.errorKind(), THIMathParse::NoError);
+  EXPECT_EQ(drop.errorKind(), Formula::NoError);
   return drop.result();
 }
 
 Loss lossOf(const Section& s, FrictionMethod method) {
-  THIMathParse reynolds(3, flow::kReynolds);
+  Formula reynolds(3, flow::kReynolds);
   reynolds.setSource(1, value(s.flow));
   reynolds.setSource(2, value(s.diameter));
-  reynolds.setSource(3, [&s] { return TData::text(s.viscosity); });
+  reynolds.setSource(3, [&s] { return Value::text(s.viscosity); });
   reynolds.calculate();
-  EXPECT_EQ(reynolds.errorKind(), THIMathParse::NoError);
+  EXPECT_EQ(reynolds.errorKind(), Formula::NoError);
 
   FlowSettings settings{method, nullptr};
   FlowContext context(&settings, TrailPage::Velocity, nullptr);
-  FrictionStep friction(context, [&s] { return TData::text(toCp1251(s.material)); }, value(s.diameter));
-  const TData re = reynolds.readResult();
+  FrictionStep friction(context, [&s] { return Value::text(toCp1251(s.material)); }, value(s.diameter));
+  const Value re = reynolds.readResult();
   const FrictionChoice choice = friction.choose(re, roundToStep(re, 0.01));
   friction.element().calculate(choice.reynolds);
-  EXPECT_EQ(friction.element().errorKind(), THIMathParse::NoError);
+  EXPECT_EQ(friction.element().errorKind(), Formula::NoError);
 
   return {re.toReal(), choice, friction.element().result(), dropOf(s, friction.element().result())};
 }
@@ -76,7 +76,7 @@ TEST(FrictionLoss, defaultSteelSectionByBothMethods) {
 
   const Loss program = lossOf(steel, FrictionMethod::Program);
   EXPECT_NEAR(program.friction, 0.0158168, 5e-8);
-  EXPECT_EQ(roundToStep(TData::real(program.pressureDrop), 0.000001).toText(), "503.819031");
+  EXPECT_EQ(roundToStep(Value::real(program.pressureDrop), 0.000001).toText(), "503.819031");
 }
 
 // A low-pressure polyethylene section of 110 x 10 mm (inner 90 mm) at
@@ -104,12 +104,12 @@ TEST(FrictionLoss, polyethyleneSectionAgainstAPublishedTable) {
   EXPECT_NEAR(code.pressureDrop, 75.81, 0.005);
 
   // Altshul's formula itself: the core's rough-wall text on the same numbers.
-  THIMathParse altshul(3, flow::kRoughFriction);
+  Formula altshul(3, flow::kRoughFriction);
   altshul.setSource(1, value(code.reynolds));
-  altshul.setSource(2, [] { return TData::text(Text(flow::kPolyethyleneRoughness)); });
+  altshul.setSource(2, [] { return Value::text(Text(flow::kPolyethyleneRoughness)); });
   altshul.setSource(3, value(polyethylene.diameter));
   altshul.calculate();
-  ASSERT_EQ(altshul.errorKind(), THIMathParse::NoError);
+  ASSERT_EQ(altshul.errorKind(), Formula::NoError);
   const double altshulLoss = dropOf(polyethylene, altshul.result());
   EXPECT_NEAR(altshulLoss, published, 0.01 * published);
   EXPECT_NEAR(altshulLoss, 76.42, 0.005);

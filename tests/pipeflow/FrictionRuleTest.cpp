@@ -18,18 +18,18 @@ const char* kPolyethylene = "Полиэтилен";
 struct FrictionFixture {
   FrictionFixture(FrictionMethod method, const char* materialName, double diameterMm)
       : settings{method, nullptr},
-        material(TData::text(toCp1251(materialName))),
-        diameter(TData::real(diameterMm)) {}
+        material(Value::text(toCp1251(materialName))),
+        diameter(Value::real(diameterMm)) {}
 
   FlowSettings settings;
-  TData material;
-  TData diameter;
+  Value material;
+  Value diameter;
   FlowContext context{&settings, TrailPage::Velocity, nullptr};
   FrictionStep step{context, [this] { return material; }, [this] { return diameter; }};
 
   // Chooses by Re and evaluates the chosen formula on the number it was chosen by.
   FrictionChoice run(double re) {
-    const FrictionChoice choice = step.choose(TData::real(re), roundToStep(TData::real(re), 0.01));
+    const FrictionChoice choice = step.choose(Value::real(re), roundToStep(Value::real(re), 0.01));
     step.element().calculate(choice.reynolds);
     return choice;
   }
@@ -63,7 +63,7 @@ TEST_P(CodeFrictionRule, picksTheRegimeFormulaOfTheCode) {
   EXPECT_EQ(choice.code->diameter, row.diameter);
   EXPECT_DOUBLE_EQ(choice.code->roughnessNumber, n * row.re / (row.diameter / 10));
 
-  ASSERT_EQ(f.step.element().errorKind(), THIMathParse::NoError);
+  ASSERT_EQ(f.step.element().errorKind(), Formula::NoError);
   EXPECT_NEAR(f.step.element().result(), test::closed::codeFriction(row.re, n, row.diameter),
               1e-12 * f.step.element().result());
 }
@@ -99,7 +99,7 @@ TEST(FrictionMethodRule, programMethodKeepsItsTwoFormulasOnTheRoundedNumber) {
     EXPECT_EQ(choice.formula, row.formula) << row.re;
     EXPECT_EQ(choice.colour, row.colour) << row.re;
     EXPECT_FALSE(choice.code);
-    EXPECT_EQ(choice.reynolds.toReal(), roundToStep(TData::real(row.re), 0.01).toReal());
+    EXPECT_EQ(choice.reynolds.toReal(), roundToStep(Value::real(row.re), 0.01).toReal());
   }
 }
 
@@ -111,9 +111,9 @@ TEST(FrictionMethodRule, reynoldsColourKeepsItsMeaningUnderTheCodeMethod) {
 }
 
 TEST(FrictionMethodRule, roughnessOfTheMaterial) {
-  EXPECT_EQ(roughnessOf(TData::text(toCp1251(kPolyethylene))), "0.0007");
-  EXPECT_EQ(roughnessOf(TData::text(toCp1251(kSteel))), "0.01");
-  EXPECT_EQ(roughnessOf(TData()), "0.01") << "no material named: steel";
+  EXPECT_EQ(roughnessOf(Value::text(toCp1251(kPolyethylene))), "0.0007");
+  EXPECT_EQ(roughnessOf(Value::text(toCp1251(kSteel))), "0.01");
+  EXPECT_EQ(roughnessOf(Value()), "0.01") << "no material named: steel";
 }
 
 TEST(FrictionMethodRule, failingFormulaReportsThroughTheElement) {
@@ -122,7 +122,7 @@ TEST(FrictionMethodRule, failingFormulaReportsThroughTheElement) {
   for (FrictionMethod method : {FrictionMethod::Program, FrictionMethod::Code}) {
     FrictionFixture f(method, kSteel, 150);
     int errors = 0;
-    f.step.element().onError = [&errors](int kind) { errors += kind == THIMathParse::CalculationError; };
+    f.step.element().onError = [&errors](int kind) { errors += kind == Formula::CalculationError; };
     f.run(0);
     EXPECT_EQ(errors, 1);
   }

@@ -24,8 +24,8 @@ class PressureDropAgainstBudget : public testing::TestWithParam<BudgetRow> {};
 
 TEST_P(PressureDropAgainstBudget, isRedOnlyAboveWhatTheNetworkAllows) {
   const BudgetRow& row = GetParam();
-  const PressureDropBudget budget(row.mode, TData::real(row.permissibleLoss), TData::real(row.pressure));
-  const TData drop = TData::real(row.drop);
+  const PressureDropBudget budget(row.mode, Value::real(row.permissibleLoss), Value::real(row.pressure));
+  const Value drop = Value::real(row.drop);
   EXPECT_EQ(budget.colourFor(drop), row.colour);
   EXPECT_EQ(fromCp1251(budget.excessHint(drop)), row.hint);
 }
@@ -47,15 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PressureDropBudget, pushedDropCarriesColourAndHintOfMethodAndExcess) {
   ColouredTextField field;
-  const PressureDropBudget budget(PressureMode::Low, TData::real(180), TData());
-  pushPressureDrop(field, TData::real(2000), budget, FrictionMethod::Code);
+  const PressureDropBudget budget(PressureMode::Low, Value::real(180), Value());
+  pushPressureDrop(field, Value::real(2000), budget, FrictionMethod::Code);
   EXPECT_EQ(field.firstLine(), "2000");
   EXPECT_EQ(field.firstLineColour(), kRed);
   EXPECT_EQ(fromCp1251(field.hint()),
             "Рассчитано по СП 42-101-2003: коэффициент трения по режиму течения и шероховатости труб\n"
             "Падение давления больше допустимого (1800 Па) на 200 Па");
 
-  pushPressureDrop(field, TData::real(100), budget, FrictionMethod::Program);
+  pushPressureDrop(field, Value::real(100), budget, FrictionMethod::Program);
   EXPECT_EQ(field.firstLineColour(), kBlack);
   EXPECT_TRUE(field.hint().empty());
 }
@@ -67,7 +67,7 @@ struct InputsRow {
 };
 
 SectionInputs defaults() {
-  return {TData::real(1144), TData::real(0.72), TData::real(41), TData::real(180), std::nullopt, std::nullopt};
+  return {Value::real(1144), Value::real(0.72), Value::real(41), Value::real(180), std::nullopt, std::nullopt};
 }
 
 SectionInputs with(void (*change)(SectionInputs&)) {
@@ -86,17 +86,17 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, PossibleSection,
     testing::Values(
         InputsRow{"Defaults", defaults(), true},
-        InputsRow{"NegativeFlow", with([](SectionInputs& s) { s.flow = TData::real(-1144); }), false},
-        InputsRow{"ZeroFlow", with([](SectionInputs& s) { s.flow = TData::real(0); }), false},
-        InputsRow{"EmptyFlowReadsZero", with([](SectionInputs& s) { s.flow = TData(); }), false},
-        InputsRow{"ZeroDensity", with([](SectionInputs& s) { s.density = TData::real(0); }), false},
-        InputsRow{"NegativeLength", with([](SectionInputs& s) { s.length = TData::real(-41); }), false},
-        InputsRow{"ZeroLossIsPossible", with([](SectionInputs& s) { s.permissibleLoss = TData::real(0); }), true},
-        InputsRow{"NegativeLoss", with([](SectionInputs& s) { s.permissibleLoss = TData::real(-180); }), false},
-        InputsRow{"ZeroDiameter", with([](SectionInputs& s) { s.diameter = TData::text("0"); }), false},
-        InputsRow{"Diameter", with([](SectionInputs& s) { s.diameter = TData::text("150"); }), true},
-        InputsRow{"NegativePressure", with([](SectionInputs& s) { s.pressure = TData::real(-0.3); }), false},
-        InputsRow{"ZeroAbsolutePressure", with([](SectionInputs& s) { s.pressure = TData::real(0); }), false}),
+        InputsRow{"NegativeFlow", with([](SectionInputs& s) { s.flow = Value::real(-1144); }), false},
+        InputsRow{"ZeroFlow", with([](SectionInputs& s) { s.flow = Value::real(0); }), false},
+        InputsRow{"EmptyFlowReadsZero", with([](SectionInputs& s) { s.flow = Value(); }), false},
+        InputsRow{"ZeroDensity", with([](SectionInputs& s) { s.density = Value::real(0); }), false},
+        InputsRow{"NegativeLength", with([](SectionInputs& s) { s.length = Value::real(-41); }), false},
+        InputsRow{"ZeroLossIsPossible", with([](SectionInputs& s) { s.permissibleLoss = Value::real(0); }), true},
+        InputsRow{"NegativeLoss", with([](SectionInputs& s) { s.permissibleLoss = Value::real(-180); }), false},
+        InputsRow{"ZeroDiameter", with([](SectionInputs& s) { s.diameter = Value::text("0"); }), false},
+        InputsRow{"Diameter", with([](SectionInputs& s) { s.diameter = Value::text("150"); }), true},
+        InputsRow{"NegativePressure", with([](SectionInputs& s) { s.pressure = Value::real(-0.3); }), false},
+        InputsRow{"ZeroAbsolutePressure", with([](SectionInputs& s) { s.pressure = Value::real(0); }), false}),
     [](const testing::TestParamInfo<InputsRow>& info) { return std::string(info.param.name); });
 
 }  // namespace

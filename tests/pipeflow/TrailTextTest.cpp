@@ -59,8 +59,8 @@ TEST(TrailText, regimeSelectionFailureAndMessage) {
       FrictionMethod::Code,
       PressureMode::Low,
       {SelectionStep{toCp1251("Сталь"), 126.59516502128446, "150"},
-       RegimeStep{{FrictionMethod::Code, "0.11*(%2/(%3/10)+68/%1)^0.25", kRed, TData::real(186195.86206896552), rough}},
-       RegimeStep{{FrictionMethod::Program, "1/((1.82*lg(%1)-1.64)^2)", kRed, TData::real(186195.86), std::nullopt}},
+       RegimeStep{{FrictionMethod::Code, "0.11*(%2/(%3/10)+68/%1)^0.25", kRed, Value::real(186195.86206896552), rough}},
+       RegimeStep{{FrictionMethod::Program, "1/((1.82*lg(%1)-1.64)^2)", kRed, Value::real(186195.86), std::nullopt}},
        failed, MessageStep{toCp1251("ОШИБКА!!!"), toCp1251("Проверьте правильность исходных данных!")}}};
   EXPECT_EQ(texts(trailLines(calculation)),
             (std::vector<std::string>{
@@ -91,7 +91,7 @@ TEST(TrailText, asShownRoundsResultsAndShortensTheRest) {
       FrictionMethod::Code,
       PressureMode::Low,
       {velocity, RegimeStep{{FrictionMethod::Code, "0.11*(%2/(%3/10)+68/%1)^0.25", kRed,
-                             TData::real(186195.86206896552), rough}},
+                             Value::real(186195.86206896552), rough}},
        friction}};
   EXPECT_EQ(texts(trailLines(calculation, TrailDigits::AsShown)),
             (std::vector<std::string>{

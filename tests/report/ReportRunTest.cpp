@@ -82,7 +82,7 @@ protected:
 
   std::unique_ptr<ReportRun> makeRun(std::string_view templateText) {
     auto run = std::make_unique<ReportRun>(services, templateText);
-    run->onProgress = [this](const TData& position) { progress.push_back(position.toInt()); };
+    run->onProgress = [this](const Value& position) { progress.push_back(position.toInt()); };
     return run;
   }
   static void tick(ReportRun& run, int count) {
@@ -103,8 +103,8 @@ TEST_F(ReportRunTest, titleOfTheTemplateCarriesSourcesZeroToTwelve) {
   const char* const texts[] = {"1144", nullptr, nullptr, "cat", "180", "", "41",
                                "150",  "Сталь", "Vornex", "", "05.06.2024"};
   for (int i = 0; i < 12; ++i)
-    if (texts[i]) run->setSource(i, [text = toCp1251(texts[i])] { return TData::text(text); });
-  run->setSource(12, [] { return TData::unconnected(); });
+    if (texts[i]) run->setSource(i, [text = toCp1251(texts[i])] { return Value::text(text); });
+  run->setSource(12, [] { return Value::unconnected(); });
   ASSERT_TRUE(run->start());
   run->runToEnd();
 
@@ -125,7 +125,7 @@ TEST_F(ReportRunTest, titleOfTheTemplateCarriesSourcesZeroToTwelve) {
 TEST_F(ReportRunTest, reportFileIsTheFilledTemplateWithAFinalBlankLine) {
   const std::string templateText = "<p>[1]</p>\r\n\r\n<i>[2]</i>\r\n</html>";
   auto run = makeRun(templateText);
-  run->setSource(0, [] { return TData::real(17.98); });
+  run->setSource(0, [] { return Value::real(17.98); });
   run->start();
   run->runToEnd();
 
@@ -138,9 +138,9 @@ TEST_F(ReportRunTest, reportFileIsTheFilledTemplateWithAFinalBlankLine) {
 
 TEST_F(ReportRunTest, aLaterKeyInsideASourceTextIsReplacedAnEarlierOneStays) {
   auto run = makeRun("[4]");
-  run->setSource(0, [] { return TData::text("ONE"); });
-  run->setSource(3, [] { return TData::text("[5] [1] [4]"); });
-  run->setSource(4, [] { return TData::text("FIVE"); });
+  run->setSource(0, [] { return Value::text("ONE"); });
+  run->setSource(3, [] { return Value::text("[5] [1] [4]"); });
+  run->setSource(4, [] { return Value::text("FIVE"); });
   run->start();
   run->runToEnd();
   ASSERT_EQ(run->documentLines(), std::vector<std::string>{"FIVE [1] [4]"});
@@ -148,13 +148,13 @@ TEST_F(ReportRunTest, aLaterKeyInsideASourceTextIsReplacedAnEarlierOneStays) {
 
 TEST_F(ReportRunTest, sourceTextsAreReadAtTheirTicksOfPhaseZero) {
   auto run = makeRun("[1] [6] [30]");
-  TData flow = TData::text("1144");
+  Value flow = Value::text("1144");
   run->setSource(0, [&flow] { return flow; });
   run->setSource(5, [&flow] { return flow; });
-  run->setSource(29, [] { return TData(); });
+  run->setSource(29, [] { return Value(); });
   run->start();
   tick(*run, 3);
-  flow = TData::real(2000);  // after source 0 was read, before source 5
+  flow = Value::real(2000);  // after source 0 was read, before source 5
   run->runToEnd();
   EXPECT_EQ(run->values()[0], "1144");
   EXPECT_EQ(run->values()[5], "2000");
@@ -194,7 +194,7 @@ TEST_F(ReportRunTest, runLastsFourPhasesAndWritesBeforeOpeningAtTheNinetiethTick
 TEST_F(ReportRunTest, progressMovesOnlyDuringPhaseTwoAndStandsFullFrom28) {
   ProgressBar bar(28);
   auto run = makeRun("[1]");
-  run->onProgress = [&](const TData& position) {
+  run->onProgress = [&](const Value& position) {
     progress.push_back(position.toInt());
     bar.setProgress(position);
   };
@@ -213,7 +213,7 @@ TEST_F(ReportRunTest, progressMovesOnlyDuringPhaseTwoAndStandsFullFrom28) {
 TEST_F(ReportRunTest, aStartDuringARunIsIgnored) {
   auto run = makeRun("[1]|[2]");
   int reads = 0;
-  run->setSource(0, [&reads] { return TData::integer(++reads); });
+  run->setSource(0, [&reads] { return Value::integer(++reads); });
   run->start();
   tick(*run, 70);  // inside phase 2
   EXPECT_FALSE(run->start());
@@ -277,7 +277,7 @@ protected:
   void runReport(std::string_view templateText) {
     clock.advance(ThrottledShellOpener::kQuietTime);
     ReportRun run(services, templateText);
-    run.setSource(0, [] { return TData::text(toCp1251("Ворнекс")); });
+    run.setSource(0, [] { return Value::text(toCp1251("Ворнекс")); });
     run.start();
     run.runToEnd();
   }

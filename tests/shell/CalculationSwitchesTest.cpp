@@ -36,7 +36,7 @@ TEST_P(CalculationSwitchRestore, onlyAStoredOneTicksAndTheStateIsWrittenBack) {
   SettingsModel model(&splash, &messages, &method, &trail, &catalogue);
   int switched = 0;
   model.onCalculationSwitched = [&switched] { ++switched; };
-  model.input(SettingsInput::ReadSplashSwitch, TData());
+  model.input(SettingsInput::ReadSplashSwitch, Value());
 
   EXPECT_EQ(model.isCodeMethodChecked(), c.ticked);
   EXPECT_EQ(model.isReportTrailChecked(), c.ticked);
@@ -64,7 +64,7 @@ TEST(CalculationSwitches, clicksStoreAtOnceAndAFailedWriteSaysSoOnce) {
   MemorySettingValue trail;
   RecordingMessageService messages;
   SettingsModel model(&splash, &messages, &method, &trail);
-  model.input(SettingsInput::ReadSplashSwitch, TData());
+  model.input(SettingsInput::ReadSplashSwitch, Value());
 
   model.clickCodeMethod();
   model.clickReportTrail();
@@ -87,8 +87,8 @@ TEST(CalculationSwitches, aStoreThatTakesNothingGivesOneBoxAtStart) {
   RecordingMessageService messages;
   SettingsModel model(&splash, &messages, &method, &trail);
   std::vector<int> outputs;
-  model.onOutput = [&outputs](int index, const TData&) { outputs.push_back(index); };
-  model.input(SettingsInput::ReadSplashSwitch, TData());
+  model.onOutput = [&outputs](int index, const Value&) { outputs.push_back(index); };
+  model.input(SettingsInput::ReadSplashSwitch, Value());
   EXPECT_EQ(messages.messages(), std::vector<RecordingMessageService::Message>{kWriteFailed});
   EXPECT_EQ(outputs, std::vector<int>{portNumber(SettingsOutput::SplashOn)});
   EXPECT_TRUE(model.isCodeMethodChecked());

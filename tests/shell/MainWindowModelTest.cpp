@@ -71,21 +71,21 @@ TEST_F(MainWindowModelTest, splashRunsWhenSettingsSaySplashAndItsEndMakesOpaque)
   model.start();
   EXPECT_EQ(log, (Log{"button calculate", "button site", "settings 0", "splash 0"}));
   EXPECT_EQ(model.opacity(), 0);
-  splash.emit(0, TData());
+  splash.emit(0, Value());
   EXPECT_EQ(model.opacity(), 255);
 }
 
 TEST_F(MainWindowModelTest, outputsReachNoOneBeforeStartAndAfterClose) {
-  hydraulic.emit(2, TData());
-  velocity.emit(0, TData());
+  hydraulic.emit(2, Value());
+  velocity.emit(0, Value());
   EXPECT_TRUE(log.empty());
   startQuietly();
-  hydraulic.emit(2, TData());
+  hydraulic.emit(2, Value());
   EXPECT_EQ(log, (Log{"velocity 4"}));
   log.clear();
   model.close();
-  hydraulic.emit(2, TData());
-  velocity.emit(0, TData());
+  hydraulic.emit(2, Value());
+  velocity.emit(0, Value());
   EXPECT_TRUE(log.empty());
 }
 
@@ -149,7 +149,7 @@ TEST_F(MainWindowModelTest, printRequestRecalculatesBeforeReportEvenThroughNeste
   // low pressure): that reaches the velocity page before the report starts.
   hydraulic.reactTo(1, {2});
   startQuietly();
-  velocity.emit(0, TData());
+  velocity.emit(0, Value());
   EXPECT_EQ(log, (Log{"hydraulic 1", "velocity 4", "velocity 2"}));
 }
 
@@ -174,7 +174,7 @@ TEST_P(RoutingTest, outputReachesItsTargetsInOrderWithTheValue) {
   if (c.from == Node::Menu) {
     model.chooseMenu(static_cast<MenuItem>(c.output));
   } else {
-    node(c.from).emit(c.output, TData::text("v"));
+    node(c.from).emit(c.output, Value::text("v"));
   }
   EXPECT_EQ(log, c.expected);
 }

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 #include "ui/Page.h"
 
 namespace gaspipe {
@@ -18,20 +18,20 @@ public:
   RecordingPage(std::string name, std::vector<std::string>& log)
       : m_name(std::move(name)), m_log(log) {}
 
-  void input(int index, const TData& value) override {
+  void input(int index, const Value& value) override {
     std::string entry = m_name + " " + std::to_string(index);
     if (value.isText()) entry += "=" + value.textPayload();
     m_log.push_back(entry);
     auto reaction = m_reactions.find(index);
     if (reaction == m_reactions.end()) return;
-    for (int output : reaction->second) emitOutput(AnyPort{output}, TData());
+    for (int output : reaction->second) emitOutput(AnyPort{output}, Value());
   }
 
   // On input `index`, raise each of `outputs` in turn.
   void reactTo(int index, std::vector<int> outputs) { m_reactions[index] = std::move(outputs); }
-  void emit(int output, const TData& value) const { emitOutput(AnyPort{output}, value); }
+  void emit(int output, const Value& value) const { emitOutput(AnyPort{output}, value); }
   template <typename Port>
-  void emit(Port output, const TData& value) const {
+  void emit(Port output, const Value& value) const {
     emitOutput(output, value);
   }
 

@@ -16,8 +16,8 @@ namespace {
 class SettingsModelTest : public ::testing::Test {
 protected:
   void restoreFrom(SettingsModel& model) {
-    model.onOutput = [this](int index, const TData&) { outputs.push_back(index); };
-    model.input(SettingsInput::ReadSplashSwitch, TData());
+    model.onOutput = [this](int index, const Value&) { outputs.push_back(index); };
+    model.input(SettingsInput::ReadSplashSwitch, Value());
   }
 
   RecordingMessageService messages;
@@ -99,9 +99,9 @@ TEST_F(SettingsModelTest, showMakesVisibleEachTimeKeepingTheBox) {
   restoreFrom(model);
   int shows = 0;
   model.onShow = [&shows] { ++shows; };
-  model.input(SettingsInput::Show, TData());
+  model.input(SettingsInput::Show, Value());
   model.hide();
-  model.input(SettingsInput::Show, TData());
+  model.input(SettingsInput::Show, Value());
   EXPECT_EQ(shows, 2);
   EXPECT_TRUE(model.isVisible());
   EXPECT_FALSE(model.isChecked());

@@ -45,9 +45,9 @@ class SplashModelTest : public ::testing::Test {
 protected:
   void startWith(SplashModel& model) {
     model.setCanvas(&canvas);
-    model.onOutput = [this](int index, const TData&) { outputs.push_back(index); };
+    model.onOutput = [this](int index, const Value&) { outputs.push_back(index); };
     model.onHide = [this] { ++hides; };
-    model.input(SplashInput::Advance, TData());
+    model.input(SplashInput::Advance, Value());
   }
 
   // Steps the timer while it runs; returns the number of ticks.
@@ -175,8 +175,8 @@ TEST_F(SplashModelTest, trailingBlankEndsTheSplashExactlyOnce) {
 
 TEST_F(SplashModelTest, withoutCanvasItStillEnds) {
   SplashModel model;
-  model.onOutput = [this](int index, const TData&) { outputs.push_back(index); };
-  model.input(SplashInput::Advance, TData());
+  model.onOutput = [this](int index, const Value&) { outputs.push_back(index); };
+  model.input(SplashInput::Advance, Value());
   EXPECT_EQ(runToEnd(model), 350);
   EXPECT_EQ(outputs, std::vector<int>{0});
 }

@@ -24,7 +24,7 @@ TEST(ColouredTextField, shouldStartWithZeroInBlack) {
 
 struct HighlightCase {
   std::string name;
-  TData value;
+  Value value;
   ColourValue colour;
   Text expectedText;
 };
@@ -34,7 +34,7 @@ class ColouredTextHighlight : public testing::TestWithParam<HighlightCase> {};
 TEST_P(ColouredTextHighlight, shouldShowTheValueTextInColourOverAPlainCopy) {
   const HighlightCase& row = GetParam();
   ColouredTextField field;
-  field.pushValue(TData::real(503.819031));  // earlier content is removed
+  field.pushValue(Value::real(503.819031));  // earlier content is removed
 
   const Text shown = field.highlightedDisplay(row.value, row.colour);
 
@@ -47,19 +47,19 @@ TEST_P(ColouredTextHighlight, shouldShowTheValueTextInColourOverAPlainCopy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ColouredTextHighlight,
-    testing::Values(HighlightCase{"RealInRed", TData::real(17.98), kRed, "17.98"},
-                    HighlightCase{"RealInBlack", TData::real(186195.86), kBlack, "186195.86"},
-                    HighlightCase{"RealIsFormattedToFifteenDigits", TData::real(0.1 + 0.2), kRed, "0.3"},
-                    HighlightCase{"IntegerByItsDigits", TData::integer(-12), kRed, "-12"},
-                    HighlightCase{"TextAsItIs", TData::text("abc"), kBlack, "abc"},
-                    HighlightCase{"NullAsEmptyLines", TData(), kRed, ""}),
+    testing::Values(HighlightCase{"RealInRed", Value::real(17.98), kRed, "17.98"},
+                    HighlightCase{"RealInBlack", Value::real(186195.86), kBlack, "186195.86"},
+                    HighlightCase{"RealIsFormattedToFifteenDigits", Value::real(0.1 + 0.2), kRed, "0.3"},
+                    HighlightCase{"IntegerByItsDigits", Value::integer(-12), kRed, "-12"},
+                    HighlightCase{"TextAsItIs", Value::text("abc"), kBlack, "abc"},
+                    HighlightCase{"NullAsEmptyLines", Value(), kRed, ""}),
     [](const testing::TestParamInfo<HighlightCase>& info) { return info.param.name; });
 
 TEST(ColouredTextField, shouldReplaceBothLinesOnASecondHighlight) {
   ColouredTextField field;
-  field.highlightedDisplay(TData::real(17.98), kRed);
+  field.highlightedDisplay(Value::real(17.98), kRed);
 
-  field.highlightedDisplay(TData::real(4.5), kBlack);
+  field.highlightedDisplay(Value::real(4.5), kBlack);
 
   EXPECT_EQ(field.lines(), (std::vector<Line>{{"4.5", kBlack}, {"4.5", kBlack}}));
 }
@@ -67,8 +67,8 @@ TEST(ColouredTextField, shouldReplaceBothLinesOnASecondHighlight) {
 TEST(ColouredTextField, shouldStackPushedValuesNewestOnTopDownToTheInitialZero) {
   ColouredTextField field;
 
-  field.pushValue(TData::real(503.819031));
-  field.pushValue(TData::real(12.5));
+  field.pushValue(Value::real(503.819031));
+  field.pushValue(Value::real(12.5));
 
   EXPECT_EQ(field.lines(), (std::vector<Line>{{"12.5", kBlack}, {"503.819031", kBlack}, {"0", kBlack}}));
   EXPECT_EQ(field.plainText(), "12.5\r\n503.819031\r\n0");
@@ -76,9 +76,9 @@ TEST(ColouredTextField, shouldStackPushedValuesNewestOnTopDownToTheInitialZero) 
 
 TEST(ColouredTextField, shouldPushInBlackAboveAColouredLine) {
   ColouredTextField field;
-  field.highlightedDisplay(TData::real(17.98), kRed);
+  field.highlightedDisplay(Value::real(17.98), kRed);
 
-  field.pushValue(TData::real(3));
+  field.pushValue(Value::real(3));
 
   EXPECT_EQ(field.lines(), (std::vector<Line>{{"3", kBlack}, {"17.98", kRed}, {"17.98", kBlack}}));
 }
@@ -88,8 +88,8 @@ TEST(ColouredTextField, shouldTellTheWidgetOfEveryOperation) {
   int updates = 0;
   field.onDisplayChanged = [&] { ++updates; };
 
-  field.highlightedDisplay(TData::real(1), kRed);
-  field.pushValue(TData::real(2));
+  field.highlightedDisplay(Value::real(1), kRed);
+  field.pushValue(Value::real(2));
   field.setEnabled(false);
   field.setEnabled(false);
 

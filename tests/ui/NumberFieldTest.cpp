@@ -49,7 +49,7 @@ TEST_P(NumberFieldTyping, shouldAcceptKeepOrPutBackEachKeystroke) {
 
   EXPECT_EQ(field.text(), row.expectedText);
   EXPECT_EQ(probe.changes, row.expectedChanges);
-  const TData value = field.value();
+  const Value value = field.value();
   if (row.expectedValue) {
     ASSERT_TRUE(value.isReal());
     EXPECT_DOUBLE_EQ(value.toReal(), *row.expectedValue);

@@ -9,7 +9,7 @@ namespace {
 
 struct ProgressCase {
   std::string name;
-  TData value;
+  Value value;
   int expectedPosition;
 };
 
@@ -17,7 +17,7 @@ class ProgressBarClamping : public testing::TestWithParam<ProgressCase> {};
 
 TEST_P(ProgressBarClamping, shouldTakeTheValueAsAnIntegerWithinZeroToMaximum) {
   ProgressBar bar(28);
-  bar.setProgress(TData::integer(5));
+  bar.setProgress(Value::integer(5));
   int updates = 0;
   bar.onDisplayChanged = [&] { ++updates; };
 
@@ -29,13 +29,13 @@ TEST_P(ProgressBarClamping, shouldTakeTheValueAsAnIntegerWithinZeroToMaximum) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ProgressBarClamping,
-    testing::Values(ProgressCase{"Inside", TData::integer(14), 14}, ProgressCase{"Maximum", TData::integer(28), 28},
-                    ProgressCase{"PastMaximumIsFull", TData::integer(29), 28},
-                    ProgressCase{"NegativeIsEmpty", TData::integer(-1), 0},
-                    ProgressCase{"RealTieRoundsToEven", TData::real(13.5), 14},
-                    ProgressCase{"RealTieRoundsDownToEven", TData::real(14.5), 14},
-                    ProgressCase{"TextIsReadAsInteger", TData::text("7"), 7},
-                    ProgressCase{"NullIsZero", TData(), 0}),
+    testing::Values(ProgressCase{"Inside", Value::integer(14), 14}, ProgressCase{"Maximum", Value::integer(28), 28},
+                    ProgressCase{"PastMaximumIsFull", Value::integer(29), 28},
+                    ProgressCase{"NegativeIsEmpty", Value::integer(-1), 0},
+                    ProgressCase{"RealTieRoundsToEven", Value::real(13.5), 14},
+                    ProgressCase{"RealTieRoundsDownToEven", Value::real(14.5), 14},
+                    ProgressCase{"TextIsReadAsInteger", Value::text("7"), 7},
+                    ProgressCase{"NullIsZero", Value(), 0}),
     [](const testing::TestParamInfo<ProgressCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "FlowClosedForm.h"
 #include "engine/Cp1251.h"
-#include "engine/THIGlobalVar.h"
+#include "engine/SharedValues.h"
 #include "pipeflow/FlowFormulas.h"
 #include "ui/RecordingMessageService.h"
 #include "velocity/VelocityPage.h"
@@ -18,22 +18,22 @@ struct MethodPage {
   explicit MethodPage(FrictionMethod method) : settings{method, nullptr} {}
 
   FlowSettings settings;
-  GlobalVarTable globals;
+  SharedValues globals;
   RecordingMessageService messages;
   PlatformServices services{&messages};
   VelocityPage page{globals, services, &settings};
 
-  void set(const char* name, const TData& value) { globals.bind(toCp1251(name)).value = value; }
+  void set(const char* name, const Value& value) { globals.bind(toCp1251(name)).value = value; }
   void run(bool mediumHigh, const char* material, const char* flow, const char* diameter) {
     if (mediumHigh) {
-      page.input(VelocityInput::MediumHighMode, TData());
-      page.input(VelocityInput::PressureDropFormula, TData::text(Text(flow::kMediumHighPressureDrop)));
+      page.input(VelocityInput::MediumHighMode, Value());
+      page.input(VelocityInput::PressureDropFormula, Value::text(Text(flow::kMediumHighPressureDrop)));
     }
-    set("Материал газопровода", TData::text(toCp1251(material)));
-    set("Стандартный расход 1", TData::text(flow));
-    set("стандартный диаметр 1", TData::text(diameter));
-    page.input(VelocityInput::ImportFromHydraulic, TData());
-    page.input(VelocityInput::Calculate, TData());
+    set("Материал газопровода", Value::text(toCp1251(material)));
+    set("Стандартный расход 1", Value::text(flow));
+    set("стандартный диаметр 1", Value::text(diameter));
+    page.input(VelocityInput::ImportFromHydraulic, Value());
+    page.input(VelocityInput::Calculate, Value());
   }
 };
 
@@ -71,7 +71,7 @@ TEST_P(VelocityCodeMethod, onlyFrictionAndPressureDropFollowTheCode) {
   const double friction = test::closed::codeFriction(test::closed::reynolds(q, d), n, d);
   const double drop = row.mediumHigh ? test::closed::mediumHighPressureDrop(friction, q, 0.72, 41, d)
                                      : test::closed::lowPressureDrop(friction, q, 0.72, 41, d);
-  const double shown = TData::text(c.pressureDropField().firstLine()).toReal();
+  const double shown = Value::text(c.pressureDropField().firstLine()).toReal();
   EXPECT_NEAR(shown, drop, 5.1e-7 + 1e-12 * drop);
   // On smooth walls the code takes the program's formulas, which this page
   // also evaluates on the unrounded Re.

@@ -6,7 +6,7 @@
 
 #include "MemoryFileWriter.h"
 #include "engine/Cp1251.h"
-#include "engine/THIGlobalVar.h"
+#include "engine/SharedValues.h"
 #include "FixedClock.h"
 #include "ui/RecordingMessageService.h"
 #include "ui/RecordingShellOpener.h"
@@ -21,7 +21,7 @@ const std::string kMediumHighDropFormula =
 
 struct Output {
   int index;
-  TData value;
+  Value value;
 };
 
 // A velocity page on a fresh table of shared values, with every message box,
@@ -29,31 +29,31 @@ struct Output {
 class VelocityPageTest : public ::testing::Test {
 protected:
   VelocityPageTest() {
-    page.onOutput = [this](int index, const TData& value) { outputs.push_back({index, value}); };
+    page.onOutput = [this](int index, const Value& value) { outputs.push_back({index, value}); };
   }
 
-  TData shared(const char* name) { return globals.bind(toCp1251(name)).value; }
-  void setShared(const char* name, const TData& value) {
+  Value shared(const char* name) { return globals.bind(toCp1251(name)).value; }
+  void setShared(const char* name, const Value& value) {
     globals.bind(toCp1251(name)).value = value;
   }
   // The hydraulic page's results, taken over as its "Рассчитать" does.
   void importFlowAndDiameter(const char* flow, const char* diameter) {
-    setShared("Стандартный расход 1", TData::text(flow));
-    setShared("стандартный диаметр 1", TData::text(diameter));
-    page.input(VelocityInput::ImportFromHydraulic, TData());
+    setShared("Стандартный расход 1", Value::text(flow));
+    setShared("стандартный диаметр 1", Value::text(diameter));
+    page.input(VelocityInput::ImportFromHydraulic, Value());
   }
   void typeDiameter(const std::string& text) {
     page.diameterField().edit(text, static_cast<int>(text.size()));
   }
   void switchToMediumHigh() {
-    page.input(VelocityInput::MediumHighMode, TData());
-    page.input(VelocityInput::PressureDropFormula, TData::text(kMediumHighDropFormula));
-    page.input(VelocityInput::PressureDropCaption, TData::text(toCp1251("Падение давления на расч. длине газ-да (МПа2)")));
+    page.input(VelocityInput::MediumHighMode, Value());
+    page.input(VelocityInput::PressureDropFormula, Value::text(kMediumHighDropFormula));
+    page.input(VelocityInput::PressureDropCaption, Value::text(toCp1251("Падение давления на расч. длине газ-да (МПа2)")));
   }
-  void calculate() { page.input(VelocityInput::Calculate, TData()); }
+  void calculate() { page.input(VelocityInput::Calculate, Value()); }
   std::string first(ColouredTextField& field) { return field.firstLine(); }
 
-  GlobalVarTable globals;
+  SharedValues globals;
   RecordingMessageService messages;
   RecordingShellOpener shell;
   FixedClock clock{{5, 6, 2024}};
@@ -89,7 +89,7 @@ struct ImpossibleCase {
   const char* name;
   friend void PrintTo(const ImpossibleCase& row, std::ostream* out) { *out << row.name; }
   const char* sharedName;  // empty: the diameter is typed
-  TData value;
+  Value value;
 };
 
 class ImpossibleSectionTest : public VelocityPageTest, public ::testing::WithParamInterface<ImpossibleCase> {};
@@ -119,12 +119,12 @@ TEST_P(ImpossibleSectionTest, givesTheDataErrorBoxAndNoResults) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ImpossibleSectionTest,
-    ::testing::Values(ImpossibleCase{"zeroDiameter", "", TData::text("0")},
-                      ImpossibleCase{"emptyDiameter", "", TData::text("")},
-                      ImpossibleCase{"negativeFlow", "Стандартный расход", TData::real(-1144)},
-                      ImpossibleCase{"zeroDensity", "Плотность газа", TData::real(0)},
-                      ImpossibleCase{"zeroLength", "Длина газопровода", TData::real(0)},
-                      ImpossibleCase{"negativeLoss", "Допустимые потери", TData::real(-180)}),
+    ::testing::Values(ImpossibleCase{"zeroDiameter", "", Value::text("0")},
+                      ImpossibleCase{"emptyDiameter", "", Value::text("")},
+                      ImpossibleCase{"negativeFlow", "Стандартный расход", Value::real(-1144)},
+                      ImpossibleCase{"zeroDensity", "Плотность газа", Value::real(0)},
+                      ImpossibleCase{"zeroLength", "Длина газопровода", Value::real(0)},
+                      ImpossibleCase{"negativeLoss", "Допустимые потери", Value::real(-180)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ModeCase {
@@ -284,7 +284,7 @@ TEST_F(VelocityPageTest, pressureDropOverThePermissibleLossIsRed) {
   calculate();
   EXPECT_EQ(page.pressureDropField().firstLineColour(), kRed);
   EXPECT_NE(fromCp1251(page.pressureDropField().hint()).find("(1800 Па)"), std::string::npos);
-  setShared("Допустимые потери", TData::real(400));
+  setShared("Допустимые потери", Value::real(400));
   calculate();
   EXPECT_EQ(page.pressureDropField().firstLineColour(), kBlack);
   EXPECT_TRUE(page.pressureDropField().hint().empty());
@@ -294,7 +294,7 @@ TEST_F(VelocityPageTest, importOfANullDiameterEmptiesTheFieldAndKeepsTheSharedVa
   typeDiameter("150");
   ASSERT_EQ(shared("Диаметр газопровода").toReal(), 150.0);
 
-  page.input(VelocityInput::ImportFromHydraulic, TData());
+  page.input(VelocityInput::ImportFromHydraulic, Value());
   EXPECT_EQ(page.diameterField().text(), "");
   EXPECT_EQ(shared("Диаметр газопровода").toReal(), 150.0);
   // The flow is taken over all the same.
@@ -304,14 +304,14 @@ TEST_F(VelocityPageTest, importOfANullDiameterEmptiesTheFieldAndKeepsTheSharedVa
 }
 
 TEST_F(VelocityPageTest, importRaisesTheFlowBeforeWritingIt) {
-  setShared("Стандартный расход 1", TData::real(2500.5));
-  setShared("стандартный диаметр 1", TData::text("300"));
+  setShared("Стандартный расход 1", Value::real(2500.5));
+  setShared("стандартный диаметр 1", Value::text("300"));
   std::string flowSeenByOutput;
-  page.onOutput = [&](int index, const TData& value) {
+  page.onOutput = [&](int index, const Value& value) {
     outputs.push_back({index, value});
     flowSeenByOutput = shared("Стандартный расход").toText();
   };
-  page.input(VelocityInput::ImportFromHydraulic, TData());
+  page.input(VelocityInput::ImportFromHydraulic, Value());
 
   EXPECT_EQ(page.diameterField().text(), "300");
   EXPECT_EQ(shared("Диаметр газопровода").toReal(), 300.0);
@@ -323,13 +323,13 @@ TEST_F(VelocityPageTest, importRaisesTheFlowBeforeWritingIt) {
 }
 
 TEST_F(VelocityPageTest, modeSwitchesTogglePressureFieldFormulaAndLimit) {
-  page.input(VelocityInput::MediumHighMode, TData());
+  page.input(VelocityInput::MediumHighMode, Value());
   EXPECT_TRUE(page.pressureField().isEnabled());
   EXPECT_EQ(page.velocityFormula(), flow::kMediumHighVelocity);
   EXPECT_EQ(page.velocityLimit(), "15");
   EXPECT_EQ(page.pressureField().text(), "0.325");
 
-  page.input(VelocityInput::LowPressureMode, TData());
+  page.input(VelocityInput::LowPressureMode, Value());
   EXPECT_FALSE(page.pressureField().isEnabled());
   EXPECT_EQ(page.velocityFormula(), flow::kLowPressureVelocity);
   EXPECT_EQ(page.velocityLimit(), "7");
@@ -337,19 +337,19 @@ TEST_F(VelocityPageTest, modeSwitchesTogglePressureFieldFormulaAndLimit) {
 }
 
 TEST_F(VelocityPageTest, hydraulicPressureReachesTheDisabledFieldAndTheSharedValue) {
-  page.input(VelocityInput::Pressure, TData::real(0.6));
+  page.input(VelocityInput::Pressure, Value::real(0.6));
   EXPECT_FALSE(page.pressureField().isEnabled());
   EXPECT_EQ(page.pressureField().text(), "0.6");
   EXPECT_EQ(shared("Давление газа").toText(), "0.6");
 
-  page.input(VelocityInput::Pressure, TData());
+  page.input(VelocityInput::Pressure, Value());
   EXPECT_EQ(page.pressureField().text(), "");
   EXPECT_EQ(shared("Давление газа").toText(), "0.6");
 }
 
 TEST_F(VelocityPageTest, zeroPressureStopsOnlyTheMediumHighCalculation) {
   importFlowAndDiameter("1144", "150");
-  page.input(VelocityInput::Pressure, TData::real(0));
+  page.input(VelocityInput::Pressure, Value::real(0));
   calculate();
   EXPECT_TRUE(messages.messages().empty());
   EXPECT_EQ(first(page.velocityField()), "17.98");
@@ -362,11 +362,11 @@ TEST_F(VelocityPageTest, zeroPressureStopsOnlyTheMediumHighCalculation) {
 }
 
 TEST_F(VelocityPageTest, pressureDropFormulaAndCaptionFollowTheHydraulicPage) {
-  page.input(VelocityInput::PressureDropFormula, TData::integer(3));  // not a text: ignored
+  page.input(VelocityInput::PressureDropFormula, Value::integer(3));  // not a text: ignored
   EXPECT_EQ(page.pressureDropFormula(), flow::kLowPressureDrop);
-  page.input(VelocityInput::PressureDropFormula, TData::text(kMediumHighDropFormula));
+  page.input(VelocityInput::PressureDropFormula, Value::text(kMediumHighDropFormula));
   EXPECT_EQ(page.pressureDropFormula(), kMediumHighDropFormula);
-  page.input(VelocityInput::PressureDropCaption, TData::text(toCp1251("Падение давления на расч. длине газ-да (МПа2)")));
+  page.input(VelocityInput::PressureDropCaption, Value::text(toCp1251("Падение давления на расч. длине газ-да (МПа2)")));
   EXPECT_EQ(page.pressureDropCaption().caption(),
             toCp1251("Падение давления на расч. длине газ-да (МПа2)"));
 }
@@ -374,7 +374,7 @@ TEST_F(VelocityPageTest, pressureDropFormulaAndCaptionFollowTheHydraulicPage) {
 TEST_F(VelocityPageTest, inputZeroBringsThePageToFrontAndNothingElse) {
   int brought = 0;
   page.onBringToFront = [&] { ++brought; };
-  for (int index : {0, 3, 7}) page.input(index, TData::text("x"));
+  for (int index : {0, 3, 7}) page.input(index, Value::text("x"));
   EXPECT_EQ(brought, 1);
   EXPECT_TRUE(outputs.empty());
   EXPECT_TRUE(messages.messages().empty());
@@ -398,8 +398,8 @@ std::string titleOf(const std::string& document) {
 }
 
 TEST_F(VelocityPageTest, reportRightAfterStartSaysWhatIsNotCalculated) {
-  setShared("категория сети", TData::text(toCp1251("Сеть низкого давления")));
-  page.input(VelocityInput::StartReport, TData());
+  setShared("категория сети", Value::text(toCp1251("Сеть низкого давления")));
+  page.input(VelocityInput::StartReport, Value());
   page.reportRun().runToEnd();
 
   ASSERT_EQ(files.contents.size(), 1u);
@@ -427,11 +427,11 @@ class ReportUnitsTest : public VelocityPageTest, public ::testing::WithParamInte
 TEST_P(ReportUnitsTest, reportCarriesTheShownValuesWithTheirUnits) {
   if (GetParam().mediumHigh) {
     switchToMediumHigh();
-    setShared("Допустимые потери", TData::real(0.18));
+    setShared("Допустимые потери", Value::real(0.18));
   }
   importFlowAndDiameter("1144", "150");
   calculate();
-  page.input(VelocityInput::StartReport, TData());
+  page.input(VelocityInput::StartReport, Value());
   page.reportRun().runToEnd();
   ASSERT_EQ(files.contents.size(), 1u);
   for (const char* line : GetParam().lines) EXPECT_NE(files.contents[0].find(toCp1251(line)), std::string::npos) << line;
@@ -453,10 +453,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VelocityPageTest, aSecondPrintDuringARunIsIgnored) {
-  page.input(VelocityInput::StartReport, TData());
+  page.input(VelocityInput::StartReport, Value());
   for (int tick = 0; tick < 45; ++tick) page.reportRun().timer().tick();
   typeDiameter("200");
-  page.input(VelocityInput::StartReport, TData());  // ignored: the run goes on in phase 1
+  page.input(VelocityInput::StartReport, Value());  // ignored: the run goes on in phase 1
   EXPECT_EQ(page.reportRun().phase(), 1);
   page.reportRun().runToEnd();
 

@@ -32,7 +32,7 @@ QColor firstLineColour(const ColouredTextWidget& field) {
 // One page and its view on a fresh table of shared values.
 struct World {
   World() {
-    page.onOutput = [this](int index, const TData&) { outputs.push_back(index); };
+    page.onOutput = [this](int index, const Value&) { outputs.push_back(index); };
     view.show();
   }
   template <typename W>
@@ -40,11 +40,11 @@ struct World {
     return view.findChild<W*>(QString::fromLatin1(name));
   }
   void importDiameter(const char* diameter) {
-    globals.bind(toCp1251("стандартный диаметр 1")).value = TData::text(diameter);
-    page.input(VelocityInput::ImportFromHydraulic, TData());
+    globals.bind(toCp1251("стандартный диаметр 1")).value = Value::text(diameter);
+    page.input(VelocityInput::ImportFromHydraulic, Value());
   }
 
-  GlobalVarTable globals;
+  SharedValues globals;
   RecordingMessageService messages;
   RecordingShellOpener shell;
   FixedClock clock{{5, 6, 2024}};
@@ -97,7 +97,7 @@ void VelocityPageViewTest::shouldFitEveryCaptionInItsPlace_data() {
 void VelocityPageViewTest::shouldFitEveryCaptionInItsPlace() {
   QFETCH(QString, pressureDropCaption);
   World world;
-  world.page.input(10, TData::text(toText(pressureDropCaption)));
+  world.page.input(10, Value::text(toText(pressureDropCaption)));
   for (const layout::Control& control : layout::velocity::kControls) {
     if (control.kind != layout::Kind::Label && control.kind != layout::Kind::SizingLabel) continue;
     layoutchecks::checkCaptionFits(world.view, control, layout::velocity::kOverlaps);
@@ -122,7 +122,7 @@ void VelocityPageViewTest::shouldShowInputFieldsAsTheModelHasThem() {
   QVERIFY(flow->isReadOnly());
   QCOMPARE(diameter->palette().color(QPalette::Base), QColor(192, 220, 192));
 
-  world.page.input(VelocityInput::MediumHighMode, TData());
+  world.page.input(VelocityInput::MediumHighMode, Value());
   QVERIFY(pressure->isEnabled());
 
   // Typing goes through the number rule into the shared value.
@@ -143,13 +143,13 @@ void VelocityPageViewTest::shouldShowResultsWithTheirFirstLineColours() {
   QCOMPARE(velocity->palette().color(QPalette::Base), QColor(166, 202, 240));
 
   world.importDiameter("200");
-  world.page.input(VelocityInput::MediumHighMode, TData());  // limit 15: 3.11 m/s stays black
-  world.page.input(VelocityInput::Calculate, TData());
+  world.page.input(VelocityInput::MediumHighMode, Value());  // limit 15: 3.11 m/s stays black
+  world.page.input(VelocityInput::Calculate, Value());
   QCOMPARE(velocity->document()->firstBlock().text(), QString("3.11"));
   QCOMPARE(firstLineColour(*velocity), QColor(Qt::black));
 
-  world.page.input(VelocityInput::LowPressureMode, TData());  // limit 7: 10.12 m/s is red
-  world.page.input(VelocityInput::Calculate, TData());
+  world.page.input(VelocityInput::LowPressureMode, Value());  // limit 7: 10.12 m/s is red
+  world.page.input(VelocityInput::Calculate, Value());
   QCOMPARE(velocity->document()->firstBlock().text(), QString("10.12"));
   QCOMPARE(firstLineColour(*velocity), QColor(Qt::red));
   QCOMPARE(reynolds->document()->firstBlock().text(), QString("139646.9"));
@@ -163,14 +163,14 @@ void VelocityPageViewTest::shouldSwitchThePressureDropCaption() {
   auto* caption = world.find<LabelWidget>("velocityPressureDropCaption");
   QVERIFY(caption);
   QCOMPARE(caption->text(), QString::fromUtf8("Падение давления на расч. длине газ-да (Па)"));
-  world.page.input(VelocityInput::PressureDropCaption, TData::text(toCp1251("Падение давления на расч. длине газ-да (МПа2)")));
+  world.page.input(VelocityInput::PressureDropCaption, Value::text(toCp1251("Падение давления на расч. длине газ-да (МПа2)")));
   QCOMPARE(caption->text(), QString::fromUtf8("Падение давления на расч. длине газ-да (МПа2)"));
   QCOMPARE(caption->size(), QSize(139, 27));
   // The specific loss is labelled in the unit of the category.
   auto* specificLoss = world.find<LabelWidget>("velocitySpecificLossLabel");
-  world.page.input(VelocityInput::MediumHighMode, TData());
+  world.page.input(VelocityInput::MediumHighMode, Value());
   QCOMPARE(specificLoss->text(), QString::fromUtf8("Удельные потери (МПа/м)"));
-  world.page.input(VelocityInput::LowPressureMode, TData());
+  world.page.input(VelocityInput::LowPressureMode, Value());
   QCOMPARE(specificLoss->text(), QString::fromUtf8("Удельные потери (Па/м)"));
 }
 
@@ -204,7 +204,7 @@ void VelocityPageViewTest::shouldRunTheReportOnTheWindowTimerAndFillTheBar() {
   QVERIFY(bar);
   QCOMPARE(bar->filledWidth(), 0);
 
-  world.page.input(VelocityInput::StartReport, TData());
+  world.page.input(VelocityInput::StartReport, Value());
   QVERIFY(world.page.reportRun().isRunning());
   QTRY_VERIFY_WITH_TIMEOUT(!world.page.reportRun().isRunning(), 10000);
   QCOMPARE(world.files.contents.size(), std::size_t{1});

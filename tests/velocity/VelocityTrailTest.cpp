@@ -16,17 +16,17 @@ namespace {
 struct VelocityTrail : ::testing::Test {
   CalculationTrail trail;
   FlowSettings settings{FrictionMethod::Code, &trail};
-  GlobalVarTable globals;
+  SharedValues globals;
   RecordingMessageService messages;
   PlatformServices services{&messages};
   VelocityPage page{globals, services, &settings};
 
   void run(const char* material, const char* flow, const char* diameter) {
-    globals.bind(toCp1251("Материал газопровода")).value = TData::text(toCp1251(material));
-    globals.bind(toCp1251("Стандартный расход 1")).value = TData::text(flow);
-    globals.bind(toCp1251("стандартный диаметр 1")).value = TData::text(diameter);
-    page.input(VelocityInput::ImportFromHydraulic, TData());
-    page.input(VelocityInput::Calculate, TData());
+    globals.bind(toCp1251("Материал газопровода")).value = Value::text(toCp1251(material));
+    globals.bind(toCp1251("Стандартный расход 1")).value = Value::text(flow);
+    globals.bind(toCp1251("стандартный диаметр 1")).value = Value::text(diameter);
+    page.input(VelocityInput::ImportFromHydraulic, Value());
+    page.input(VelocityInput::Calculate, Value());
   }
   const TrailCalculation& record() { return *trail.record(TrailPage::Velocity); }
   std::string kinds() {
@@ -52,7 +52,7 @@ TEST_F(VelocityTrail, polyethyleneByTheCodeWithItsRoughnessAndUnits) {
 }
 
 TEST_F(VelocityTrail, zeroDiameterRecordsOnlyItsBox) {
-  page.input(VelocityInput::Calculate, TData());
+  page.input(VelocityInput::Calculate, Value());
   // No step runs on a diameter of 0.
   EXPECT_EQ(kinds(), "m");
   EXPECT_EQ(messages.messages().size(), 1u);
@@ -65,17 +65,17 @@ TEST_F(VelocityTrail, reportNamesTheMethodAndShowsTheTrailAsTheFieldsDo) {
   services.files = &files;
   VelocityPage printing{globals, services, &settings};
   settings.trail = nullptr;
-  printing.input(VelocityInput::StartReport, TData());
+  printing.input(VelocityInput::StartReport, Value());
   printing.reportRun().runToEnd();
   ASSERT_EQ(files.contents.size(), 1u);
   EXPECT_NE(files.contents[0].find(toCp1251("Метод расчета – «по СП 42-101-2003»")), std::string::npos);
 
   settings.trail = &trail;
-  globals.bind(toCp1251("Стандартный расход 1")).value = TData::text("1144");
-  globals.bind(toCp1251("стандартный диаметр 1")).value = TData::text("150");
-  printing.input(VelocityInput::ImportFromHydraulic, TData());
-  printing.input(VelocityInput::Calculate, TData());
-  printing.input(VelocityInput::StartReport, TData());
+  globals.bind(toCp1251("Стандартный расход 1")).value = Value::text("1144");
+  globals.bind(toCp1251("стандартный диаметр 1")).value = Value::text("150");
+  printing.input(VelocityInput::ImportFromHydraulic, Value());
+  printing.input(VelocityInput::Calculate, Value());
+  printing.input(VelocityInput::StartReport, Value());
   printing.reportRun().runToEnd();
   ASSERT_EQ(files.contents.size(), 2u);
   const std::string& report = files.contents[1];

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 
 namespace gaspipe {
 

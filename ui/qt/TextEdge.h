@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 
 // The program keeps its texts as Windows-1251 bytes; Qt shows Unicode. These
 // convert at the edge between the two.

@@ -8,7 +8,7 @@
 
 using gaspipe::ColouredTextField;
 using gaspipe::ColouredTextWidget;
-using gaspipe::TData;
+using gaspipe::Value;
 
 namespace {
 
@@ -30,14 +30,14 @@ void ColouredTextWidgetTest::shouldShowTheLinesOfTheModelInTheirColours() {
   ColouredTextWidget widget(model);
   QCOMPARE(widget.toPlainText(), QString("0"));
 
-  model.highlightedDisplay(TData::real(17.98), gaspipe::kRed);
+  model.highlightedDisplay(Value::real(17.98), gaspipe::kRed);
 
   QCOMPARE(widget.document()->blockCount(), 2);
   QCOMPARE(widget.document()->firstBlock().text(), QString("17.98"));
   QCOMPARE(colourOfBlock(widget.document()->firstBlock()), QColor(Qt::red));
   QCOMPARE(colourOfBlock(widget.document()->lastBlock()), QColor(Qt::black));
 
-  model.pushValue(TData::real(2.5));
+  model.pushValue(Value::real(2.5));
 
   QCOMPARE(widget.toPlainText(), QString("2.5\n17.98\n17.98"));
   QCOMPARE(colourOfBlock(widget.document()->firstBlock()), QColor(Qt::black));
@@ -46,8 +46,8 @@ void ColouredTextWidgetTest::shouldShowTheLinesOfTheModelInTheirColours() {
 
 void ColouredTextWidgetTest::shouldShowOnlyTheFirstLineAtFieldHeight() {
   ColouredTextField model;
-  model.highlightedDisplay(TData::real(17.98), gaspipe::kRed);
-  model.pushValue(TData::real(12.5));  // black on top of the red line
+  model.highlightedDisplay(Value::real(17.98), gaspipe::kRed);
+  model.pushValue(Value::real(12.5));  // black on top of the red line
   ColouredTextWidget widget(model);
   widget.resize(140, 20);
   widget.show();
@@ -75,7 +75,7 @@ void ColouredTextWidgetTest::shouldShowOnlyTheFirstLineAtFieldHeight() {
 
 void ColouredTextWidgetTest::shouldGreyTheTextWhileDisabled() {
   ColouredTextField model;
-  model.highlightedDisplay(TData::real(17.98), gaspipe::kRed);
+  model.highlightedDisplay(Value::real(17.98), gaspipe::kRed);
   ColouredTextWidget widget(model);
 
   model.setEnabled(false);

@@ -7,7 +7,7 @@
 
 using gaspipe::ProgressBar;
 using gaspipe::ProgressBarWidget;
-using gaspipe::TData;
+using gaspipe::Value;
 
 namespace {
 
@@ -46,7 +46,7 @@ void ProgressBarWidgetTest::shouldPaintWhiteThenTheGradientPart() {
   ProgressBarWidget widget(model);
   widget.resize(390, 20);
 
-  model.setProgress(TData::integer(position));
+  model.setProgress(Value::integer(position));
   const QImage image = widget.grab().toImage();
 
   QCOMPARE(widget.filledWidth(), expectedFilled);

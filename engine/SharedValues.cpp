@@ -1,4 +1,4 @@
-#include "engine/THIGlobalVar.h"
+#include "engine/SharedValues.h"
 
 namespace gaspipe {
 
@@ -17,35 +17,35 @@ bool sameKey(std::string_view key, std::string_view name) {
 
 }  // namespace
 
-GlobalVarTable::Entry& GlobalVarTable::bind(std::string_view name) {
+SharedValues::Entry& SharedValues::bind(std::string_view name) {
   for (Entry& entry : m_entries)
     if (sameKey(entry.key, name)) return entry;
   Text key(name);
   for (char& c : key)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  m_entries.push_back(Entry{std::move(key), TData()});
+  m_entries.push_back(Entry{std::move(key), Value()});
   return m_entries.back();
 }
 
-const GlobalVarTable::Entry* GlobalVarTable::find(std::string_view name) const {
+const SharedValues::Entry* SharedValues::find(std::string_view name) const {
   for (const Entry& entry : m_entries)
     if (sameKey(entry.key, name)) return &entry;
   return nullptr;
 }
 
-THIGlobalVar::THIGlobalVar(GlobalVarTable& table, std::string_view name) {
+SharedValue::SharedValue(SharedValues& table, std::string_view name) {
   if (!name.empty()) m_entry = &table.bind(name);
 }
 
-THIGlobalVar::THIGlobalVar(GlobalVarTable& table, std::string_view name, const TData& initialValue)
-    : THIGlobalVar(table, name) {
+SharedValue::SharedValue(SharedValues& table, std::string_view name, const Value& initialValue)
+    : SharedValue(table, name) {
   write(initialValue);
 }
 
-void THIGlobalVar::write(const TData& value) {
+void SharedValue::write(const Value& value) {
   if (m_entry) m_entry->value = value;
 }
 
-TData THIGlobalVar::read() const { return m_entry ? m_entry->value : TData(); }
+Value SharedValue::read() const { return m_entry ? m_entry->value : Value(); }
 
 }  // namespace gaspipe

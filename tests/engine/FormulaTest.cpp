@@ -1,4 +1,4 @@
-#include "engine/THIMathParse.h"
+#include "engine/Formula.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +29,11 @@ struct Evaluation {
 };
 
 Evaluation evaluate(const std::string& utf8Formula, const std::vector<std::string>& arguments,
-                    THIMathParse::Reading reading) {
-  THIMathParse element(static_cast<int>(arguments.size()), toCp1251(utf8Formula), reading);
+                    Formula::Reading reading) {
+  Formula element(static_cast<int>(arguments.size()), toCp1251(utf8Formula), reading);
   for (std::size_t k = 0; k < arguments.size(); ++k) {
     const Text text = toCp1251(arguments[k]);
-    element.setSource(static_cast<int>(k) + 1, [text] { return TData::text(text); });
+    element.setSource(static_cast<int>(k) + 1, [text] { return Value::text(text); });
   }
   element.onError = [](int) {};
   element.calculate();
@@ -42,8 +42,8 @@ Evaluation evaluate(const std::string& utf8Formula, const std::vector<std::strin
 
 // The compiled program's evaluation, which must be the text's to the bit.
 Evaluation evaluate(const std::string& utf8Formula, const std::vector<std::string>& arguments = {}) {
-  const Evaluation text = evaluate(utf8Formula, arguments, THIMathParse::Reading::Text);
-  const Evaluation compiled = evaluate(utf8Formula, arguments, THIMathParse::Reading::Compiled);
+  const Evaluation text = evaluate(utf8Formula, arguments, Formula::Reading::Text);
+  const Evaluation compiled = evaluate(utf8Formula, arguments, Formula::Reading::Compiled);
   EXPECT_EQ(compiled.errorKind, text.errorKind) << utf8Formula;
   EXPECT_EQ(compiled.position, text.position) << utf8Formula;
   EXPECT_EQ(std::bit_cast<std::uint64_t>(compiled.result), std::bit_cast<std::uint64_t>(text.result)) << utf8Formula;
@@ -74,7 +74,7 @@ class FormulaValue : public testing::TestWithParam<ValueCase> {};
 TEST_P(FormulaValue, evaluatesToExpectedValue) {
   const ValueCase& c = GetParam();
   const Evaluation e = evaluate(c.formula, c.arguments);
-  ASSERT_EQ(e.errorKind, THIMathParse::NoError) << c.formula << " failed at " << e.position;
+  ASSERT_EQ(e.errorKind, Formula::NoError) << c.formula << " failed at " << e.position;
   EXPECT_EQ(e.position, -1);
   EXPECT_EQ(formatReal(e.result), c.shown) << c.formula << " gave " << e.result;
 }
@@ -208,8 +208,8 @@ TEST_P(FormulaError, failsWithKindAtPosition) {
   EXPECT_EQ(e.result, 0.0);
 }
 
-constexpr int S = THIMathParse::SyntaxError;
-constexpr int C = THIMathParse::CalculationError;
+constexpr int S = Formula::SyntaxError;
+constexpr int C = Formula::CalculationError;
 
 INSTANTIATE_TEST_SUITE_P(
     Language, FormulaError,
@@ -398,36 +398,36 @@ public:
 
 // An element of two arguments whose sources count their reads, compiled or
 // reading its text.
-class FormulaElement : public testing::TestWithParam<THIMathParse::Reading> {
+class FormulaElement : public testing::TestWithParam<Formula::Reading> {
 protected:
-  THIMathParse element{2, "%1", GetParam()};
+  Formula element{2, "%1", GetParam()};
   RecordingMessages messages;
   std::vector<double> results;
   std::vector<int> errors;
   std::vector<int> reads;  // argument numbers in the order their sources were read
 
   void connectEvents() {
-    element.onResult = [this](const TData& value) {
+    element.onResult = [this](const Value& value) {
       ASSERT_TRUE(value.isReal());
       results.push_back(value.realPayload());
     };
     element.onError = [this](int kind) { errors.push_back(kind); };
   }
-  void connect(int k, TData value) {
+  void connect(int k, Value value) {
     element.setSource(k, [this, k, value] {
       reads.push_back(k);
       return value;
     });
   }
-  void run(const char* formula, const TData& trigger = TData()) {
-    element.setFormula(TData::text(formula));
+  void run(const char* formula, const Value& trigger = Value()) {
+    element.setFormula(Value::text(formula));
     element.calculate(trigger);
   }
 };
 
 TEST_P(FormulaElement, announcesResultAsRealValue) {
   connectEvents();
-  connect(1, TData::real(100000));
+  connect(1, Value::real(100000));
   run("1/((1.82*lg(%1)-1.64)^2)");
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(formatReal(results[0]), "0.0179689353046453");
@@ -437,23 +437,23 @@ TEST_P(FormulaElement, announcesResultAsRealValue) {
 
 TEST_P(FormulaElement, triggeringValueGoesToFirstArgumentWithoutSource) {
   connectEvents();
-  run("%1 + %2", TData::integer(5));
-  run("%2 * 10 + %1", TData::integer(5));
+  run("%1 + %2", Value::integer(5));
+  run("%2 * 10 + %1", Value::integer(5));
   EXPECT_EQ(results, (std::vector<double>{5, 50}));
 }
 
 TEST_P(FormulaElement, unconnectedAnswerFallsBackToTriggeringValue) {
   connectEvents();
-  connect(1, TData::unconnected());
-  connect(2, TData::real(2));
-  run("%1 * %2", TData::text("1,5"));
+  connect(1, Value::unconnected());
+  connect(2, Value::real(2));
+  run("%1 * %2", Value::text("1,5"));
   EXPECT_EQ(results, std::vector<double>{30});
 }
 
 TEST_P(FormulaElement, readsEachSourceOnceInOrderOfFirstUse) {
   connectEvents();
-  connect(1, TData::real(3));
-  connect(2, TData::real(4));
+  connect(1, Value::real(3));
+  connect(2, Value::real(4));
   run("%2 + %1 * %1 - %1 + %2");
   EXPECT_EQ(results, std::vector<double>{14});
   EXPECT_EQ(reads, (std::vector<int>{2, 1}));
@@ -463,8 +463,8 @@ TEST_P(FormulaElement, readsEachSourceOnceInOrderOfFirstUse) {
 
 TEST_P(FormulaElement, unusedArgumentsAreNeverRead) {
   connectEvents();
-  connect(1, TData::real(3));
-  connect(2, TData::real(4));
+  connect(1, Value::real(3));
+  connect(2, Value::real(4));
   run("%2 * 2");
   EXPECT_EQ(reads, std::vector<int>{2});
 }
@@ -490,7 +490,7 @@ TEST_P(FormulaElement, failureKeepsResultOfStepThree) {
 
 TEST_P(FormulaElement, argumentInErrorStateFailsWithSameKind) {
   connectEvents();
-  THIMathParse failing(0, "1/0", GetParam());
+  Formula failing(0, "1/0", GetParam());
   failing.onError = [](int) {};
   failing.calculate();
   element.setSource(1, [&failing] { return failing.readResult(); });
@@ -498,7 +498,7 @@ TEST_P(FormulaElement, argumentInErrorStateFailsWithSameKind) {
   EXPECT_EQ(element.errorKind(), C);
   EXPECT_EQ(element.position(), 9);  // the pull comes once the "+" after %1 is read
 
-  failing.setFormula(TData::text("1 2"));
+  failing.setFormula(Value::text("1 2"));
   failing.calculate();
   run("1 + %1 + 2");
   EXPECT_EQ(element.errorKind(), S);
@@ -508,7 +508,7 @@ TEST_P(FormulaElement, argumentInErrorStateFailsWithSameKind) {
 TEST_P(FormulaElement, errorValueCarriesKindAndText) {
   connectEvents();
   run("2+*3");
-  const TData value = element.readResult();
+  const Value value = element.readResult();
   EXPECT_TRUE(value.isNull());
   EXPECT_TRUE(value.isMathError());
   EXPECT_EQ(value.mathErrorKind(), S);
@@ -520,7 +520,7 @@ TEST_P(FormulaElement, errorValueCarriesKindAndText) {
 TEST_P(FormulaElement, failureWithoutErrorEventShowsBox) {
   element.setMessageService(&messages);
   bool announced = false;
-  element.onResult = [&announced](const TData&) { announced = true; };
+  element.onResult = [&announced](const Value&) { announced = true; };
   run("1/0");
   run("2+*3");
   ASSERT_EQ(messages.shown.size(), 2u);
@@ -542,10 +542,10 @@ TEST_P(FormulaElement, errorEventReplacesBox) {
 
 TEST_P(FormulaElement, observerSeesEachEvaluationWithTheArgumentsItRead) {
   std::vector<std::string> seen;
-  element.onResult = [&seen](const TData&) { seen.push_back("result"); };
+  element.onResult = [&seen](const Value&) { seen.push_back("result"); };
   element.onError = [&seen](int) { seen.push_back("error"); };
-  element.onEvaluated = [&seen](const THIMathParse& e) {
-    std::string line = std::string(e.formula()) + (e.errorKind() == THIMathParse::NoError ? " ok" : " failed");
+  element.onEvaluated = [&seen](const Formula& e) {
+    std::string line = std::string(e.formula()) + (e.errorKind() == Formula::NoError ? " ok" : " failed");
     for (int k = 1; k <= e.argumentCount(); ++k) {
       const std::optional<double> value = e.argumentValue(k);
       line += value ? " " + formatReal(*value) : " -";
@@ -553,8 +553,8 @@ TEST_P(FormulaElement, observerSeesEachEvaluationWithTheArgumentsItRead) {
     seen.push_back(line);
   };
   EXPECT_FALSE(element.argumentValue(1)) << "nothing read before the first evaluation";
-  connect(2, TData::text("1,5"));
-  run("%2 * %1", TData::real(3));  // %1 takes the triggering value
+  connect(2, Value::text("1,5"));
+  run("%2 * %1", Value::real(3));  // %1 takes the triggering value
   run("%2 / 0 + %1");              // fails before %1 is read
   run("7");
   EXPECT_EQ(seen, (std::vector<std::string>{"%2 * %1 ok 3 15", "result", "%2 / 0 + %1 failed - 15", "error",
@@ -566,11 +566,11 @@ TEST_P(FormulaElement, observerSeesEachEvaluationWithTheArgumentsItRead) {
 TEST_P(FormulaElement, setFormulaTakesTextsOnly) {
   connectEvents();
   run("1/0");
-  element.setFormula(TData::integer(5));
-  element.setFormula(TData::real(5));
+  element.setFormula(Value::integer(5));
+  element.setFormula(Value::real(5));
   EXPECT_EQ(element.formula(), "1/0");
   EXPECT_EQ(element.errorKind(), C) << "replacing the text changes no state";
-  element.setFormula(TData::text("6"));
+  element.setFormula(Value::text("6"));
   EXPECT_EQ(element.formula(), "6");
   EXPECT_EQ(element.errorKind(), C);
   element.calculate();
@@ -579,27 +579,27 @@ TEST_P(FormulaElement, setFormulaTakesTextsOnly) {
 
 TEST_P(FormulaElement, initialState) {
   EXPECT_EQ(element.result(), 0.0);
-  EXPECT_EQ(element.errorKind(), THIMathParse::NoError);
+  EXPECT_EQ(element.errorKind(), Formula::NoError);
   EXPECT_EQ(element.position(), -1);
   EXPECT_EQ(element.argumentCount(), 2);
 }
 
 class TableCollection : public IndexedCollection {
 public:
-  std::optional<TData> item(int index) const override {
+  std::optional<Value> item(int index) const override {
     if (index < 0 || index >= 3) return std::nullopt;
-    return TData::text(std::to_string(10 * (index + 1)));
+    return Value::text(std::to_string(10 * (index + 1)));
   }
-  std::optional<TData> item(int row, int column) const override {
+  std::optional<Value> item(int row, int column) const override {
     if (row < 0 || column < 0) return std::nullopt;
-    return TData::real(row * 100 + column);
+    return Value::real(row * 100 + column);
   }
 };
 
 TEST_P(FormulaElement, parametrisedAndCollectionForms) {
   connectEvents();
-  element.setParametrisedSource(1, [](const TData& x) { return TData::real(x.realPayload() * 2); });
-  connect(2, TData::collection(std::make_shared<TableCollection>()));
+  element.setParametrisedSource(1, [](const Value& x) { return Value::real(x.realPayload() * 2); });
+  connect(2, Value::collection(std::make_shared<TableCollection>()));
   run("%1(3) + %1(1+1)");
   run("%2[1] + %2[2.5]");  // the index rounds ties to even
   run("%2[1.5, 3]");
@@ -615,19 +615,19 @@ TEST_P(FormulaElement, parametrisedFormWithoutSourceOrWithNullAnswer) {
   connectEvents();
   run("%2(7) + 1");
   EXPECT_EQ(results, std::vector<double>{1});
-  element.setParametrisedSource(1, [](const TData&) { return TData(); });
+  element.setParametrisedSource(1, [](const Value&) { return Value(); });
   run("%1(7)");
   EXPECT_EQ(element.errorKind(), C);
   EXPECT_EQ(element.position(), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Readings, FormulaElement,
-                         testing::Values(THIMathParse::Reading::CompiledWhenRepeated, THIMathParse::Reading::Compiled,
-                                         THIMathParse::Reading::Text),
-                         [](const testing::TestParamInfo<THIMathParse::Reading>& info) {
+                         testing::Values(Formula::Reading::CompiledWhenRepeated, Formula::Reading::Compiled,
+                                         Formula::Reading::Text),
+                         [](const testing::TestParamInfo<Formula::Reading>& info) {
                            switch (info.param) {
-                             case THIMathParse::Reading::CompiledWhenRepeated: return "CompiledWhenRepeated";
-                             case THIMathParse::Reading::Compiled: return "Compiled";
+                             case Formula::Reading::CompiledWhenRepeated: return "CompiledWhenRepeated";
+                             case Formula::Reading::Compiled: return "Compiled";
                              default: return "Text";
                            }
                          });

@@ -1,4 +1,4 @@
-#include "engine/THIMathParse.h"
+#include "engine/Formula.h"
 
 #include <cmath>
 #include <cstddef>
@@ -13,20 +13,20 @@ namespace gaspipe {
 // Pulls the arguments of one calculate request from their sources: a plain
 // argument once, at its first use; the triggering value for the first
 // argument without a usable source.
-class THIMathParse::Sources final : public FormulaArguments {
+class Formula::Sources final : public FormulaArguments {
 public:
-  Sources(THIMathParse& element, const TData& trigger) : m_element(element), m_trigger(trigger) {}
+  Sources(Formula& element, const Value& trigger) : m_element(element), m_trigger(trigger) {}
 
   GASPIPE_OUTSIDE_RECURSION double read(int k, int& errorKind) override {
     Argument& arg = m_element.m_arguments[static_cast<std::size_t>(k) - 1];
-    const TData answer = arg.source ? arg.source() : TData::unconnected();
+    const Value answer = arg.source ? arg.source() : Value::unconnected();
     double real;
     if (answer.isReal()) {
       real = answer.realPayload();  // the usual answer: neither an error value nor a conversion
     } else {
-      const TData* value = &answer;
+      const Value* value = &answer;
       if (answer.isUnconnected()) {
-        static const TData kNull;
+        static const Value kNull;
         value = m_triggerUsed ? &kNull : &m_trigger;
         m_triggerUsed = true;
       }
@@ -45,34 +45,34 @@ public:
   GASPIPE_OUTSIDE_RECURSION double parametrised(int k, double parameter) override {
     const Argument& arg = m_element.m_arguments[static_cast<std::size_t>(k) - 1];
     if (!arg.parametrised) return 0.0;
-    const TData answer = arg.parametrised(TData::real(parameter));
+    const Value answer = arg.parametrised(Value::real(parameter));
     if (answer.isNull()) return formula::kFailed;
     return answer.isUnconnected() ? 0.0 : answer.toReal();
   }
 
   GASPIPE_OUTSIDE_RECURSION double item(int k, double first, bool twoDimensional, double second) override {
     const Argument& arg = m_element.m_arguments[static_cast<std::size_t>(k) - 1];
-    const TData provided = arg.source ? arg.source() : TData();
+    const Value provided = arg.source ? arg.source() : Value();
     if (provided.kind() != DataKind::Collection || !provided.collectionHandle()) return formula::kFailed;
     const IndexedCollection& items = *provided.collectionHandle();
-    const std::optional<TData> item = twoDimensional
-                                          ? items.item(TData::real(first).toInt(), TData::real(second).toInt())
-                                          : items.item(TData::real(first).toInt());
+    const std::optional<Value> item = twoDimensional
+                                          ? items.item(Value::real(first).toInt(), Value::real(second).toInt())
+                                          : items.item(Value::real(first).toInt());
     return item ? item->toReal() : formula::kFailed;
   }
 
 private:
-  THIMathParse& m_element;
-  const TData& m_trigger;
+  Formula& m_element;
+  const Value& m_trigger;
   bool m_triggerUsed = false;
 };
 
 // The actions of the formula grammar that compute as the text is read.
-class THIMathParse::TextActions {
+class Formula::TextActions {
 public:
   using Value = double;
 
-  TextActions(THIMathParse& element, Sources& sources) : m_element(element), m_sources(sources) {}
+  TextActions(Formula& element, Sources& sources) : m_element(element), m_sources(sources) {}
 
   double none() { return 0.0; }
   double constant(double value) { return value; }
@@ -102,11 +102,11 @@ public:
   void fail(int, int) {}
 
 private:
-  THIMathParse& m_element;
+  Formula& m_element;
   Sources& m_sources;
 };
 
-THIMathParse::THIMathParse(int argumentCount, std::string_view formula, Reading reading)
+Formula::Formula(int argumentCount, std::string_view formula, Reading reading)
     : m_argumentCount(argumentCount < 0 ? 0 : argumentCount),
       m_reading(reading),
       m_arguments(static_cast<std::size_t>(m_argumentCount)) {
@@ -118,7 +118,7 @@ THIMathParse::THIMathParse(int argumentCount, std::string_view formula, Reading 
 // one (in this element or in any other on the thread), so that a text
 // calculated once, as in a command-line call, costs no compiling, and one
 // replaced before it is ever calculated costs nothing.
-void THIMathParse::storeFormula(std::string_view formula) {
+void Formula::storeFormula(std::string_view formula) {
   m_compiled.reset();
   if (m_reading == Reading::Compiled) {
     m_compiled = CompiledFormula::compile(formula, m_argumentCount);
@@ -137,15 +137,15 @@ void THIMathParse::storeFormula(std::string_view formula) {
   m_formula += formula::kEndMarker;
 }
 
-void THIMathParse::setSource(int k, Source source) {
+void Formula::setSource(int k, Source source) {
   if (k >= 1 && k <= m_argumentCount) m_arguments[static_cast<std::size_t>(k) - 1].source = std::move(source);
 }
 
-void THIMathParse::setParametrisedSource(int k, ParametrisedSource source) {
+void Formula::setParametrisedSource(int k, ParametrisedSource source) {
   if (k >= 1 && k <= m_argumentCount) m_arguments[static_cast<std::size_t>(k) - 1].parametrised = std::move(source);
 }
 
-void THIMathParse::calculate(const TData& trigger) {
+void Formula::calculate(const Value& trigger) {
   ++m_request;  // empties the argument cache
   if (m_position >= 0) m_result = 0.0;
   m_position = 1;
@@ -161,7 +161,7 @@ void THIMathParse::calculate(const TData& trigger) {
     m_result = outcome.value;
     m_position = -1;
     if (onEvaluated) onEvaluated(*this);
-    if (onResult) onResult(TData::real(m_result));
+    if (onResult) onResult(Value::real(m_result));
     return;
   }
   m_errorKind = static_cast<std::int16_t>(outcome.errorKind);
@@ -170,7 +170,7 @@ void THIMathParse::calculate(const TData& trigger) {
   report(m_errorKind, m_position);
 }
 
-FormulaOutcome THIMathParse::readText(Sources& sources) {
+FormulaOutcome Formula::readText(Sources& sources) {
   TextActions actions(*this, sources);
   formula::FormulaParser<TextActions> parser(m_formula.data(), m_argumentCount, actions);
   double value = 0.0;
@@ -178,7 +178,7 @@ FormulaOutcome THIMathParse::readText(Sources& sources) {
   return {0.0, parser.errorKind(), parser.position()};
 }
 
-void THIMathParse::report(int errorKind, int position) {
+void Formula::report(int errorKind, int position) {
   if (onError) {
     onError(errorKind);
     return;
@@ -190,23 +190,23 @@ void THIMathParse::report(int errorKind, int position) {
   m_messages->show(text, "String-Debug", MessageIcon::None);
 }
 
-void THIMathParse::setFormula(const TData& formula) {
+void Formula::setFormula(const Value& formula) {
   if (formula.isText()) storeFormula(formula.textPayload());
 }
 
-TData THIMathParse::readResult() const {
-  if (m_errorKind == SyntaxError || m_errorKind == CalculationError) return TData::mathError(m_errorKind);
-  return TData::real(m_result);
+Value Formula::readResult() const {
+  if (m_errorKind == SyntaxError || m_errorKind == CalculationError) return Value::mathError(m_errorKind);
+  return Value::real(m_result);
 }
 
-std::optional<double> THIMathParse::argumentValue(int k) const {
+std::optional<double> Formula::argumentValue(int k) const {
   if (k < 1 || k > m_argumentCount) return std::nullopt;
   const Argument& argument = m_arguments[static_cast<std::size_t>(k) - 1];
   if (m_request == 0 || argument.cachedIn != m_request) return std::nullopt;
   return argument.cached;
 }
 
-std::string_view THIMathParse::formula() const {
+std::string_view Formula::formula() const {
   if (m_compiled) return m_compiled->text();
   return std::string_view(m_formula).substr(0, m_formula.size() - 1);
 }

@@ -8,7 +8,7 @@
 
 #include "engine/CompiledFormula.h"
 #include "engine/MessageService.h"
-#include "engine/TData.h"
+#include "engine/Value.h"
 
 namespace gaspipe {
 
@@ -17,7 +17,7 @@ namespace gaspipe {
 // is calculated on the thread, and from then on every element with that text
 // runs the compiled program; before that, and always in an element made to
 // read its text, the text is read afresh, which gives the same results.
-class THIMathParse {
+class Formula {
 public:
   enum ErrorKind : int {
     NoError = formula::NoError,
@@ -29,12 +29,12 @@ public:
   // set, or always read afresh.
   enum class Reading { CompiledWhenRepeated, Compiled, Text };
 
-  using Source = std::function<TData()>;
+  using Source = std::function<Value()>;
   // Answers %k(x): the parameter x as a real value.
-  using ParametrisedSource = std::function<TData(const TData& parameter)>;
+  using ParametrisedSource = std::function<Value(const Value& parameter)>;
 
   // formula is Windows-1251.
-  THIMathParse(int argumentCount, std::string_view formula, Reading reading = Reading::CompiledWhenRepeated);
+  Formula(int argumentCount, std::string_view formula, Reading reading = Reading::CompiledWhenRepeated);
 
   // Argument k (1-based) reads from source; an argument without a source takes
   // the triggering value (once per request) or the null value.
@@ -42,20 +42,20 @@ public:
   void setParametrisedSource(int k, ParametrisedSource source);
 
   // Fired with the result as a real value after a successful evaluation.
-  std::function<void(const TData&)> onResult;
+  std::function<void(const Value&)> onResult;
   // Fired with the error kind after a failed evaluation. When empty, the
   // failure is shown in a "String-Debug" box through the message service.
   std::function<void(int errorKind)> onError;
   void setMessageService(MessageService* service) { m_messages = service; }
   // Told of every evaluation once it has succeeded or failed, before the result
   // or the error is announced; for a record of the steps that ran.
-  std::function<void(const THIMathParse&)> onEvaluated;
+  std::function<void(const Formula&)> onEvaluated;
 
-  void calculate(const TData& trigger = TData());
+  void calculate(const Value& trigger = Value());
   // A text value becomes the formula; any other kind is ignored.
-  void setFormula(const TData& formula);
+  void setFormula(const Value& formula);
   // The result as a real, or the error value while the last evaluation failed.
-  TData readResult() const;
+  Value readResult() const;
 
   double result() const { return m_result; }
   int errorKind() const { return m_errorKind; }

@@ -16,9 +16,9 @@ using Text = std::string;
 class IndexedCollection {
 public:
   virtual ~IndexedCollection() = default;
-  virtual std::optional<class TData> item(int index) const = 0;
+  virtual std::optional<class Value> item(int index) const = 0;
   // Item (row, column) of a two-dimensional collection; none for a list.
-  virtual std::optional<class TData> item(int row, int column) const;
+  virtual std::optional<class Value> item(int row, int column) const;
 };
 
 enum class DataKind : std::uint8_t { Null, Integer, Text, Real, Collection, Unconnected };
@@ -27,24 +27,24 @@ enum class DataKind : std::uint8_t { Null, Integer, Text, Real, Collection, Unco
 enum class Relation : std::uint8_t { Equal = 0, Less = 1, Greater = 2, LessEqual = 3, GreaterEqual = 4, NotEqual = 5 };
 
 // The dynamic value (null, integer, text, real, collection) every notification carries; passed by copy.
-class TData {
+class Value {
 public:
-  TData() = default;  // the null value
+  Value() = default;  // the null value
 
-  static TData integer(std::int32_t value);
-  static TData text(Text value);
-  static TData real(double value) {  // defined here: every formula argument and result is one
-    TData d;
+  static Value integer(std::int32_t value);
+  static Value text(Text value);
+  static Value real(double value) {  // defined here: every formula argument and result is one
+    Value d;
     d.m_kind = DataKind::Real;
     d.m_real = value;
     return d;
   }
-  static TData collection(std::shared_ptr<IndexedCollection> handle);
+  static Value collection(std::shared_ptr<IndexedCollection> handle);
   // The answer of a pull connection whose far end is not connected.
-  static TData unconnected();
+  static Value unconnected();
   // The error value of a failed formula element: a null value carrying the
   // error kind (0 syntax, 1 calculation) and the text "MathParse Exception".
-  static TData mathError(int errorKind);
+  static Value mathError(int errorKind);
 
   DataKind kind() const { return m_kind; }
   bool isNull() const { return m_kind == DataKind::Null; }
@@ -75,6 +75,6 @@ private:
 };
 
 // Value comparison: the kind of the first value decides how.
-bool compareData(const TData& a, const TData& b, Relation relation);
+bool compareData(const Value& a, const Value& b, Relation relation);
 
 }  // namespace gaspipe

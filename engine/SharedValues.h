@@ -4,17 +4,17 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/TData.h"
+#include "engine/Value.h"
 
 namespace gaspipe {
 
 // The table of named shared values: one per program instance, owned by the
 // program object and handed to the pages.
-class GlobalVarTable {
+class SharedValues {
 public:
   struct Entry {
     Text key;  // the name with Latin A-Z lowered
-    TData value;
+    Value value;
   };
 
   // Finds the entry of the name (Latin letters matched in any case, every
@@ -28,18 +28,18 @@ private:
 };
 
 // A named shared value: every element of one name reads and writes one entry of the table.
-class THIGlobalVar {
+class SharedValue {
 public:
-  THIGlobalVar(GlobalVarTable& table, std::string_view name);
+  SharedValue(SharedValues& table, std::string_view name);
   // Binds and stores the initial value, as the creating group does.
-  THIGlobalVar(GlobalVarTable& table, std::string_view name, const TData& initialValue);
+  SharedValue(SharedValues& table, std::string_view name, const Value& initialValue);
 
-  void write(const TData& value);
-  TData read() const;
+  void write(const Value& value);
+  Value read() const;
   bool isBound() const { return m_entry != nullptr; }
 
 private:
-  GlobalVarTable::Entry* m_entry = nullptr;
+  SharedValues::Entry* m_entry = nullptr;
 };
 
 }  // namespace gaspipe

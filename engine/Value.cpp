@@ -1,4 +1,4 @@
-#include "engine/TData.h"
+#include "engine/Value.h"
 
 #include <cmath>
 #include <cstring>
@@ -52,47 +52,47 @@ bool holds(const T& a, const T& b, Relation relation) {
 
 }  // namespace
 
-std::optional<TData> IndexedCollection::item(int, int) const { return std::nullopt; }
+std::optional<Value> IndexedCollection::item(int, int) const { return std::nullopt; }
 
-TData TData::integer(std::int32_t value) {
-  TData d;
+Value Value::integer(std::int32_t value) {
+  Value d;
   d.m_kind = DataKind::Integer;
   d.m_int = value;
   return d;
 }
 
-TData TData::text(Text value) {
-  TData d;
+Value Value::text(Text value) {
+  Value d;
   d.m_kind = DataKind::Text;
   d.m_text = std::move(value);
   return d;
 }
 
-TData TData::collection(std::shared_ptr<IndexedCollection> handle) {
-  TData d;
+Value Value::collection(std::shared_ptr<IndexedCollection> handle) {
+  Value d;
   d.m_kind = DataKind::Collection;
   d.m_collection = std::move(handle);
   return d;
 }
 
-TData TData::unconnected() {
-  TData d;
+Value Value::unconnected() {
+  Value d;
   d.m_kind = DataKind::Unconnected;
   return d;
 }
 
-TData TData::mathError(int errorKind) {
-  TData d;
+Value Value::mathError(int errorKind) {
+  Value d;
   d.m_int = errorKind;
   d.m_text = kMathErrorText;
   return d;
 }
 
-bool TData::isMathError() const { return m_kind == DataKind::Null && m_text == kMathErrorText; }
+bool Value::isMathError() const { return m_kind == DataKind::Null && m_text == kMathErrorText; }
 
-int TData::mathErrorKind() const { return m_int; }
+int Value::mathErrorKind() const { return m_int; }
 
-std::int32_t TData::toInt() const {
+std::int32_t Value::toInt() const {
   switch (m_kind) {
     case DataKind::Integer: return m_int;
     case DataKind::Text: return integerFromText(m_text);
@@ -101,7 +101,7 @@ std::int32_t TData::toInt() const {
   }
 }
 
-double TData::toReal() const {
+double Value::toReal() const {
   switch (m_kind) {
     case DataKind::Integer: return m_int;
     case DataKind::Text: return decimalFromText(m_text);
@@ -110,7 +110,7 @@ double TData::toReal() const {
   }
 }
 
-Text TData::toText() const {
+Text Value::toText() const {
   switch (m_kind) {
     case DataKind::Integer: return formatInteger(m_int);
     case DataKind::Text: return m_text;
@@ -119,9 +119,9 @@ Text TData::toText() const {
   }
 }
 
-bool TData::toBool() const { return !(m_kind == DataKind::Integer && m_int == 0); }
+bool Value::toBool() const { return !(m_kind == DataKind::Integer && m_int == 0); }
 
-bool compareData(const TData& a, const TData& b, Relation relation) {
+bool compareData(const Value& a, const Value& b, Relation relation) {
   switch (a.kind()) {
     case DataKind::Null: return b.isNull();
     case DataKind::Integer: return holds(a.intPayload(), b.toInt(), relation);
