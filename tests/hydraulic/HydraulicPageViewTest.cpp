@@ -11,6 +11,7 @@
 #include "pipeflow/FlowSettings.h"
 #include "hydraulic/HydraulicLayout.h"
 #include "hydraulic/qt/HydraulicPageView.h"
+#include "PageWorld.h"
 #include "tests/ui/qt/LayoutChecks.h"
 #include "ui/RecordingMessageService.h"
 #include "ui/qt/QtTimerDriver.h"
@@ -21,12 +22,7 @@ class HydraulicPageViewTest : public QObject {
   Q_OBJECT
 
 private:
-  struct World {
-    SharedValues globals;
-    RecordingMessageService messages;
-    HydraulicPage page{globals, PlatformServices{&messages}};
-    HydraulicPageView view{page, nullptr};
-  };
+  using World = test::PageWorld<HydraulicPage, HydraulicPageView>;
 
   template <typename Widget>
   static Widget* find(QWidget& view, const QString& name) {

@@ -13,10 +13,7 @@
 #include "hydraulic/qt/HydraulicPageView.h"
 #include "shell/Program.h"
 #include "shell/qt/MainWindow.h"
-#include "FixedClock.h"
-#include "ui/MemorySettingValue.h"
-#include "ui/RecordingMessageService.h"
-#include "ui/RecordingShellOpener.h"
+#include "ProgramWorld.h"
 #include "ui/qt/NumberFieldWidget.h"
 #include "ui/qt/TextEdge.h"
 #include "velocity/qt/VelocityPageView.h"
@@ -25,41 +22,14 @@ using namespace gaspipe;
 
 namespace {
 
-class MemoryFileWriter : public FileWriter {
-public:
-  bool write(const std::string&, std::string_view bytes) override {
-    ++writes;
-    last = bytes;
-    return true;
-  }
-  int writes = 0;
-  std::string last;
-};
-
-// The program over recording services, so no box waits for a click and no
+// The program over the fake platform, so no box waits for a click and no
 // file or browser is opened.
-struct World {
+struct World : test::ProgramWorld {
   World() {
-    PlatformServices s;
-    s.messages = &messages;
-    s.splashSwitch = &splashSwitch;
-    s.shell = &opener;
-    s.clock = &clock;
-    s.files = &files;
-    program = std::make_unique<Program>(s);
-    window = std::make_unique<MainWindow>(*program);
     // The network window's file dialogs and questions would wait for a user;
     // its own tests drive it.
     program->mainWindow().onOpenNetwork = [] {};
   }
-
-  RecordingMessageService messages;
-  MemorySettingValue splashSwitch{Text("1")};
-  RecordingShellOpener opener;
-  FixedClock clock{LocalDate{1, 2, 2024}};
-  MemoryFileWriter files;
-  std::unique_ptr<Program> program;
-  std::unique_ptr<MainWindow> window;
 };
 
 // Keys a user presses: moving, choosing, editing, and what may reach a field.

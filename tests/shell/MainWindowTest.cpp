@@ -17,10 +17,7 @@
 #include "shell/qt/MainWindow.h"
 #include "shell/qt/SettingsWindow.h"
 #include "shell/qt/SplashWindow.h"
-#include "FixedClock.h"
-#include "ui/MemorySettingValue.h"
-#include "ui/RecordingMessageService.h"
-#include "ui/RecordingShellOpener.h"
+#include "ProgramWorld.h"
 #include "ui/qt/FieldColours.h"
 #include "ui/qt/ProgramFonts.h"
 #include "ui/qt/TextEdge.h"
@@ -33,23 +30,8 @@ namespace {
 
 QString text(const char* utf8) { return fromText(toCp1251(utf8)); }
 
-// A program over recording services with its main window; the splash switch
-// is off unless a stored "0" says otherwise.
-struct World {
-  explicit World(std::optional<Text> stored = Text("1")) : splashSwitch(std::move(stored)) {
-    PlatformServices s;
-    s.messages = &messages;
-    s.splashSwitch = &splashSwitch;
-    s.shell = &opener;
-    s.clock = &clock;
-    program = std::make_unique<Program>(s);
-    window = std::make_unique<MainWindow>(*program);
-  }
-
-  RecordingMessageService messages;
-  MemorySettingValue splashSwitch;
-  RecordingShellOpener opener;
-  FixedClock clock{LocalDate{1, 2, 2024}};
+// The splash switch is off unless a stored "0" says otherwise.
+using World = test::ProgramWorld;
   std::unique_ptr<Program> program;
   std::unique_ptr<MainWindow> window;
 };

@@ -9,33 +9,17 @@
 #include "shell/qt/GradientMenuBar.h"
 #include "shell/qt/MainWindow.h"
 #include "shell/qt/SettingsWindow.h"
-#include "FixedClock.h"
-#include "ui/MemorySettingValue.h"
-#include "ui/RecordingMessageService.h"
-#include "ui/RecordingShellOpener.h"
+#include "ProgramWorld.h"
 #include "tests/ui/qt/LayoutChecks.h"
 
 using namespace gaspipe;
 
 namespace {
 
-// A program whose three switches are held in memory, with its main window.
-struct World {
-  World() {
-    PlatformServices s;
-    s.messages = &messages;
-    s.splashSwitch = &splashSwitch;
-    s.methodSwitch = &methodSwitch;
-    s.trailSwitch = &trailSwitch;
-    s.catalogueSwitch = &catalogueSwitch;
-    s.shell = &opener;
-    s.clock = &clock;
-    program = std::make_unique<Program>(s);
-    window = std::make_unique<MainWindow>(*program);
-  }
-
-  RecordingMessageService messages;
-  MemorySettingValue splashSwitch{Text("1")};
+// A program whose switches are held in memory, the code's friction method on.
+struct World : test::ProgramWorld {
+  World() : ProgramWorld(Text("1"), Text("1")) {}
+};
   MemorySettingValue methodSwitch{Text("1")};
   MemorySettingValue trailSwitch;
   MemorySettingValue catalogueSwitch;

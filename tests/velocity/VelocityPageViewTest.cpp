@@ -7,11 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "MemoryFileWriter.h"
+#include "PageWorld.h"
 #include "engine/Cp1251.h"
-#include "FixedClock.h"
-#include "ui/RecordingMessageService.h"
-#include "ui/RecordingShellOpener.h"
 #include "ui/qt/ColouredTextWidget.h"
 #include "ui/qt/LabelWidget.h"
 #include "ui/qt/NumberFieldWidget.h"
@@ -29,8 +26,8 @@ QColor firstLineColour(const ColouredTextWidget& field) {
   return field.document()->firstBlock().begin().fragment().charFormat().foreground().color();
 }
 
-// One page and its view on a fresh table of shared values.
-struct World {
+// One page and its view on a fresh table of shared values, its outputs recorded.
+struct World : test::PageWorld<VelocityPage, VelocityPageView> {
   World() {
     page.onOutput = [this](int index, const Value&) { outputs.push_back(index); };
     view.show();
@@ -44,15 +41,6 @@ struct World {
     page.input(VelocityInput::ImportFromHydraulic, Value());
   }
 
-  SharedValues globals;
-  RecordingMessageService messages;
-  RecordingShellOpener shell;
-  FixedClock clock{{5, 6, 2024}};
-  test::MemoryFileWriter files;
-  PlatformServices services{
-      .messages = &messages, .shell = &shell, .clock = &clock, .files = &files};
-  VelocityPage page{globals, services};
-  VelocityPageView view{page};
   std::vector<int> outputs;
 };
 
@@ -208,7 +196,7 @@ void VelocityPageViewTest::shouldRunTheReportOnTheWindowTimerAndFillTheBar() {
   QVERIFY(world.page.reportRun().isRunning());
   QTRY_VERIFY_WITH_TIMEOUT(!world.page.reportRun().isRunning(), 10000);
   QCOMPARE(world.files.contents.size(), std::size_t{1});
-  QCOMPARE(world.shell.opened().size(), std::size_t{1});
+  QCOMPARE(world.opener.opened().size(), std::size_t{1});
   QCOMPARE(bar->model().position(), 28);
   QCOMPARE(bar->filledWidth(), 390);
 }
