@@ -4,26 +4,13 @@
 
 #include <sstream>
 
+#include "MemoryFileWriter.h"
 #include "report/ReportFile.h"
 #include "ui/PlatformServices.h"
 #include "ui/RecordingShellOpener.h"
 
 namespace gaspipe::cli {
 namespace {
-
-// Keeps the report instead of writing it, or fails as a full disk would.
-class ReportFiles : public FileWriter {
-public:
-  explicit ReportFiles(bool succeeds) : m_succeeds(succeeds) {}
-  bool write(const std::string& path, std::string_view) override {
-    written.push_back(path);
-    return m_succeeds;
-  }
-  std::vector<std::string> written;
-
-private:
-  bool m_succeeds;
-};
 
 // An output that takes nothing, as a full disk or a closed pipe.
 class RefusingOutput : public std::streambuf {
@@ -58,7 +45,9 @@ TEST_P(CommandLineTest, printsTheContractedOutputAndStatus) {
   std::ostream& out = c.outputRefused ? refused : captured;
   std::ostringstream err;
   RecordingShellOpener shell;
-  ReportFiles files(c.reportWritable);
+  // Keeps the report instead of writing it, or fails as a full disk would.
+  test::MemoryFileWriter files;
+  files.succeeds = c.reportWritable;
 
   EXPECT_EQ(runCommandLine(c.args, {in, out, err, shell, files}), c.status);
   auto located = [](std::string text) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "MemoryFileWriter.h"
 #include "cli/BatchRow.h"
 #include "cli/CalcOptions.h"
 #include "cli/CalcOutput.h"
@@ -16,16 +17,6 @@ namespace {
 
 using json = nlohmann::json;
 
-// Keeps the report in memory.
-class ReportBytes : public FileWriter {
-public:
-  bool write(const std::string&, std::string_view bytes) override {
-    content = bytes;
-    return true;
-  }
-  std::string content;
-};
-
 CalcOptions parsed(const std::vector<std::string>& args) {
   auto result = parseCalcOptions(args);
   EXPECT_TRUE(std::holds_alternative<CalcOptions>(result)) << std::get<std::string>(result);
@@ -34,7 +25,7 @@ CalcOptions parsed(const std::vector<std::string>& args) {
 
 std::string jsonOf(const std::vector<std::string>& args) {
   RecordingShellOpener shell(false);
-  ReportBytes files;
+  test::MemoryFileWriter files;
   return toJson(runCalculation(parsed(args), shell, files));
 }
 
@@ -122,9 +113,9 @@ TEST(TrailOption, failedStepsAndTheirMessagesInTheTrail) {
 TEST(TrailOption, reportGainsTheSectionOnlyWithTheTrailOrTheCodeMethod) {
   auto report = [](const std::vector<std::string>& args) {
     RecordingShellOpener shell(false);
-    ReportBytes files;
+    test::MemoryFileWriter files;
     runCalculation(parsed(args), shell, files);
-    return fromCp1251(files.content);
+    return files.contents.empty() ? std::string() : fromCp1251(files.contents.back());
   };
   const std::string plain = report(steel({"--velocity", "--report"}));
   EXPECT_EQ(plain.find("Расчет<o:p>"), std::string::npos);

@@ -7,17 +7,13 @@
 
 #include <unistd.h>
 
+#include "MemoryFileWriter.h"
 #include "cli/Cli.h"
 #include "ui/PlatformServices.h"
 #include "ui/RecordingShellOpener.h"
 
 namespace gaspipe::cli {
 namespace {
-
-class NoFiles : public FileWriter {
-public:
-  bool write(const std::string&, std::string_view) override { return false; }
-};
 
 struct CommandRun {
   int status;
@@ -31,7 +27,8 @@ CommandRun network(std::vector<std::string> args, const std::string& input) {
   std::ostringstream out;
   std::ostringstream err;
   RecordingShellOpener shell;
-  NoFiles files;
+  test::MemoryFileWriter files;
+  files.succeeds = false;
   const auto status = runCommandLine(args, {in, out, err, shell, files});
   return {status.value_or(-1), out.str(), err.str()};
 }

@@ -16,6 +16,7 @@
 
 #include "engine/Cp1251.h"
 #include "engine/NumberText.h"
+#include "ui/RecordingMessageService.h"
 
 namespace gaspipe {
 namespace {
@@ -381,27 +382,12 @@ TEST(FormulaValueBits, negativeZeroAndExtendedRoundingSurvive) {
   EXPECT_EQ(evaluate("round(1234.5678, 0.01)").result, 1234.57);
 }
 
-// The engine tests link the engine alone (x87 or portable), so they keep their
-// own recorder instead of the ui library's.
-class RecordingMessages : public MessageService {
-public:
-  void show(const Text& text, const Text& caption, MessageIcon icon) override {
-    shown.push_back({text, caption, icon});
-  }
-  struct Message {
-    Text text;
-    Text caption;
-    MessageIcon icon;
-  };
-  std::vector<Message> shown;
-};
-
 // An element of two arguments whose sources count their reads, compiled or
 // reading its text.
 class FormulaElement : public testing::TestWithParam<Formula::Reading> {
 protected:
   Formula element{2, "%1", GetParam()};
-  RecordingMessages messages;
+  RecordingMessageService messages;
   std::vector<double> results;
   std::vector<int> errors;
   std::vector<int> reads;  // argument numbers in the order their sources were read
@@ -523,11 +509,11 @@ TEST_P(FormulaElement, failureWithoutErrorEventShowsBox) {
   element.onResult = [&announced](const Value&) { announced = true; };
   run("1/0");
   run("2+*3");
-  ASSERT_EQ(messages.shown.size(), 2u);
-  EXPECT_EQ(messages.shown[0].caption, "String-Debug");
-  EXPECT_EQ(messages.shown[0].text, toCp1251("Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 3"));
-  EXPECT_EQ(messages.shown[0].icon, MessageIcon::None);
-  EXPECT_EQ(messages.shown[1].text, toCp1251("Ошибка синтаксиса в элементе MathParser\r\nОбнаружена в позиции 3"));
+  ASSERT_EQ(messages.messages().size(), 2u);
+  EXPECT_EQ(messages.messages()[0].caption, "String-Debug");
+  EXPECT_EQ(messages.messages()[0].text, toCp1251("Ошибка вычисления в элементе MathParser\r\nОбнаружена в позиции 3"));
+  EXPECT_EQ(messages.messages()[0].icon, MessageIcon::None);
+  EXPECT_EQ(messages.messages()[1].text, toCp1251("Ошибка синтаксиса в элементе MathParser\r\nОбнаружена в позиции 3"));
   EXPECT_FALSE(announced);
 }
 
@@ -536,7 +522,7 @@ TEST_P(FormulaElement, errorEventReplacesBox) {
   connectEvents();
   run("1/0");
   EXPECT_EQ(errors, std::vector<int>{C});
-  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(messages.messages().empty());
   EXPECT_TRUE(results.empty());
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FailingDisk.h"
+#include "LoggingShellOpener.h"
 #include "ManualSteadyClock.h"
 #include "MemoryFileWriter.h"
 #include "ReadOnlyFolder.h"
@@ -26,18 +27,6 @@ namespace gaspipe::report {
 namespace {
 
 namespace fs = std::filesystem;
-
-class LoggingShellOpener : public ShellOpener {
-public:
-  explicit LoggingShellOpener(std::vector<std::string>& log) : m_log(log) {}
-  bool open(const std::string& target) override {
-    m_log.push_back("open " + target);
-    return true;
-  }
-
-private:
-  std::vector<std::string>& m_log;
-};
 
 // A fresh directory that is the current directory for the life of the object.
 class CurrentDirectory {
@@ -91,7 +80,7 @@ protected:
 
   std::vector<std::string> log;
   RecordingMessageService messages;
-  LoggingShellOpener shell{log};
+  test::LoggingShellOpener shell{log};
   test::MemoryFileWriter files{log};
   test::ManualSteadyClock clock;
   PlatformServices services;
