@@ -3,6 +3,7 @@
 #include <string>
 
 #include "HydraulicPageHarness.h"
+#include "MethodPage.h"
 #include "pipeflow/FlowSettings.h"
 
 namespace gaspipe::test {
@@ -311,17 +312,12 @@ struct CatalogueRow {
 };
 
 // A low-pressure hydraulic page with the catalogue switch on.
-struct CataloguePage {
-  explicit CataloguePage(int material) {
+struct CataloguePage : MethodPage<HydraulicPage> {
+  explicit CataloguePage(int material) : MethodPage(FrictionMethod::Program) {
     settings.catalogueSizes = true;
     page.categoryList().choose(0);
     page.materialList().choose(material);
   }
-  FlowSettings settings;
-  SharedValues globals;
-  RecordingMessageService messages;
-  PlatformServices services{&messages};
-  HydraulicPage page{globals, services, &settings};
 };
 
 class CatalogueSizes : public ::testing::TestWithParam<CatalogueRow> {};

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "HydraulicPageHarness.h"
+#include "MethodPage.h"
 #include "engine/NumberText.h"
 #include "pipeflow/CalculationTrail.h"
 
@@ -11,18 +12,11 @@ namespace gaspipe::test {
 namespace {
 
 // A hydraulic page with the trail switched on.
-struct TrailPage {
-  explicit TrailPage(FrictionMethod method) : settings{method, &trail} {
+struct TrailPage : MethodPage<HydraulicPage> {
+  explicit TrailPage(FrictionMethod method) : MethodPage(method, true) {
     page.categoryList().choose(0);
     page.materialList().choose(0);
   }
-
-  CalculationTrail trail;
-  FlowSettings settings;
-  SharedValues globals;
-  RecordingMessageService messages;
-  PlatformServices services{&messages};
-  HydraulicPage page{globals, services, &settings};
 
   const TrailCalculation& record() {
     const TrailCalculation* calculation = trail.record(gaspipe::TrailPage::Hydraulic);

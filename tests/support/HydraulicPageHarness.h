@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FakePlatform.h"
 #include "engine/Cp1251.h"
 #include "engine/SharedValues.h"
 #include "hydraulic/HydraulicPage.h"
@@ -34,16 +35,14 @@ inline Message noSuchDiameter() {
           MessageIcon::Question};
 }
 
-// One freshly started hydraulic page with recorded message boxes and outputs.
-struct HydraulicPageHarness {
+// One freshly started hydraulic page over the fake platform, its outputs recorded.
+struct HydraulicPageHarness : FakePlatform {
   struct Output {
     int index;
     Value value;
   };
 
   SharedValues globals;
-  RecordingMessageService messages;
-  PlatformServices services{&messages};
   HydraulicPage page{globals, services};
   std::vector<Output> outputs;
 

@@ -3,30 +3,23 @@
 #include <string>
 #include <variant>
 
+#include "HandedOverPipe.h"
 #include "MemoryFileWriter.h"
+#include "MethodPage.h"
 #include "engine/Cp1251.h"
 #include "engine/NumberText.h"
 #include "pipeflow/CalculationTrail.h"
-#include "ui/RecordingMessageService.h"
 #include "velocity/VelocityPage.h"
 
 namespace gaspipe {
 namespace {
 
-struct VelocityTrail : ::testing::Test {
-  CalculationTrail trail;
-  FlowSettings settings{FrictionMethod::Code, &trail};
-  SharedValues globals;
-  RecordingMessageService messages;
-  PlatformServices services{&messages};
-  VelocityPage page{globals, services, &settings};
+// A velocity page by the code's method with the trail switched on.
+struct VelocityTrail : ::testing::Test, test::MethodPage<VelocityPage> {
+  VelocityTrail() : MethodPage(FrictionMethod::Code, true) {}
 
   void run(const char* material, const char* flow, const char* diameter) {
-    globals.bind(toCp1251("Материал газопровода")).value = Value::text(toCp1251(material));
-    globals.bind(toCp1251("Стандартный расход 1")).value = Value::text(flow);
-    globals.bind(toCp1251("стандартный диаметр 1")).value = Value::text(diameter);
-    page.input(VelocityInput::ImportFromHydraulic, Value());
-    page.input(VelocityInput::Calculate, Value());
+    test::calculateHandedOverPipe(globals, page, material, flow, diameter);
   }
   const TrailCalculation& record() { return *trail.record(TrailPage::Velocity); }
   std::string kinds() {
