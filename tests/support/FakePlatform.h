@@ -1,11 +1,24 @@
 #pragma once
 
+#include <ostream>
+
 #include "FixedClock.h"
 #include "MemoryFileWriter.h"
+#include "engine/Cp1251.h"
 #include "ui/MemorySettingValue.h"
 #include "ui/PlatformServices.h"
 #include "ui/RecordingMessageService.h"
 #include "ui/RecordingShellOpener.h"
+
+namespace gaspipe {
+
+// Readable failure output for recorded boxes.
+inline void PrintTo(const RecordingMessageService::Message& message, std::ostream* out) {
+  *out << "{" << fromCp1251(message.caption) << ": " << fromCp1251(message.text)
+       << (message.icon == MessageIcon::Question ? " (question)" : "") << "}";
+}
+
+}  // namespace gaspipe
 
 namespace gaspipe::test {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <ostream>
 #include <string_view>
 #include <vector>
 
@@ -9,16 +8,6 @@
 #include "engine/SharedValues.h"
 #include "hydraulic/HydraulicPage.h"
 #include "ui/RecordingMessageService.h"
-
-namespace gaspipe {
-
-// Readable failure output for recorded boxes.
-inline void PrintTo(const RecordingMessageService::Message& message, std::ostream* out) {
-  *out << "{" << fromCp1251(message.caption) << ": " << fromCp1251(message.text)
-       << (message.icon == MessageIcon::Question ? " (question)" : "") << "}";
-}
-
-}  // namespace gaspipe
 
 namespace gaspipe::test {
 
