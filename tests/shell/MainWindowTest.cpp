@@ -32,9 +32,6 @@ QString text(const char* utf8) { return fromText(toCp1251(utf8)); }
 
 // The splash switch is off unless a stored "0" says otherwise.
 using World = test::ProgramWorld;
-  std::unique_ptr<Program> program;
-  std::unique_ptr<MainWindow> window;
-};
 
 // Siblings from the bottom of the stack to its top.
 QStringList stackingOf(QWidget& parent) {

@@ -20,14 +20,6 @@ namespace {
 struct World : test::ProgramWorld {
   World() : ProgramWorld(Text("1"), Text("1")) {}
 };
-  MemorySettingValue methodSwitch{Text("1")};
-  MemorySettingValue trailSwitch;
-  MemorySettingValue catalogueSwitch;
-  RecordingShellOpener opener;
-  FixedClock clock{LocalDate{1, 2, 2024}};
-  std::unique_ptr<Program> program;
-  std::unique_ptr<MainWindow> window;
-};
 
 }  // namespace
 
