@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@ struct MethodRow {
   const char* flow;  // null: as the page starts
   const char* diameter;  // the pipe the velocity page takes over
   std::string_view formula;  // the code's friction formula
+  friend void PrintTo(const MethodRow& row, std::ostream* out) { *out << row.name; }
 };
 
 // The hydraulic page: category and material chosen, loss and flow typed.
@@ -170,6 +172,7 @@ struct DefaultSectionRow {
   MethodRow section;
   const char* programDrop;
   const char* codeDrop;
+  friend void PrintTo(const DefaultSectionRow& row, std::ostream* out) { *out << row.section.name; }
 };
 
 template <typename Fixture>
