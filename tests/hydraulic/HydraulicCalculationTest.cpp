@@ -4,7 +4,7 @@
 
 #include "HydraulicPageHarness.h"
 #include "MethodPage.h"
-#include "pipeflow/FlowSettings.h"
+#include "pipeflow/CalculationSettings.h"
 
 namespace gaspipe::test {
 namespace {
@@ -51,7 +51,7 @@ TEST_P(HydraulicResults, oneCalculationShowsEveryResult) {
   type(h.page, row.inputs);
   h.messages.clear();
 
-  h.page.input(HydraulicInput::Calculate, Value());
+  h.page.calculate();
 
   EXPECT_TRUE(h.messages.messages().empty());
   EXPECT_EQ(h.page.specificLossField().text(), row.specificLoss);
@@ -65,10 +65,10 @@ TEST_P(HydraulicResults, oneCalculationShowsEveryResult) {
   EXPECT_EQ(h.page.pressureDropField().firstLineColour(), row.pressureDropColour);
 
   // The shown design diameter, not the unrounded one, is published.
-  const Value design = h.shared("расчетный диаметр");
+  const Value design = h.state.designDiameter;
   ASSERT_TRUE(design.isReal());
   EXPECT_EQ(design.toText(), row.designDiameter);
-  const Value standard = h.shared("стандартный диаметр 1");
+  const Value standard = h.state.standardDiameter;
   ASSERT_TRUE(standard.isText());
   EXPECT_EQ(standard.toText(), row.standardDiameter);
 }
@@ -142,8 +142,8 @@ TEST_P(HydraulicFailures, boxesInOrderAndFieldsKept) {
   EXPECT_EQ(h.page.designDiameterField().text(), row.designDiameter);
   EXPECT_EQ(h.page.standardDiameterField().text(), row.standardDiameter);
   // The cycle runs to its end whatever failed.
-  ASSERT_FALSE(h.outputs.empty());
-  EXPECT_EQ(h.outputs.back().index, portNumber(HydraulicOutput::CalculationEnded));
+  ASSERT_FALSE(h.events.empty());
+  EXPECT_EQ(h.events.back(), "ended");
   EXPECT_TRUE(h.page.blinkTimer().isRunning());
 }
 
@@ -178,11 +178,10 @@ protected:
 };
 
 TEST_F(HydraulicCalculation, outputsOfOneCycle) {
-  h.outputs.clear();
-  h.page.input(HydraulicInput::CalculateForReport, Value());
-  ASSERT_EQ(h.outputIndexes(), (std::vector<int>{7, 1, 8}));
-  EXPECT_TRUE(h.outputs[1].value.isReal());
-  EXPECT_EQ(h.outputs[1].value.toText(), "186195.86");
+  h.events.clear();
+  h.page.calculate();
+  EXPECT_EQ(h.events, (std::vector<std::string>{"coefficients", "ended"}));
+  EXPECT_EQ(h.page.reynoldsField().firstLine(), "186195.86");
 }
 
 TEST_F(HydraulicCalculation, pressureDropsAccumulateNewestOnTop) {
@@ -195,13 +194,13 @@ TEST_F(HydraulicCalculation, pressureDropsAccumulateNewestOnTop) {
 
 TEST_F(HydraulicCalculation, sameStandardDiameterStillRunsTheVelocityStep) {
   h.page.calculate();
-  h.writeShared("стандартный диаметр 1", Value());
+  h.state.standardDiameter = Value();
   h.page.flowField().setText("1160");
   h.page.calculate();
   EXPECT_EQ(h.page.designDiameterField().text(), "127.3");
   EXPECT_EQ(h.page.standardDiameterField().text(), "150");
   EXPECT_EQ(h.page.velocityField().firstLine(), "18.23");
-  EXPECT_EQ(h.shared("стандартный диаметр 1").toText(), "150");
+  EXPECT_EQ(h.state.standardDiameter.toText(), "150");
 }
 
 // Nothing the page shows after a click comes from other inputs: without a
@@ -217,7 +216,7 @@ TEST_F(HydraulicCalculation, aFailedSelectionEmptiesWhatItWouldHaveChecked) {
   EXPECT_EQ(h.page.designDiameterField().text(), "1317.86");
   EXPECT_EQ(h.page.standardDiameterField().text(), "");
   EXPECT_TRUE(h.page.standardDiameterStore().isNull());
-  EXPECT_TRUE(h.shared("стандартный диаметр 1").isNull()) << "the velocity page imports no old diameter";
+  EXPECT_TRUE(h.state.standardDiameter.isNull()) << "the velocity page imports no old diameter";
   for (const ColouredTextField* field : {&h.page.velocityField(), &h.page.reynoldsField(), &h.page.pressureDropField()}) {
     EXPECT_EQ(field->plainText(), "");
     EXPECT_TRUE(field->hint().empty());
@@ -267,7 +266,7 @@ TEST_F(HydraulicCalculation, switchingMaterialSwitchesTheSeriesAtTheNextCalculat
 // The pressure drop reads the density from the shared value, which another
 // page may have written, while the diameter reads the density field.
 TEST_F(HydraulicCalculation, pressureDropTakesDensityFromTheSharedValue) {
-  h.writeShared("Плотность газа", Value::real(1.44));
+  h.state.density = Value::real(1.44);
   h.page.calculate();
   EXPECT_EQ(h.page.designDiameterField().text(), "126.6");
   EXPECT_EQ(h.page.pressureDropField().firstLine(), "1007.638061");
@@ -330,8 +329,8 @@ TEST_P(CatalogueSizes, pickTheCataloguePipeByItsInnerDiameter) {
   CataloguePage c(row.material);
   HydraulicPage& page = c.page;
   RecordingMessageService& messages = c.messages;
-  FlowSettings& settings = c.settings;
-  SharedValues& globals = c.globals;
+  CalculationSettings& settings = c.settings;
+  SectionState& state = c.state;
   type(page, row.inputs);
   page.calculate();
 
@@ -339,7 +338,7 @@ TEST_P(CatalogueSizes, pickTheCataloguePipeByItsInnerDiameter) {
   EXPECT_EQ(page.standardDiameterField().text(), row.standardDiameter);
   EXPECT_EQ(fromCp1251(page.standardDiameterField().hint()), row.hint);
   EXPECT_EQ(page.velocityField().firstLine(), row.velocity);
-  EXPECT_EQ(SharedValue(globals, toCp1251("стандартный диаметр 1")).read().toText(), row.standardDiameter)
+  EXPECT_EQ(state.standardDiameter.toText(), row.standardDiameter)
       << "the velocity page takes the inner diameter";
 
   // Switched off, the standard series again, and no pipe named.

@@ -60,11 +60,8 @@ struct VelocityMethodPage : MethodPage<VelocityPage> {
   static constexpr bool kBothMethodsReadUnroundedReynolds = true;
 
   void run(const MethodRow& row) {
-    if (row.mediumHigh) {
-      page.input(VelocityInput::MediumHighMode, Value());
-      page.input(VelocityInput::PressureDropFormula, Value::text(Text(flow::kMediumHighPressureDrop)));
-    }
-    calculateHandedOverPipe(globals, page, row.material == 1 ? "Полиэтилен" : "Сталь", row.flow, row.diameter);
+    if (row.mediumHigh) page.applyMode(PressureMode::MediumHigh);
+    calculateHandedOverPipe(state, page, row.material == 1 ? "Полиэтилен" : "Сталь", row.flow, row.diameter);
     m_flow = std::stod(row.flow);
     m_diameter = std::stod(row.diameter);
   }
@@ -72,7 +69,7 @@ struct VelocityMethodPage : MethodPage<VelocityPage> {
   double flow() const { return m_flow; }
   double diameter() const { return m_diameter; }
   // The drop the report prints.
-  std::optional<Text> sharedPressureDrop() { return globals.bind(toCp1251("Удельные потери")).value.toText(); }
+  std::optional<Text> sharedPressureDrop() { return state.pressureDrop.toText(); }
 
 private:
   double m_flow = 0;

@@ -1,21 +1,21 @@
 #pragma once
 
 #include "engine/Cp1251.h"
-#include "engine/SharedValues.h"
+#include "pipeflow/SectionState.h"
 #include "velocity/VelocityPage.h"
 
 namespace gaspipe::test {
 
-// Hands the velocity page a pipe as the hydraulic page leaves it in the shared
-// values (material, flow and standard diameter; names and material UTF-8),
-// takes it over and calculates.
-inline void calculateHandedOverPipe(SharedValues& globals, VelocityPage& page, const char* material,
-                                    const char* flow, const char* diameter) {
-  globals.bind(toCp1251("Материал газопровода")).value = Value::text(toCp1251(material));
-  globals.bind(toCp1251("Стандартный расход 1")).value = Value::text(flow);
-  globals.bind(toCp1251("стандартный диаметр 1")).value = Value::text(diameter);
-  page.input(VelocityInput::ImportFromHydraulic, Value());
-  page.input(VelocityInput::Calculate, Value());
+// Leaves a pipe in the section as the hydraulic page does (material UTF-8,
+// flow and standard diameter), lets the velocity page take it over and
+// calculates.
+inline void calculateHandedOverPipe(SectionState& state, VelocityPage& page, const char* material, const char* flow,
+                                    const char* diameter) {
+  state.material = Value::text(toCp1251(material));
+  state.flow = Value::text(flow);
+  state.standardDiameter = Value::text(diameter);
+  page.importFromHydraulic();
+  page.calculate();
 }
 
 }  // namespace gaspipe::test

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "FakePlatform.h"
-#include "engine/SharedValues.h"
+#include "pipeflow/SectionState.h"
 
 namespace gaspipe::test {
 
-// One page on a fresh table of shared values over the fake platform, with its
-// view as a window of its own.
+// One page on a fresh section over the fake platform, with its view as a
+// window of its own.
 template <typename Page, typename View>
 struct PageWorld : FakePlatform {
-  SharedValues globals;
-  Page page{globals, services};
+  SectionState state;
+  Page page{state, services};
   View view{page, nullptr};
 };
 

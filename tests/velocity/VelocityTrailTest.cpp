@@ -19,7 +19,7 @@ struct VelocityTrail : ::testing::Test, test::MethodPage<VelocityPage> {
   VelocityTrail() : MethodPage(FrictionMethod::Code, true) {}
 
   void run(const char* material, const char* flow, const char* diameter) {
-    test::calculateHandedOverPipe(globals, page, material, flow, diameter);
+    test::calculateHandedOverPipe(state, page, material, flow, diameter);
   }
   const TrailCalculation& record() { return *trail.record(TrailPage::Velocity); }
   std::string kinds() {
@@ -45,7 +45,7 @@ TEST_F(VelocityTrail, polyethyleneByTheCodeWithItsRoughnessAndUnits) {
 }
 
 TEST_F(VelocityTrail, zeroDiameterRecordsOnlyItsBox) {
-  page.input(VelocityInput::Calculate, Value());
+  page.calculate();
   // No step runs on a diameter of 0.
   EXPECT_EQ(kinds(), "m");
   EXPECT_EQ(messages.messages().size(), 1u);
@@ -56,19 +56,19 @@ TEST_F(VelocityTrail, zeroDiameterRecordsOnlyItsBox) {
 TEST_F(VelocityTrail, reportNamesTheMethodAndShowsTheTrailAsTheFieldsDo) {
   test::MemoryFileWriter files;
   services.files = &files;
-  VelocityPage printing{globals, services, &settings};
+  VelocityPage printing{state, services, &settings};
   settings.trail = nullptr;
-  printing.input(VelocityInput::StartReport, Value());
+  printing.startReport();
   printing.reportRun().runToEnd();
   ASSERT_EQ(files.contents.size(), 1u);
   EXPECT_NE(files.contents[0].find(toCp1251("Метод расчета – «по СП 42-101-2003»")), std::string::npos);
 
   settings.trail = &trail;
-  globals.bind(toCp1251("Стандартный расход 1")).value = Value::text("1144");
-  globals.bind(toCp1251("стандартный диаметр 1")).value = Value::text("150");
-  printing.input(VelocityInput::ImportFromHydraulic, Value());
-  printing.input(VelocityInput::Calculate, Value());
-  printing.input(VelocityInput::StartReport, Value());
+  state.flow = Value::text("1144");
+  state.standardDiameter = Value::text("150");
+  printing.importFromHydraulic();
+  printing.calculate();
+  printing.startReport();
   printing.reportRun().runToEnd();
   ASSERT_EQ(files.contents.size(), 2u);
   const std::string& report = files.contents[1];
