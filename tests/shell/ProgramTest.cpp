@@ -8,32 +8,16 @@
 
 #include "engine/Cp1251.h"
 #include "resources/Resources.h"
-#include "FixedClock.h"
-#include "ui/MemorySettingValue.h"
-#include "ui/RecordingMessageService.h"
-#include "ui/RecordingShellOpener.h"
+#include "FakePlatform.h"
 
 namespace gaspipe {
 namespace {
 
-// A whole program instance over recording services.
-class ProgramTest : public ::testing::Test {
+// A whole program instance over the fake platform; stored is what the splash
+// switch holds at start.
+class ProgramTest : public ::testing::Test, public test::FakePlatform {
 protected:
-  explicit ProgramTest(std::optional<Text> stored = Text("1")) : splashSwitch(std::move(stored)) {}
-
-  PlatformServices services() {
-    PlatformServices s;
-    s.messages = &messages;
-    s.splashSwitch = &splashSwitch;
-    s.shell = &opener;
-    s.clock = &clock;
-    return s;
-  }
-
-  RecordingMessageService messages;
-  MemorySettingValue splashSwitch;
-  RecordingShellOpener opener;
-  FixedClock clock{LocalDate{1, 2, 2024}};
+  explicit ProgramTest(std::optional<Text> stored = Text("1")) { splashSwitch = MemorySettingValue(std::move(stored)); }
 };
 
 struct StartCase {
@@ -49,7 +33,7 @@ protected:
 
 TEST_P(ProgramStartTest, switchDecidesBetweenSplashAndOpaqueWindow) {
   const StartCase& c = GetParam();
-  Program program(services());
+  Program program(services);
   EXPECT_EQ(program.mainWindow().opacity(), 0);
   EXPECT_TRUE(splashSwitch.writes().empty()) << "nothing is read or written while building";
 
@@ -82,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProgramTest, failedSwitchWriteIsReportedAndStartGoesOn) {
   splashSwitch.setFailWrites(true);
-  Program program(services());
+  Program program(services);
   program.start();
   ASSERT_EQ(messages.messages().size(), 1u);
   EXPECT_EQ(messages.messages()[0].text, toCp1251("Не удалось произвести запись в реестр"));
@@ -90,7 +74,7 @@ TEST_F(ProgramTest, failedSwitchWriteIsReportedAndStartGoesOn) {
 }
 
 TEST_F(ProgramTest, calculateOnFirstTabCarriesTheStandardDiameterToTheVelocityPage) {
-  Program program(services());
+  Program program(services);
   program.start();
   program.hydraulicPage().categoryList().choose(0);
   program.hydraulicPage().materialList().choose(0);
@@ -116,7 +100,7 @@ class MediumHighDropTest : public ProgramTest, public ::testing::WithParamInterf
 
 TEST_P(MediumHighDropTest, bothPagesGiveTheSamePressureDrop) {
   const MediumHighDropCase& c = GetParam();
-  Program program(services());
+  Program program(services);
   program.start();
   program.hydraulicPage().categoryList().choose(3);
   program.hydraulicPage().materialList().choose(c.material);
@@ -143,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Materials, MediumHighDropTest,
 // results. The velocity page then hands back the last flow, which the field
 // shows and the next click uses.
 TEST_F(ProgramTest, anEmptiedFlowFieldIsNotCalculatedWith) {
-  Program program(services());
+  Program program(services);
   program.start();
   HydraulicPage& hydraulic = program.hydraulicPage();
   hydraulic.categoryList().choose(0);
@@ -164,7 +148,7 @@ TEST_F(ProgramTest, anEmptiedFlowFieldIsNotCalculatedWith) {
 }
 
 TEST_F(ProgramTest, menuShowsEachWindowItsText) {
-  Program program(services());
+  Program program(services);
   program.start();
   program.mainWindow().chooseMenu(MenuItem::About);
   program.mainWindow().chooseMenu(MenuItem::Licence);
@@ -180,7 +164,7 @@ TEST_F(ProgramTest, menuShowsEachWindowItsText) {
 
 TEST_F(ProgramTest, closingHidesTheChildWindowsAndStopsDelivery) {
   splashSwitch.write("0");
-  Program program(services());
+  Program program(services);
   program.start();
   program.mainWindow().chooseMenu(MenuItem::About);
   // A flow set on the velocity page reaches the hydraulic page while running...

@@ -4,12 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "MemoryFileWriter.h"
+#include "FakePlatform.h"
 #include "engine/Cp1251.h"
 #include "pipeflow/SectionState.h"
-#include "FixedClock.h"
-#include "ui/RecordingMessageService.h"
-#include "ui/RecordingShellOpener.h"
 #include "velocity/VelocityCalculation.h"
 #include "velocity/VelocityPage.h"
 
@@ -25,11 +22,12 @@ struct Output {
   Value value;
 };
 
-// A velocity page on a fresh table of shared values, with every message box,
-// output, file and open request recorded.
-class VelocityPageTest : public ::testing::Test {
+// A velocity page on a fresh section over the fake platform, what it tells
+// recorded.
+class VelocityPageTest : public ::testing::Test, public test::FakePlatform {
 protected:
   VelocityPageTest() {
+    clock = FixedClock{{5, 6, 2024}};  // the date the reports below print
     page.onPrintRequest = [this] { outputs.push_back({"print", Value()}); };
     page.onFlowChanged = [this](const Value& flow) { outputs.push_back({"flow", flow}); };
   }
@@ -50,12 +48,6 @@ protected:
   std::string first(ColouredTextField& field) { return field.firstLine(); }
 
   SectionState state;
-  RecordingMessageService messages;
-  RecordingShellOpener shell;
-  FixedClock clock{{5, 6, 2024}};
-  test::MemoryFileWriter files;
-  PlatformServices services{
-      .messages = &messages, .shell = &shell, .clock = &clock, .files = &files};
   VelocityPage page{state, services};
   std::vector<Output> outputs;
 };
@@ -404,7 +396,7 @@ TEST_F(VelocityPageTest, reportRightAfterStartSaysWhatIsNotCalculated) {
   EXPECT_NE(report.find(toCp1251("normal'>не рассчитано</b> <o:p>")), std::string::npos);
   EXPECT_EQ(report.find(toCp1251("Па/м")), std::string::npos) << "no unit without its value";
   EXPECT_EQ(page.progressBar().position(), 28);
-  ASSERT_EQ(shell.opened().size(), 1u);
+  ASSERT_EQ(opener.opened().size(), 1u);
 }
 
 struct ReportUnitsCase {
@@ -454,7 +446,7 @@ TEST_F(VelocityPageTest, aSecondPrintDuringARunIsIgnored) {
   page.reportRun().runToEnd();
 
   ASSERT_EQ(files.contents.size(), 1u);
-  EXPECT_EQ(shell.opened().size(), 1u);
+  EXPECT_EQ(opener.opened().size(), 1u);
   // The diameter was read in phase 0, before the change.
   EXPECT_NE(titleOf(files.contents[0]).find(" 0 "), std::string::npos);
   EXPECT_EQ(titleOf(files.contents[0]).find("200"), std::string::npos);
