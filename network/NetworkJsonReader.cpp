@@ -1,6 +1,8 @@
 #include "network/NetworkJsonReader.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -403,6 +405,21 @@ private:
   }
 };
 
+// How often a key appears in the text: a count of rows to make room for
+// before reading, so the tables grow once instead of doubling (a doubling
+// holds the old and the new table at once). A key named inside a text only
+// makes the room larger.
+std::size_t keyCount(std::string_view text, std::string_view quotedKey) {
+  const std::boyer_moore_horspool_searcher searcher(quotedKey.begin(), quotedKey.end());
+  std::size_t count = 0;
+  for (auto at = text.begin();;) {
+    at = std::search(at, text.end(), searcher);
+    if (at == text.end()) return count;
+    ++count;
+    at += static_cast<std::ptrdiff_t>(quotedKey.size());
+  }
+}
+
 }  // namespace
 
 NetworkRead readNetworkJson(std::string_view text) {
@@ -410,6 +427,10 @@ NetworkRead readNetworkJson(std::string_view text) {
     return NetworkError{"", "the file is larger than " + std::to_string(kMaxNetworkFileBytes >> 20) + " MiB"};
   }
   NetworkSax sax;
+  const std::size_t sections = keyCount(text, "\"from\"");
+  const std::size_t ids = keyCount(text, "\"id\"");
+  sax.network.sections.reserve(sections);
+  sax.network.nodes.reserve(ids > sections ? ids - sections : 0);
   const bool parsed = Json::sax_parse(text.begin(), text.end(), &sax);
   if (!parsed || sax.error) {
     return sax.error.value_or(NetworkError{"", "the file is not a network document"});
