@@ -1,6 +1,7 @@
 #include "cli/NetworkCommand.h"
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -55,6 +56,11 @@ std::optional<std::string> readInput(const std::string& path, const Console& con
   if (path == "-") return readAll(console.in, text);
   const OpenedInput opened = openForReading(path);
   if (opened.error != 0) return std::string(std::strerror(opened.error));
+  // Room for the whole file at once: a text grown by doubling holds up to
+  // twice the file, and both copies while it grows.
+  std::error_code failed;
+  const auto size = std::filesystem::file_size(path, failed);
+  if (!failed && size <= kMaxNetworkFileBytes) text.reserve(static_cast<std::size_t>(size));
   FileInputBuffer buffer(opened.descriptor, true);
   std::istream in(&buffer);
   return readAll(in, text);

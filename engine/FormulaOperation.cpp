@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/CorrectlyRoundedPower.h"
 #include "engine/Extended.h"
 #include "engine/NumberText.h"
 
@@ -52,8 +53,9 @@ double raise(double base, double exponent) {
   }
   if (base == 0.0 && exponent > 0.0) return 0.0;
   if (base <= 0.0) return kFailed;
-  // e^(b ln a); the library power gives that value correctly rounded.
-  return std::pow(base, exponent);
+  // e^(b ln a) correctly rounded, computed alike on every machine: the
+  // library powers round differently from one library (or processor) to another.
+  return portable::pow(base, exponent);
 }
 
 // Natural logarithm as a ratio of base-2 logarithms.

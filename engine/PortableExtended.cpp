@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "engine/CorrectlyRoundedPower.h"
+
 // The double-double steps below rely on every double operation being rounded
 // on its own: no fused multiply-add, no wider evaluation.
 #if defined(__clang__)
@@ -318,6 +320,50 @@ Extended sqrt(const Extended& x) {
   return Extended::fromParts(false, root, exponent);
 }
 
+namespace {
+
+// e^a = r * 2^k: k = a / ln 2 to the nearest integer, r near 1; for |a| up to about 11000.
+DD expReduced(const DD& a, double& k) {
+  // a = k ln 2 + r, |r| at most about ln 2 / 2.
+  k = std::nearbyint(a.hi * kLog2EWide.hi);
+  DD r = a - twoProduct(k, kLn2[0]);
+  r = r - twoProduct(k, kLn2[1]);
+  r = r - DD{k * kLn2[2], 0.0};
+  // e^r = (1 + p)^1024 with p = expm1(r / 1024) from its Taylor series.
+  r = scaled(r, -10);
+  DD p = kFactorials[11];
+  for (int n = 10; n >= 1; --n) p = kFactorials[static_cast<std::size_t>(n)] + p * r;
+  p = p * r;
+  for (int i = 0; i < 10; ++i) p = p * (DD{2.0, 0.0} + p);  // (1 + p)^2 - 1
+  return DD{1.0, 0.0} + p;
+}
+
+// (ln m) / 2 for m in [sqrt(2)/2, sqrt(2)]: atanh s with s = (m - 1)/(m + 1),
+// |s| < 0.172, from the odd series.
+DD halfLnNearOne(const DD& m) {
+  const DD s = (m - DD{1.0, 0.0}) / (m + DD{1.0, 0.0});
+  const DD z = s * s;
+  DD sum = kOddReciprocals[23];
+  for (int k = 22; k >= 0; --k) sum = kOddReciprocals[static_cast<std::size_t>(k)] + sum * z;
+  return sum * s;
+}
+
+// ln x for a positive finite double.
+DD lnOf(double x) {
+  int e = 0;
+  double m = 2.0 * std::frexp(x, &e);  // exact, in [1, 2)
+  --e;
+  if (m > 0x1.6a09e667f3bcdp+0) {  // above sqrt(2)
+    m *= 0.5;
+    ++e;
+  }
+  const double n = static_cast<double>(e);
+  const DD eLn2 = twoProduct(n, kLn2[0]) + twoProduct(n, kLn2[1]) + DD{n * kLn2[2], 0.0};
+  return eLn2 + halfLnNearOne(DD{m, 0.0}) * 2.0;
+}
+
+}  // namespace
+
 Extended log2(const Extended& x) {
   if (x.isNaN() || (x.isNegative() && !x.isZero())) return Extended::notANumber();
   if (x.isZero()) return Extended::infinity(true);
@@ -329,12 +375,7 @@ Extended log2(const Extended& x) {
     ++e;
   }
   if (m.hi == 1.0 && m.lo == 0.0) return Extended(static_cast<double>(e));
-  // ln m = 2 atanh s with s = (m - 1)/(m + 1), |s| < 0.172: the odd series.
-  const DD s = (m - DD{1.0, 0.0}) / (m + DD{1.0, 0.0});
-  const DD z = s * s;
-  DD sum = kOddReciprocals[23];
-  for (int k = 22; k >= 0; --k) sum = kOddReciprocals[static_cast<std::size_t>(k)] + sum * z;
-  const DD log2m = sum * s * kLog2EWide * 2.0;
+  const DD log2m = halfLnNearOne(m) * kLog2EWide * 2.0;
   return fromDD(DD{static_cast<double>(e), 0.0} + log2m);
 }
 
@@ -343,19 +384,26 @@ Extended exp(const Extended& x) {
   if (x.isInfinite()) return x.isNegative() ? Extended() : x;
   if (x.isZero() || x.exponent() < -66) return Extended(1.0);
   if (x.exponent() >= 14) return x.isNegative() ? Extended() : Extended::infinity(false);  // beyond +-16384
-  const DD a = toDD(x);
-  // a = k ln 2 + r, |r| at most about ln 2 / 2.
-  const double k = std::nearbyint(a.hi * kLog2EWide.hi);
-  DD r = a - twoProduct(k, kLn2[0]);
-  r = r - twoProduct(k, kLn2[1]);
-  r = r - DD{k * kLn2[2], 0.0};
-  // e^r = (1 + p)^1024 with p = expm1(r / 1024) from its Taylor series.
-  r = scaled(r, -10);
-  DD p = kFactorials[11];
-  for (int n = 10; n >= 1; --n) p = kFactorials[static_cast<std::size_t>(n)] + p * r;
-  p = p * r;
-  for (int i = 0; i < 10; ++i) p = p * (DD{2.0, 0.0} + p);  // (1 + p)^2 - 1
-  return fromDD(DD{1.0, 0.0} + p, static_cast<int>(k));
+  double k = 0.0;
+  const DD r = expReduced(toDD(x), k);
+  return fromDD(r, static_cast<int>(k));
+}
+
+double pow(double base, double exponent) {
+  if (!(base > 0.0) || !std::isfinite(base) || !std::isfinite(exponent)) return std::pow(base, exponent);
+  // Square roots are correctly rounded in double-double too: the quarter and
+  // half powers of the friction formulas need no logarithm.
+  if (exponent == 0.5 || exponent == 0.25) {
+    DD root = sqrt(DD{base, 0.0});
+    if (exponent == 0.25) root = sqrt(root);
+    return root.hi + root.lo;
+  }
+  const DD power = lnOf(base) * exponent;
+  // Beyond this the result overflows or leaves the normal range, the same on every machine.
+  if (!(std::fabs(power.hi) < 700.0)) return std::pow(base, exponent);
+  double k = 0.0;
+  const DD r = expReduced(power, k);
+  return std::ldexp(r.hi + r.lo, static_cast<int>(k));
 }
 
 Extended sin(const Extended& x) {

@@ -1,6 +1,7 @@
 #include "network/FrictionSlope.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "pipeflow/FlowFormulas.h"
 
@@ -17,7 +18,10 @@ double lossExponent(const flow::SectionFlowResult& chain) {
   } else if (formula == flow::kBlasiusFriction) {
     slope = -0.25;
   } else if (formula == flow::kTurbulentFriction) {
-    slope = -2.0 * 1.82 / std::log(10.0) / (1.82 * std::log10(re) - 1.64);
+    // lambda = 1/(1.82 lg Re - 1.64)^2, so the bracket is 1/sqrt(lambda): a
+    // square root rounds alike everywhere, where lg Re differs from one
+    // library to another in the last digit, and so would the Newton steps.
+    slope = -2.0 * 1.82 / std::numbers::ln10 * std::sqrt(chain.friction);
   } else if (formula == flow::kRoughFriction && chain.codeRegime) {
     const double relative = chain.codeRegime->roughness / (chain.codeRegime->diameter / 10.0);
     slope = -0.25 * (68.0 / re) / (relative + 68.0 / re);

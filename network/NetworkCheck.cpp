@@ -50,6 +50,13 @@ public:
   }
 
   int rowOf(int node) const { return m_row[node]; }
+  // Frees the matrix once solved; the rows of the nodes stay.
+  void release() {
+    m_matrix = SparseMatrix();
+    std::vector<double*>().swap(m_diagonalFrom);
+    std::vector<double*>().swap(m_diagonalTo);
+    std::vector<double*>().swap(m_between);
+  }
   int rows() const { return static_cast<int>(m_matrix.rows()); }
   void clear() { std::fill(m_matrix.valuePtr(), m_matrix.valuePtr() + m_matrix.nonZeros(), 0.0); }
   void add(int section, double conductance) {
@@ -85,8 +92,6 @@ public:
     const int nodes = m_graph.nodeCount();
     NetworkResult result;
     result.mode = NetworkMode::Check;
-    result.nodes.resize(nodes);
-    result.sections.resize(sections);
 
     // Each node's take: its demand and the shares of the path flows of its sections.
     std::vector<double> demand(nodes, 0.0);
@@ -109,8 +114,29 @@ public:
       const double d = *m_network.sections[s].diameter / 1000.0;
       q[s] = std::numbers::pi / 4.0 * d * d * 3600.0;
     }
-    const PressureScale& pressure = m_evaluator.scale();
-    const double sourceUnknown = pressure.unknownOf(m_network.sourcePressure);
+    const double sourceUnknown = m_evaluator.scale().unknownOf(m_network.sourcePressure);
+    Eigen::VectorXd unknowns = Eigen::VectorXd::Constant(m_matrix.rows(), sourceUnknown);
+    // The solver and the matrix are gone before the result rows are made.
+    iterate(result, q, unknowns, demand, scale);
+    m_matrix.release();
+    return finish(std::move(result), q, unknowns, trail);
+  }
+
+private:
+  const Network& m_network;
+  const NetworkGraph& m_graph;
+  const flow::PipeCatalogue& m_catalogue;
+  SectionEvaluator m_evaluator;
+  NodeMatrix m_matrix;
+  double m_smallFlow = 0.0;
+
+  // Newton's steps from the flows q until the balance holds, a formula fails
+  // or the steps run out; the result says which.
+  void iterate(NetworkResult& result, std::vector<double>& q, Eigen::VectorXd& unknowns,
+               const std::vector<double>& demand, double scale) {
+    const int sections = m_graph.sectionCount();
+    const int nodes = m_graph.nodeCount();
+    const double sourceUnknown = m_evaluator.scale().unknownOf(m_network.sourcePressure);
     std::vector<double> conductance(sections);
     std::vector<double> correction(sections);
     std::vector<const char*> lastFormula(sections, nullptr);
@@ -118,7 +144,6 @@ public:
     std::vector<int> changes(sections, 0);
     int held = 0;
     Eigen::VectorXd rhs(m_matrix.rows());
-    Eigen::VectorXd unknowns = Eigen::VectorXd::Constant(m_matrix.rows(), sourceUnknown);
     Eigen::SimplicialLDLT<SparseMatrix> solver;
     bool analysed = false;
 
@@ -134,7 +159,7 @@ public:
         if (!loss.chain.evaluated) {
           result.converged = false;
           result.messages.push_back("section '" + m_network.sections[s].id + "': a flow formula failed");
-          return finish(std::move(result), q, unknowns, trail);
+          return;
         }
         const char* formula = loss.chain.frictionFormula.data();
         if (formula != lastFormula[s]) {
@@ -169,7 +194,7 @@ public:
       if (solver.info() != Eigen::Success) {
         result.converged = false;
         result.messages.push_back("the node equations could not be solved");
-        return finish(std::move(result), q, unknowns, trail);
+        return;
       }
       unknowns = solver.solve(rhs);
       double largestChange = 0.0;
@@ -190,7 +215,7 @@ public:
           result.messages.push_back("the flow settles where the friction regime changes, its formula held, in " +
                                     namesOf(result.held));
         }
-        return finish(std::move(result), q, unknowns, trail);
+        return;
       }
     }
     result.converged = false;
@@ -200,16 +225,7 @@ public:
     const std::string names = namesOf(result.oscillating);
     result.messages.push_back("no convergence in " + std::to_string(kMaxCheckIterations) + " iterations" +
                               (names.empty() ? std::string() : "; the friction regime keeps changing in " + names));
-    return finish(std::move(result), q, unknowns, trail);
   }
-
-private:
-  const Network& m_network;
-  const NetworkGraph& m_graph;
-  const flow::PipeCatalogue& m_catalogue;
-  SectionEvaluator m_evaluator;
-  NodeMatrix m_matrix;
-  double m_smallFlow = 0.0;
 
   // Names at most ten sections, so a message stays one readable line.
   std::string namesOf(const std::vector<int>& sections) const {
@@ -260,6 +276,8 @@ private:
   NetworkResult finish(NetworkResult result, const std::vector<double>& q, const Eigen::VectorXd& unknowns, bool trail) {
     const PressureScale& pressure = m_evaluator.scale();
     const double sourceUnknown = pressure.unknownOf(m_network.sourcePressure);
+    result.nodes.resize(m_graph.nodeCount());
+    result.sections.resize(m_graph.sectionCount());
     std::vector<double> head(m_graph.nodeCount());
     for (int n = 0; n < m_graph.nodeCount(); ++n) {
       head[n] = unknownAt(n, unknowns, sourceUnknown);

@@ -1,8 +1,12 @@
 #include "network/NetworkJsonReader.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,7 +24,7 @@ struct Frame {
   std::string token;   // this container's key or index in its parent
   std::size_t index = 0;  // the next item's index, in an array
   std::string key;     // the key whose value comes next, in an object
-  std::vector<std::string> seen;  // keys read, for the required ones
+  std::uint32_t seen = 0;  // the known keys read, by their place in knownKeys, for the required ones
 };
 
 std::string pointerToken(std::string_view key) {
@@ -139,7 +143,7 @@ private:
     }
     if (m_frames.empty()) {
       if (array) return fail("", "the document must be a JSON object");
-      m_frames.push_back(Frame{Where::Root, false, "", 0, {}, {}});
+      m_frames.push_back(Frame{Where::Root, false, "", 0, {}, 0});
       return true;
     }
     Frame& parent = m_frames.back();
@@ -169,8 +173,8 @@ private:
       return depthOk();
     }
     if (parent.array) ++parent.index;
-    parent.seen.push_back(parent.key);
-    m_frames.push_back(Frame{*where, array, token, 0, {}, {}});
+    markSeen(parent);
+    m_frames.push_back(Frame{*where, array, token, 0, {}, 0});
     return depthOk();
   }
 
@@ -198,12 +202,7 @@ private:
   }
 
   bool checkRequired(const Frame& frame) {
-    auto has = [&frame](std::string_view key) {
-      for (const auto& seen : frame.seen) {
-        if (seen == key) return true;
-      }
-      return false;
-    };
+    auto has = [&frame](std::string_view key) { return (frame.seen >> keyIndex(frame.where, key) & 1u) != 0; };
     const std::string at = objectPointer() + (m_frames.empty() ? "" : "/" + frame.token);
     auto require = [&](std::initializer_list<std::string_view> keys) {
       for (std::string_view key : keys) {
@@ -220,19 +219,33 @@ private:
     }
   }
 
-  static bool isKnown(Where where, std::string_view key) {
+  // The keys this program reads in each object.
+  static std::span<const std::string_view> knownKeys(Where where) {
+    static constexpr std::array<std::string_view, 11> kRoot = {
+        "format", "version", "category", "method", "density", "alpha", "local_losses", "source", "permissible_loss",
+        "nodes", "sections"};
+    static constexpr std::array<std::string_view, 2> kSource = {"node", "pressure"};
+    static constexpr std::array<std::string_view, 4> kNode = {"id", "demand", "x", "y"};
+    static constexpr std::array<std::string_view, 7> kSection = {"id", "from", "to", "length", "path_flow",
+                                                                  "material", "diameter"};
     switch (where) {
-      case Where::Root:
-        return key == "format" || key == "version" || key == "category" || key == "method" || key == "density" ||
-               key == "alpha" || key == "local_losses" || key == "source" || key == "permissible_loss" ||
-               key == "nodes" || key == "sections";
-      case Where::Source: return key == "node" || key == "pressure";
-      case Where::Node: return key == "id" || key == "demand" || key == "x" || key == "y";
-      case Where::Section:
-        return key == "id" || key == "from" || key == "to" || key == "length" || key == "path_flow" ||
-               key == "material" || key == "diameter";
-      default: return false;
+      case Where::Root: return kRoot;
+      case Where::Source: return kSource;
+      case Where::Node: return kNode;
+      case Where::Section: return kSection;
+      default: return {};
     }
+  }
+  // The key's place among the known ones, or -1.
+  static int keyIndex(Where where, std::string_view key) {
+    const auto keys = knownKeys(where);
+    const auto at = std::find(keys.begin(), keys.end(), key);
+    return at == keys.end() ? -1 : static_cast<int>(at - keys.begin());
+  }
+  static bool isKnown(Where where, std::string_view key) { return keyIndex(where, key) >= 0; }
+  static void markSeen(Frame& frame) {
+    const int index = keyIndex(frame.where, frame.key);
+    if (index >= 0) frame.seen |= 1u << index;
   }
 
   static std::string expected(Where where, std::string_view key) {
@@ -268,7 +281,7 @@ private:
       }
       return true;
     }
-    frame.seen.push_back(key);
+    markSeen(frame);
     switch (frame.where) {
       case Where::Root: return rootValue(key, value);
       case Where::Source: return sourceValue(key, value);
@@ -306,7 +319,7 @@ private:
   static bool notNegative(double v) { return v >= 0.0; }
   static bool share(double v) { return v >= 0.0 && v <= 1.0; }
 
-  bool rootValue(const std::string& key, const Scalar& value) {
+  bool rootValue(std::string_view key, const Scalar& value) {
     if (key == "format") {
       const auto format = text(value, key);
       if (!format) return false;
@@ -346,7 +359,7 @@ private:
     return true;
   }
 
-  bool sourceValue(const std::string& key, const Scalar& value) {
+  bool sourceValue(std::string_view key, const Scalar& value) {
     if (key == "node") {
       const auto node = text(value, key);
       if (!node) return false;
@@ -359,7 +372,7 @@ private:
     return true;
   }
 
-  bool nodeValue(const std::string& key, const Scalar& value) {
+  bool nodeValue(std::string_view key, const Scalar& value) {
     NetworkNode& node = network.nodes.back();
     if (key == "id") {
       auto id = text(value, key);
@@ -377,7 +390,7 @@ private:
     return true;
   }
 
-  bool sectionValue(const std::string& key, const Scalar& value) {
+  bool sectionValue(std::string_view key, const Scalar& value) {
     NetworkSection& section = network.sections.back();
     if (key == "id" || key == "from" || key == "to") {
       auto name = text(value, key);
@@ -403,6 +416,19 @@ private:
   }
 };
 
+// How often a key appears in the text: a count of rows to make room for
+// before reading, so the tables grow once instead of doubling (a doubling
+// holds the old and the new table at once). The key is looked for without its
+// opening quote, whose byte is everywhere in JSON; a text that holds it only
+// makes the room larger.
+std::size_t keyCount(std::string_view text, std::string_view keyAndQuote) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(keyAndQuote); at != std::string_view::npos; at = text.find(keyAndQuote, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
 }  // namespace
 
 NetworkRead readNetworkJson(std::string_view text) {
@@ -410,6 +436,10 @@ NetworkRead readNetworkJson(std::string_view text) {
     return NetworkError{"", "the file is larger than " + std::to_string(kMaxNetworkFileBytes >> 20) + " MiB"};
   }
   NetworkSax sax;
+  const std::size_t sections = keyCount(text, "from\"");
+  const std::size_t ids = keyCount(text, "id\"");
+  sax.network.sections.reserve(sections);
+  sax.network.nodes.reserve(ids > sections ? ids - sections : 0);
   const bool parsed = Json::sax_parse(text.begin(), text.end(), &sax);
   if (!parsed || sax.error) {
     return sax.error.value_or(NetworkError{"", "the file is not a network document"});

@@ -2,26 +2,23 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "network/ExtraKeys.h"
+#include "network/OptionalReal.h"
 #include "pipeflow/FrictionRule.h"
 #include "pipeflow/PipeCatalogue.h"
 #include "pipeflow/PressureMode.h"
 
 namespace gaspipe::network {
 
-// Keys of a file object this program does not read, with their JSON texts,
-// written back as they were when the network is saved.
-using ExtraKeys = std::vector<std::pair<std::string, std::string>>;
-
 // A node: a tee, a consumer or an end. demand is a consumer taking gas at the
 // node, nm3/h; x and y place it on the schematic.
 struct NetworkNode {
   std::string id;
   double demand = 0.0;
-  std::optional<double> x;
-  std::optional<double> y;
+  OptionalReal x;
+  OptionalReal y;
   ExtraKeys extra;
 };
 
@@ -34,7 +31,7 @@ struct NetworkSection {
   double length = 0.0;  // m
   double pathFlow = 0.0;
   flow::PipeMaterial material = flow::PipeMaterial::Steel;
-  std::optional<double> diameter;
+  OptionalReal diameter;
   ExtraKeys extra;
 };
 

@@ -1,5 +1,7 @@
 #include "network/NetworkSizing.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <deque>
@@ -103,6 +105,8 @@ private:
   bool m_trail = false;
   NetworkResult m_result;
   std::vector<bool> m_sized;
+  // Per material, the catalogue index of the last pipe taken, where the next search starts.
+  std::array<std::size_t, 2> m_lastPick{};
 
   // Sizes the path that starts with section first at node start and follows
   // the longest way to an end; returns the path's nodes after start.
@@ -167,21 +171,40 @@ private:
       chosen = tryDiameter(*s.diameter, true);
     } else {
       // A larger pipe loses less and runs slower, so the pipes that pass are
-      // the ones from the first that does: found by halving the catalogue.
+      // the ones from the first that does. Along a path the flows change
+      // little from one section to the next, so the search starts at the
+      // previous pick of the material and widens its steps from there until
+      // it holds the first passing pipe between a failing and a passing one,
+      // then halves that span: two trials where the pick stays, instead of
+      // halving the whole catalogue.
       const auto pipes = m_catalogue.pipes(s.material);
-      std::size_t low = 0;
-      std::size_t high = pipes.size();
-      while (low < high) {
-        const std::size_t middle = (low + high) / 2;
-        Trial trial = tryDiameter(pipes[middle].innerMm(), false);
+      std::size_t& guess = m_lastPick[static_cast<std::size_t>(s.material)];
+      guess = std::min(guess, pipes.size() - 1);
+      std::size_t low = 0;              // every pipe below fails
+      std::size_t high = pipes.size();  // pipes[high] passes, where it is a pipe
+      auto probe = [&](std::size_t index) {
+        Trial trial = tryDiameter(pipes[index].innerMm(), false);
         if (trial.passes) {
-          high = middle;
+          high = index;
           chosen = trial;
         } else {
-          low = middle + 1;
+          low = index + 1;
+        }
+        return trial.passes;
+      };
+      if (probe(guess)) {
+        for (std::size_t step = 1; step <= high && probe(high - step); step *= 2) {
+        }
+      } else {
+        for (std::size_t step = 1; low - 1 + step < pipes.size() && !probe(low - 1 + step); step *= 2) {
         }
       }
+      while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        probe(middle);
+      }
       const bool found = low < pipes.size();
+      if (found) guess = low;
       result.pipe = &pipes[found ? low : pipes.size() - 1];
       if (!found) chosen = tryDiameter(result.pipe->innerMm(), true);
       result.diameter = result.pipe->innerMm();
