@@ -57,6 +57,17 @@ constexpr std::string_view kKindNames[] = {
 };
 static_assert(std::size(kKindNames) == static_cast<std::size_t>(Kind::PaintBox) + 1);
 
+// The field each page fills last in a calculation: a press that changed it to
+// a value has shown one.
+struct LastResult {
+  std::string_view page;
+  std::string_view field;
+};
+constexpr LastResult kLastResults[] = {
+    {hydraulic::kPage.id, hydraulic::kPressureDropField.id},
+    {velocity::kPage.id, velocity::kPressureDropField.id},
+};
+
 // Fields in a result group show results in sky blue; the others take input in
 // green.
 bool showsResults(const Control& control) {
@@ -153,11 +164,27 @@ std::string windowJson(const Control& window, const std::string& members = {}) {
   return "{\"caption\": " + jsonString(window.caption) + ", \"rect\": " + rect(window) + members + "}";
 }
 
+// The ids and timings the page's script works with besides the controls
+// themselves: the pages in the order of their tabs, the main window's two
+// buttons, each page's last result field, and when hints come and go.
+std::string rolesJson() {
+  std::string lastResults;
+  for (const LastResult& last : kLastResults) {
+    lastResults += (lastResults.empty() ? "" : ", ") + jsonString(last.page) + ": " + jsonString(last.field);
+  }
+  return ", \"tabPages\": [" + jsonString(mainwindow::kTabPages[0]) + ", " + jsonString(mainwindow::kTabPages[1]) +
+         "], \"buttons\": {\"calculate\": " + jsonString(mainwindow::kCalculateButton.id) +
+         ", \"site\": " + jsonString(mainwindow::kSiteButton.id) + "}, \"lastResults\": {" + lastResults +
+         "}, \"hints\": {\"showDelayMs\": " + std::to_string(layout::kHintShowDelayMs) +
+         ", \"visibleMs\": " + std::to_string(layout::kHintVisibleMs) + "}";
+}
+
 }  // namespace
 
 std::string layoutJson() {
   std::string json = "{";
-  json += "\"mainWindow\": " + windowJson(mainwindow::kWindow, ", \"icon\": " + jsonString(iconUrl(resources::mainIcon())));
+  json += "\"mainWindow\": " + windowJson(mainwindow::kWindow, ", \"id\": " + jsonString(mainwindow::kWindow.id) +
+                                                                   ", \"icon\": " + jsonString(iconUrl(resources::mainIcon())));
   json += ", \"menu\": " + menuJson();
   json += ", \"tabs\": [" + jsonString(mainwindow::kTabCaptions[0]) + ", " +
           jsonString(mainwindow::kTabCaptions[1]) + "]";
@@ -178,6 +205,7 @@ std::string layoutJson() {
   json += ", \"pages\": {\"hydraulicPage\": " + controlsJson(std::span(hydraulic::kControls).subspan(1)) +
           ", \"velocityPage\": " + controlsJson(std::span(velocity::kControls).subspan(1)) + "}";
   json += ", \"overlaps\": " + overlapsJson({hydraulic::kOverlaps, velocity::kOverlaps});
+  json += rolesJson();
   return json + "}";
 }
 
