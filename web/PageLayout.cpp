@@ -1,5 +1,6 @@
 #include "web/PageLayout.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -59,14 +60,7 @@ static_assert(std::size(kKindNames) == static_cast<std::size_t>(Kind::PaintBox) 
 
 // The field each page fills last in a calculation: a press that changed it to
 // a value has shown one.
-struct LastResult {
-  std::string_view page;
-  std::string_view field;
-};
-constexpr LastResult kLastResults[] = {
-    {hydraulic::kPage.id, hydraulic::kPressureDropField.id},
-    {velocity::kPage.id, velocity::kPressureDropField.id},
-};
+constexpr std::string_view kLastResultFields[] = {hydraulic::kPressureDropField.id, velocity::kPressureDropField.id};
 
 // Fields in a result group show results in sky blue; the others take input in
 // green.
@@ -89,6 +83,9 @@ std::string controlJson(const Control& control) {
   if (control.bold) json += ", \"bold\": true";
   if (layout::takesFocus(control.kind)) json += ", \"takesFocus\": true";
   if (showsResults(control)) json += ", \"showsResults\": true";
+  if (std::find(std::begin(kLastResultFields), std::end(kLastResultFields), control.id) != std::end(kLastResultFields)) {
+    json += ", \"lastResult\": true";
+  }
   for (const Naming& naming : kNamings) {
     if (naming.field == control.id) json += ", \"namedBy\": " + jsonString(naming.caption);
   }
@@ -166,15 +163,11 @@ std::string windowJson(const Control& window, const std::string& members = {}) {
 
 // The ids and timings the page's script works with besides the controls
 // themselves: the pages in the order of their tabs, the main window's two
-// buttons, each page's last result field, and when hints come and go.
+// buttons, and when hints come and go.
 std::string rolesJson() {
-  std::string lastResults;
-  for (const LastResult& last : kLastResults) {
-    lastResults += (lastResults.empty() ? "" : ", ") + jsonString(last.page) + ": " + jsonString(last.field);
-  }
   return ", \"tabPages\": [" + jsonString(mainwindow::kTabPages[0]) + ", " + jsonString(mainwindow::kTabPages[1]) +
          "], \"buttons\": {\"calculate\": " + jsonString(mainwindow::kCalculateButton.id) +
-         ", \"site\": " + jsonString(mainwindow::kSiteButton.id) + "}, \"lastResults\": {" + lastResults +
+         ", \"site\": " + jsonString(mainwindow::kSiteButton.id) +
          "}, \"hints\": {\"showDelayMs\": " + std::to_string(layout::kHintShowDelayMs) +
          ", \"visibleMs\": " + std::to_string(layout::kHintVisibleMs) + "}";
 }

@@ -18,7 +18,7 @@ function calculate(page) {
   const pageName = page.state.topPage;
   // The field the page fills last: a press that changed it to a value has
   // shown a calculation.
-  const field = page.layout.lastResults[pageName];
+  const field = page.layout.pages[pageName].find((control) => control.lastResult).id;
   const before = JSON.stringify(page.state.controls[field]);
   page.act((program) => program.press(page.layout.buttons.calculate));
   const after = page.state.controls[field];
