@@ -19,6 +19,8 @@ inline constexpr Control kSiteButton{"siteButton", "mainWindow", Kind::FlatButto
 
 // The tab texts; their trailing blanks widen the tabs.
 inline constexpr std::string_view kTabCaptions[] = {"Гидравлический расчет     ", "Расчет скорости газа         "};
+// The page each tab brings to the front.
+inline constexpr std::string_view kTabPages[] = {kHydraulicPage.id, kVelocityPage.id};
 // The menu bar's items, one a line.
 inline constexpr std::string_view kMenuItems = "О программе\r\nЛицензионное соглашение\r\nНастройки";
 // The network window's item, which each face adds after those three.

@@ -63,6 +63,11 @@ struct Overlap {
   std::string_view coveredText = {};
 };
 
+// A control's hint appears this long after the mouse comes to rest on it, and
+// is hidden again after the second time.
+inline constexpr int kHintShowDelayMs = 500;
+inline constexpr int kHintVisibleMs = 5000;
+
 // Controls the keyboard focus stops at, when enabled.
 constexpr bool takesFocus(Kind kind) {
   switch (kind) {

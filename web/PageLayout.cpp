@@ -1,5 +1,6 @@
 #include "web/PageLayout.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -57,6 +58,10 @@ constexpr std::string_view kKindNames[] = {
 };
 static_assert(std::size(kKindNames) == static_cast<std::size_t>(Kind::PaintBox) + 1);
 
+// The field each page fills last in a calculation: a press that changed it to
+// a value has shown one.
+constexpr std::string_view kLastResultFields[] = {hydraulic::kPressureDropField.id, velocity::kPressureDropField.id};
+
 // Fields in a result group show results in sky blue; the others take input in
 // green.
 bool showsResults(const Control& control) {
@@ -78,6 +83,9 @@ std::string controlJson(const Control& control) {
   if (control.bold) json += ", \"bold\": true";
   if (layout::takesFocus(control.kind)) json += ", \"takesFocus\": true";
   if (showsResults(control)) json += ", \"showsResults\": true";
+  if (std::find(std::begin(kLastResultFields), std::end(kLastResultFields), control.id) != std::end(kLastResultFields)) {
+    json += ", \"lastResult\": true";
+  }
   for (const Naming& naming : kNamings) {
     if (naming.field == control.id) json += ", \"namedBy\": " + jsonString(naming.caption);
   }
@@ -153,11 +161,23 @@ std::string windowJson(const Control& window, const std::string& members = {}) {
   return "{\"caption\": " + jsonString(window.caption) + ", \"rect\": " + rect(window) + members + "}";
 }
 
+// The ids and timings the page's script works with besides the controls
+// themselves: the pages in the order of their tabs, the main window's two
+// buttons, and when hints come and go.
+std::string rolesJson() {
+  return ", \"tabPages\": [" + jsonString(mainwindow::kTabPages[0]) + ", " + jsonString(mainwindow::kTabPages[1]) +
+         "], \"buttons\": {\"calculate\": " + jsonString(mainwindow::kCalculateButton.id) +
+         ", \"site\": " + jsonString(mainwindow::kSiteButton.id) +
+         "}, \"hints\": {\"showDelayMs\": " + std::to_string(layout::kHintShowDelayMs) +
+         ", \"visibleMs\": " + std::to_string(layout::kHintVisibleMs) + "}";
+}
+
 }  // namespace
 
 std::string layoutJson() {
   std::string json = "{";
-  json += "\"mainWindow\": " + windowJson(mainwindow::kWindow, ", \"icon\": " + jsonString(iconUrl(resources::mainIcon())));
+  json += "\"mainWindow\": " + windowJson(mainwindow::kWindow, ", \"id\": " + jsonString(mainwindow::kWindow.id) +
+                                                                   ", \"icon\": " + jsonString(iconUrl(resources::mainIcon())));
   json += ", \"menu\": " + menuJson();
   json += ", \"tabs\": [" + jsonString(mainwindow::kTabCaptions[0]) + ", " +
           jsonString(mainwindow::kTabCaptions[1]) + "]";
@@ -178,6 +198,7 @@ std::string layoutJson() {
   json += ", \"pages\": {\"hydraulicPage\": " + controlsJson(std::span(hydraulic::kControls).subspan(1)) +
           ", \"velocityPage\": " + controlsJson(std::span(velocity::kControls).subspan(1)) + "}";
   json += ", \"overlaps\": " + overlapsJson({hydraulic::kOverlaps, velocity::kOverlaps});
+  json += rolesJson();
   return json + "}";
 }
 

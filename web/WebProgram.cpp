@@ -2,6 +2,11 @@
 
 #include "cli/JsonWriter.h"
 #include "engine/Cp1251.h"
+#include "hydraulic/HydraulicBindings.h"
+#include "shell/MainWindowBindings.h"
+#include "hydraulic/HydraulicLayout.h"
+#include "velocity/VelocityBindings.h"
+#include "velocity/VelocityLayout.h"
 #include "web/ControlState.h"
 
 namespace gaspipe::web {
@@ -12,7 +17,7 @@ using cli::jsonString;
 
 std::string flag(bool value) { return value ? "true" : "false"; }
 
-std::string timerState(const char* name, const TickTimer& timer) {
+std::string timerState(std::string_view name, const TickTimer& timer) {
   return "{\"name\": " + jsonString(name) + ", \"interval\": " + std::to_string(timer.intervalMs()) +
          ", \"running\": " + flag(timer.isRunning()) + "}";
 }
@@ -36,63 +41,24 @@ WebProgram::WebProgram() {
   m_program = std::make_unique<Program>(services);
 
   m_program->splash().setCanvas(&m_canvas);
-  m_program->hydraulicPage().onBringToFront = [this] { m_topPage = "hydraulicPage"; };
-  m_program->velocityPage().onBringToFront = [this] { m_topPage = "velocityPage"; };
+  HydraulicPage& hydraulic = m_program->hydraulicPage();
+  VelocityPage& velocity = m_program->velocityPage();
+  m_topPage = layout::hydraulic::kPage.id;
+  hydraulic.onBringToFront = [this] { m_topPage = layout::hydraulic::kPage.id; };
+  velocity.onBringToFront = [this] { m_topPage = layout::velocity::kPage.id; };
   m_program->help().onShow = [this] { ++m_helpShown; };
   m_program->licence().onShow = [this] { ++m_licenceShown; };
   m_program->settings().onShow = [this] { ++m_settingsShown; };
-  registerControls();
+  registerControls(mainWindowBindings(m_program->mainWindow()));
+  registerControls(settingsBindings(m_program->settings()));
+  registerControls(hydraulicBindings(hydraulic));
+  registerControls(velocityBindings(velocity));
+  m_timers.push_back({"splash", &m_program->splash().timer()});
 }
 
-void WebProgram::registerControls() {
-  HydraulicPage& hydraulic = m_program->hydraulicPage();
-  HydraulicInputGroup& inputs = hydraulic.inputGroup();
-  HydraulicResultGroup& results = hydraulic.resultGroup();
-  VelocityPage& velocity = m_program->velocityPage();
-  m_controls = {
-      {"hydraulicCategoryLabel", &inputs.categoryLabel()},
-      {"hydraulicCategoryList", &inputs.categoryList()},
-      {"hydraulicLossLabel", &inputs.lossLabel()},
-      {"hydraulicLossField", &inputs.lossField()},
-      {"hydraulicPressureLabel", &inputs.pressureLabel()},
-      {"hydraulicPressureUnitLabel", &inputs.pressureUnitLabel()},
-      {"hydraulicPressureField", &inputs.pressureField()},
-      {"hydraulicFlowLabel", &inputs.flowLabel()},
-      {"hydraulicFlowField", &inputs.flowField()},
-      {"hydraulicMaterialLabel", &inputs.materialLabel()},
-      {"hydraulicMaterialList", &inputs.materialList()},
-      {"hydraulicDensityLabel", &inputs.densityLabel()},
-      {"hydraulicDensityField", &inputs.densityField()},
-      {"hydraulicLengthLabel", &inputs.lengthLabel()},
-      {"hydraulicLengthField", &inputs.lengthField()},
-      {"hydraulicDesignDiameterLabel", &results.designDiameterLabel()},
-      {"hydraulicDesignDiameterField", &results.designDiameterField()},
-      {"hydraulicStandardDiameterLabel", &results.standardDiameterLabel()},
-      {"hydraulicStandardDiameterField", &results.standardDiameterField()},
-      {"hydraulicSpecificLossCaption", &results.specificLossCaption()},
-      {"hydraulicSpecificLossField", &results.specificLossField()},
-      {"hydraulicVelocityLabel", &results.velocityLabel()},
-      {"hydraulicVelocityField", &results.velocityField()},
-      {"hydraulicReynoldsLabel", &results.reynoldsLabel()},
-      {"hydraulicReynoldsField", &results.reynoldsField()},
-      {"hydraulicPressureDropCaption", &results.pressureDropCaption()},
-      {"hydraulicPressureDropField", &results.pressureDropField()},
-      {"velocityPressureLabel", &velocity.pressureLabel()},
-      {"velocityPressureField", &velocity.pressureField()},
-      {"velocityDiameterLabel", &velocity.diameterLabel()},
-      {"velocityDiameterField", &velocity.diameterField()},
-      {"velocityFlowLabel", &velocity.flowLabel()},
-      {"velocityFlowField", &velocity.flowField()},
-      {"velocityVelocityLabel", &velocity.velocityLabel()},
-      {"velocityVelocityField", &velocity.velocityField()},
-      {"velocityReynoldsLabel", &velocity.reynoldsLabel()},
-      {"velocityReynoldsField", &velocity.reynoldsField()},
-      {"velocityPressureDropCaption", &velocity.pressureDropCaption()},
-      {"velocityPressureDropField", &velocity.pressureDropField()},
-      {"velocitySpecificLossLabel", &velocity.specificLossLabel()},
-      {"velocitySpecificLossField", &velocity.specificLossField()},
-      {"velocityReportProgress", &velocity.progressBar()},
-  };
+void WebProgram::registerControls(PageBindings bindings) {
+  for (ControlBinding& binding : bindings.controls) m_controls.emplace(binding.control->id, std::move(binding.model));
+  m_timers.insert(m_timers.end(), bindings.timers.begin(), bindings.timers.end());
 }
 
 void WebProgram::start() { m_program->start(); }
@@ -125,53 +91,56 @@ std::string WebProgram::state() const {
   }
   json += "]";
 
-  json += ", \"timers\": [" + timerState("blink", m_program->hydraulicPage().blinkTimer()) + ", " +
-          timerState("report", m_program->velocityPage().reportRun().timer()) + ", " +
-          timerState("splash", m_program->splash().timer()) + "]";
+  json += ", \"timers\": [";
+  first = true;
+  for (const TimerBinding& timer : m_timers) {
+    if (!first) json += ", ";
+    first = false;
+    json += timerState(timer.name, *timer.timer);
+  }
+  json += "]";
 
+  // Buttons show nothing that changes.
   json += ", \"controls\": {";
   first = true;
   for (const auto& [name, model] : m_controls) {
+    if (std::holds_alternative<ButtonAction>(model)) continue;
     if (!first) json += ", ";
     first = false;
-    json += jsonString(name) + ": " + std::visit([](const auto* control) { return controlState(*control); }, model);
+    json += jsonString(name) + ": " +
+            std::visit(
+                [](const auto& control) {
+                  if constexpr (std::is_pointer_v<std::decay_t<decltype(control)>>) {
+                    return controlState(*control);
+                  } else {
+                    return std::string();
+                  }
+                },
+                model);
   }
   return json + "}}";
 }
 
-void WebProgram::choose(const std::string& control, int index) {
+template <typename Model>
+Model* WebProgram::bound(const std::string& control) {
   const auto found = m_controls.find(control);
-  if (found == m_controls.end()) return;
-  if (auto* list = std::get_if<DropDownList*>(&found->second)) (*list)->choose(index);
+  return found == m_controls.end() ? nullptr : std::get_if<Model>(&found->second);
+}
+
+void WebProgram::choose(const std::string& control, int index) {
+  if (auto* list = bound<DropDownList*>(control)) (*list)->choose(index);
 }
 
 void WebProgram::edit(const std::string& control, const std::string& beforeCaret, const std::string& afterCaret) {
-  const auto found = m_controls.find(control);
-  if (found == m_controls.end()) return;
-  if (auto* field = std::get_if<NumberField*>(&found->second)) {
+  if (auto* field = bound<NumberField*>(control)) {
     const Text before = toCp1251(beforeCaret);
     (*field)->edit(before + toCp1251(afterCaret), static_cast<int>(before.size()));
   }
 }
 
 void WebProgram::press(const std::string& control) {
-  if (control == "calculateButton") {
-    m_program->mainWindow().clickCalculate();
-  } else if (control == "siteButton") {
-    m_program->mainWindow().clickSite();
-  } else if (control == "velocityPrintButton") {
-    m_program->velocityPage().print();
-  } else if (control == "splashOffBox") {
-    m_program->settings().click();
-  } else if (control == "codeMethodBox") {
-    m_program->settings().clickCodeMethod();
-  } else if (control == "reportTrailBox") {
-    m_program->settings().clickReportTrail();
-  } else if (control == "catalogueSizesBox") {
-    m_program->settings().clickCatalogueSizes();
-  } else if (const auto found = m_controls.find(control); found != m_controls.end()) {
-    if (auto* label = std::get_if<Label*>(&found->second)) (*label)->click();
-  }
+  if (auto* label = bound<Label*>(control)) (*label)->click();
+  if (auto* action = bound<ButtonAction>(control)) (*action)();
 }
 
 void WebProgram::selectTab(int index) { m_program->mainWindow().selectTab(index); }
@@ -189,15 +158,10 @@ void WebProgram::closeWindow(const std::string& window) {
   if (window == "settings") m_program->settings().hide();
 }
 
-TickTimer* WebProgram::timer(const std::string& name) {
-  if (name == "blink") return &m_program->hydraulicPage().blinkTimer();
-  if (name == "report") return &m_program->velocityPage().reportRun().timer();
-  if (name == "splash") return &m_program->splash().timer();
-  return nullptr;
-}
-
 void WebProgram::tick(const std::string& name) {
-  if (TickTimer* found = timer(name)) found->tick();
+  for (const TimerBinding& timer : m_timers) {
+    if (timer.name == name) timer.timer->tick();
+  }
 }
 
 }  // namespace gaspipe::web

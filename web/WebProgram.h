@@ -3,9 +3,10 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <variant>
+#include <vector>
 
 #include "shell/Program.h"
+#include "ui/ControlBinding.h"
 #include "web/BrowserClock.h"
 #include "web/BrowserFileWriter.h"
 #include "web/BrowserMessageService.h"
@@ -16,7 +17,8 @@
 namespace gaspipe::web {
 
 // The program behind the page: one Program with the browser's services, its
-// controls found by the names the page's layout gives them, the user's actions
+// controls found by their ids in the binding tables of the window and the
+// pages (the ids the page's layout gives them), the user's actions
 // forwarded to them and everything the page shows written as one JSON state.
 // Texts cross to the page as UTF-8.
 class WebProgram {
@@ -50,10 +52,10 @@ public:
   void tick(const std::string& timer);
 
 private:
-  using Model = std::variant<Label*, NumberField*, TextField*, ColouredTextField*, DropDownList*, ProgressBar*>;
-
-  void registerControls();
-  TickTimer* timer(const std::string& name);
+  void registerControls(PageBindings bindings);
+  // The model of that type behind the control, or none.
+  template <typename Model>
+  Model* bound(const std::string& control);
 
   BrowserMessageService m_messages;
   BrowserSettingValue m_splashSwitch;
@@ -65,8 +67,9 @@ private:
   BrowserFileWriter m_files;
   BrowserSplashCanvas m_canvas;
   std::unique_ptr<Program> m_program;
-  std::map<std::string, Model, std::less<>> m_controls;
-  std::string m_topPage = "hydraulicPage";
+  std::map<std::string, BoundModel, std::less<>> m_controls;
+  std::vector<TimerBinding> m_timers;
+  std::string m_topPage;
   // How often each child window was asked to show itself: the page brings it
   // to the front and focuses it each time the count moves.
   int m_helpShown = 0;

@@ -9,12 +9,6 @@ class QGroupBox;
 
 namespace gaspipe {
 
-class ColouredTextWidget;
-class DropDownWidget;
-class LabelWidget;
-class NumberFieldWidget;
-class TextFieldWidget;
-
 // The hydraulic page on screen: every control at its place, bound to the
 // page's models. The page must outlive the view.
 class HydraulicPageView : public QWidget {
@@ -30,11 +24,6 @@ public:
 
 private:
   QGroupBox* addGroup(const layout::Control& control);
-  LabelWidget* addLabel(QWidget* parent, Label& model, const layout::Control& control);
-  NumberFieldWidget* addInputField(QWidget* parent, NumberField& model, const layout::Control& control);
-  DropDownWidget* addList(QWidget* parent, DropDownList& model, const layout::Control& control);
-  void buildInputGroup();
-  void buildResultGroup();
 
   HydraulicPage& m_page;
 };

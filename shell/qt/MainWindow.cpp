@@ -12,6 +12,7 @@
 #include "hydraulic/qt/HydraulicPageView.h"
 #include "netedit/qt/NetworkWindow.h"
 #include "resources/Resources.h"
+#include "shell/MainWindowBindings.h"
 #include "shell/MainWindowLayout.h"
 #include "shell/qt/FlatButton.h"
 #include "shell/qt/GradientMenuBar.h"
@@ -112,8 +113,10 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)}) {
     connect(new QShortcut(keys, this), &QShortcut::activated, this, [switchTab] { switchTab(-1); });
   }
-  connect(m_calculate, &FlatButton::clicked, this, [this] { m_program.mainWindow().clickCalculate(); });
-  connect(m_site, &FlatButton::clicked, this, [this] { m_program.mainWindow().clickSite(); });
+  for (const ControlBinding& binding : mainWindowBindings(model).controls) {
+    connect(m_client->findChild<FlatButton*>(fromUtf8(binding.control->id)), &FlatButton::clicked, this,
+            std::get<ButtonAction>(binding.model));
+  }
   m_menu->onChoose = [this](int index) { m_program.mainWindow().chooseMenu(static_cast<MenuItem>(index)); };
 }
 

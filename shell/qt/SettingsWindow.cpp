@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include "shell/MainWindowBindings.h"
 #include "shell/MainWindowLayout.h"
 #include "shell/qt/OuterGeometry.h"
 #include "ui/qt/LayoutPlacement.h"
@@ -32,26 +33,27 @@ SettingsWindow::SettingsWindow(SettingsModel& model, QWidget* parent)
   place(*m_checkBox, at::kSplashOffBox);
   m_checkBox->setFont(programFont());
   m_checkBox->setChecked(m_model.isChecked());
-  connect(m_checkBox, &QCheckBox::clicked, this, [this] { m_model.click(); });
   m_model.onCheckedChanged = [this] { m_checkBox->setChecked(m_model.isChecked()); };
 
   place(*m_codeMethodBox, at::kCodeMethodBox);
   m_codeMethodBox->setFont(programFont());
   m_codeMethodBox->setChecked(m_model.isCodeMethodChecked());
-  connect(m_codeMethodBox, &QCheckBox::clicked, this, [this] { m_model.clickCodeMethod(); });
   m_model.onCodeMethodChanged = [this] { m_codeMethodBox->setChecked(m_model.isCodeMethodChecked()); };
 
   place(*m_reportTrailBox, at::kReportTrailBox);
   m_reportTrailBox->setFont(programFont());
   m_reportTrailBox->setChecked(m_model.isReportTrailChecked());
-  connect(m_reportTrailBox, &QCheckBox::clicked, this, [this] { m_model.clickReportTrail(); });
   m_model.onReportTrailChanged = [this] { m_reportTrailBox->setChecked(m_model.isReportTrailChecked()); };
 
   place(*m_catalogueSizesBox, at::kCatalogueSizesBox);
   m_catalogueSizesBox->setFont(programFont());
   m_catalogueSizesBox->setChecked(m_model.isCatalogueSizesChecked());
-  connect(m_catalogueSizesBox, &QCheckBox::clicked, this, [this] { m_model.clickCatalogueSizes(); });
   m_model.onCatalogueSizesChanged = [this] { m_catalogueSizesBox->setChecked(m_model.isCatalogueSizesChecked()); };
+
+  for (const ControlBinding& binding : settingsBindings(m_model).controls) {
+    connect(findChild<QCheckBox*>(fromUtf8(binding.control->id)), &QCheckBox::clicked, this,
+            std::get<ButtonAction>(binding.model));
+  }
 
   OuterGeometry::apply(*this, rectOf(at::kSettingsWindow), OuterGeometry::Sizing::Fixed);
 }

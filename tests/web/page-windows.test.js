@@ -249,3 +249,22 @@ test("the code method is named under the tabs and switching it recalculates the 
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
+
+test("a field's hint comes half a second after the mouse rests on it and goes five seconds later", async () => {
+  const page = await openPage(browser);
+  await page.clock.install();
+  await page.clock.pauseAt(new Date(Date.now() + 60 * 60 * 1000));
+  const field = await page.locator("#hydraulicDensityField").boundingBox();
+  await page.mouse.move(field.x + 5, field.y + 5);
+  const shownHint = () => page.evaluate(() => {
+    const tooltip = document.querySelector(".tooltip");
+    return tooltip && !tooltip.hidden ? tooltip.textContent : null;
+  });
+  // Milliseconds the clock moves on, and the hint in view afterwards.
+  const steps = [[499, null], [1, "Плотность газа"], [4999, "Плотность газа"], [1, null]];
+  for (const [milliseconds, hint] of steps) {
+    await page.clock.runFor(milliseconds);
+    assert.equal(await shownHint(), hint, `after ${milliseconds} ms more`);
+  }
+  assert.deepEqual(page.errors, []);
+});

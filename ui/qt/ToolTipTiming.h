@@ -3,18 +3,20 @@
 #include <QApplication>
 #include <QProxyStyle>
 
+#include "ui/ControlLayout.h"
+
 namespace gaspipe {
 
-// Hints appear 500 ms after the mouse comes to rest and are hidden after
-// 5000 ms. Qt takes the first delay from the style and the second from the
+// Hints appear and go at the layout's hint timings (half a second after the
+// mouse comes to rest, hidden after five seconds). Qt takes the first delay from the style and the second from the
 // call that shows the hint, so this is a style wrapper that also watches the
 // application's hint requests.
 class ToolTipTiming : public QProxyStyle {
   Q_OBJECT
 
 public:
-  static constexpr int kShowDelayMs = 500;
-  static constexpr int kVisibleMs = 5000;
+  static constexpr int kShowDelayMs = layout::kHintShowDelayMs;
+  static constexpr int kVisibleMs = layout::kHintVisibleMs;
 
   // baseStyleKey names the style to wrap, as QStyleFactory knows it; empty
   // for the desktop's own style.

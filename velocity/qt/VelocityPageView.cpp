@@ -1,20 +1,16 @@
 #include "velocity/qt/VelocityPageView.h"
 
+#include "velocity/VelocityBindings.h"
 #include "velocity/VelocityLayout.h"
 
 #include <QGroupBox>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
-#include "ui/qt/ColouredTextWidget.h"
+#include "ui/qt/BoundWidgets.h"
 #include "ui/qt/FieldColours.h"
-#include "ui/qt/LabelWidget.h"
 #include "ui/qt/LayoutPlacement.h"
-#include "ui/qt/NumberFieldWidget.h"
 #include "ui/qt/ProgramFonts.h"
-#include "ui/qt/ProgressBarWidget.h"
-#include "ui/qt/QtTimerDriver.h"
 #include "ui/qt/TextEdge.h"
 
 namespace gaspipe {
@@ -35,12 +31,14 @@ VelocityPageView::VelocityPageView(VelocityPage& page, QWidget* parent)
   setFont(programFont());
   makeWhite(*this);
 
-  buildInputGroup();
+  // The groups and the help box between them, then the bound controls inside
+  // the groups.
+  makeGroup(layout::velocity::kInputGroup);
   buildHelpBox();
-  buildResultGroup();
+  makeGroup(layout::velocity::kResultGroup);
+  addBoundWidgets(*this, velocityBindings(m_page), layout::velocity::kResultGroup.id);
   applyOverlaps(*this, layout::velocity::kOverlaps);
 
-  m_reportTimer = new QtTimerDriver(m_page.reportRun().timer(), this);
   m_page.onBringToFront = [this] {
     raise();
     show();
@@ -63,39 +61,6 @@ QGroupBox* VelocityPageView::makeGroup(const layout::Control& control) {
   return group;
 }
 
-LabelWidget* VelocityPageView::addLabel(Label& label, QWidget* parent, const layout::Control& control) {
-  auto* widget = new LabelWidget(label, parent);
-  place(*widget, control);
-  return widget;
-}
-
-NumberFieldWidget* VelocityPageView::addNumberField(NumberField& field, QWidget* parent,
-                                                    const layout::Control& control) {
-  auto* widget = new NumberFieldWidget(field, parent);
-  place(*widget, control);
-  setFieldColour(*widget, inputFieldColour());
-  return widget;
-}
-
-ColouredTextWidget* VelocityPageView::addResultField(ColouredTextField& field, QWidget* parent,
-                                                     const layout::Control& control) {
-  auto* widget = new ColouredTextWidget(field, parent);
-  place(*widget, control);
-  setFieldColour(*widget, resultFieldColour());
-  return widget;
-}
-
-void VelocityPageView::buildInputGroup() {
-  namespace at = layout::velocity;
-  QGroupBox* group = makeGroup(at::kInputGroup);
-  addLabel(m_page.pressureLabel(), group, at::kPressureLabel);
-  addNumberField(m_page.pressureField(), group, at::kPressureField);
-  addLabel(m_page.diameterLabel(), group, at::kDiameterLabel);
-  addNumberField(m_page.diameterField(), group, at::kDiameterField);
-  addLabel(m_page.flowLabel(), group, at::kFlowLabel);
-  addNumberField(m_page.flowField(), group, at::kFlowField);
-}
-
 void VelocityPageView::buildHelpBox() {
   auto* help = new QPlainTextEdit(this);
   place(*help, layout::velocity::kHelpBox);
@@ -112,27 +77,6 @@ void VelocityPageView::buildHelpBox() {
   QString text = fromText(m_page.helpText());
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   help->setPlainText(text);
-}
-
-void VelocityPageView::buildResultGroup() {
-  namespace at = layout::velocity;
-  QGroupBox* group = makeGroup(at::kResultGroup);
-  addLabel(m_page.velocityLabel(), group, at::kVelocityLabel);
-  addResultField(m_page.velocityField(), group, at::kVelocityField);
-  addLabel(m_page.reynoldsLabel(), group, at::kReynoldsLabel);
-  addResultField(m_page.reynoldsField(), group, at::kReynoldsField);
-  addLabel(m_page.pressureDropCaption(), group, at::kPressureDropCaption);
-  addResultField(m_page.pressureDropField(), group, at::kPressureDropField);
-  addLabel(m_page.specificLossLabel(), group, at::kSpecificLossLabel);
-  addResultField(m_page.specificLossField(), group, at::kSpecificLossField);
-
-  auto* print = new QPushButton(fromUtf8(at::kPrintButton.caption), group);
-  place(*print, at::kPrintButton);
-  print->setFont(programFont(at::kPrintButton.pointSize));
-  connect(print, &QPushButton::clicked, this, [this] { m_page.print(); });
-
-  auto* progress = new ProgressBarWidget(m_page.progressBar(), group);
-  place(*progress, at::kReportProgress);
 }
 
 }  // namespace gaspipe

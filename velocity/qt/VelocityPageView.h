@@ -6,16 +6,8 @@
 #include "velocity/VelocityPage.h"
 
 class QGroupBox;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace gaspipe {
-
-class ColouredTextWidget;
-class LabelWidget;
-class NumberFieldWidget;
-class ProgressBarWidget;
-class QtTimerDriver;
 
 // The velocity page in the window: the input group, the help box and the
 // result group with the print button and the report progress bar, each at
@@ -35,15 +27,9 @@ public:
 
 private:
   QGroupBox* makeGroup(const layout::Control& control);
-  LabelWidget* addLabel(Label& label, QWidget* parent, const layout::Control& control);
-  NumberFieldWidget* addNumberField(NumberField& field, QWidget* parent, const layout::Control& control);
-  ColouredTextWidget* addResultField(ColouredTextField& field, QWidget* parent, const layout::Control& control);
-  void buildInputGroup();
   void buildHelpBox();
-  void buildResultGroup();
 
   VelocityPage& m_page;
-  QtTimerDriver* m_reportTimer = nullptr;
 };
 
 }  // namespace gaspipe

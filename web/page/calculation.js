@@ -4,10 +4,6 @@
 // friction method is switched. Afterwards the page knows whether the page in
 // view shows results of this press, and a screen reader is told them.
 
-// The field each page fills last: a press that changed it to a value has
-// shown a calculation.
-const lastResultFields = {hydraulicPage: "hydraulicPressureDropField", velocityPage: "velocityPressureDropField"};
-
 function buildResultsAnnouncer(page, client) {
   const region = createElement("div", "screenReaderOnly", client);
   region.id = "resultsAnnouncer";
@@ -15,14 +11,16 @@ function buildResultsAnnouncer(page, client) {
   region.setAttribute("aria-live", "polite");
   region.setAttribute("aria-atomic", "true");
   page.announcer = region;
-  page.resultsShown = {hydraulicPage: false, velocityPage: false};
+  page.resultsShown = Object.fromEntries(page.layout.tabPages.map((pageName) => [pageName, false]));
 }
 
 function calculate(page) {
   const pageName = page.state.topPage;
-  const field = lastResultFields[pageName];
+  // The field the page fills last: a press that changed it to a value has
+  // shown a calculation.
+  const field = page.layout.pages[pageName].find((control) => control.lastResult).id;
   const before = JSON.stringify(page.state.controls[field]);
-  page.act((program) => program.press("calculateButton"));
+  page.act((program) => program.press(page.layout.buttons.calculate));
   const after = page.state.controls[field];
   const shown = JSON.stringify(after) !== before && after.lines.length > 0 && after.lines[0][0] !== "";
   page.resultsShown[pageName] = shown;

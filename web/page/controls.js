@@ -87,7 +87,7 @@ function buildControl(page, control, parentElement, model) {
       built = createElement("button", `control ${control.kind}`, parentElement);
       built.type = "button";
       createElement("span", "", built).textContent = control.caption;
-      if (control.id === "calculateButton") built.addEventListener("click", () => calculate(page));
+      if (control.id === page.layout.buttons.calculate) built.addEventListener("click", () => calculate(page));
       else built.addEventListener("click", () => page.act((program) => program.press(control.id)));
       break;
     case "progressBar":
@@ -143,7 +143,7 @@ function buildControls(page, client, state) {
   page.controls = new Map();
   page.places = new Map();
   const build = (control) => {
-    const parentElement = control.parent === "mainWindow" ? client : page.controls.get(control.parent);
+    const parentElement = control.parent === page.layout.mainWindow.id ? client : page.controls.get(control.parent);
     page.places.set(control.id, control);
     page.controls.set(control.id, buildControl(page, control, parentElement, state.controls[control.id]));
   };
@@ -152,8 +152,7 @@ function buildControls(page, client, state) {
     for (const child of page.layout.pages[control.id] || []) build(child);
   }
   for (const [upper] of page.layout.overlaps) page.controls.get(upper).style.zIndex = "1";
-  page.controls.get("hydraulicPage").setAttribute("aria-labelledby", "tab0");
-  page.controls.get("velocityPage").setAttribute("aria-labelledby", "tab1");
+  page.layout.tabPages.forEach((name, index) => page.controls.get(name).setAttribute("aria-labelledby", page.tabs[index].id));
 }
 
 function showLabel(label, model) {
@@ -222,10 +221,10 @@ function showControls(page, state) {
   });
   // The page on top is the one in view; the one below can be neither reached
   // nor read.
-  for (const name of ["hydraulicPage", "velocityPage"]) {
+  for (const name of page.layout.tabPages) {
     const onTop = name === state.topPage;
     update(page.controls.get(name).style, "zIndex", onTop ? "2" : "1");
     update(page.controls.get(name), "inert", !onTop);
   }
-  for (const name of ["calculateButton", "siteButton"]) update(page.controls.get(name).style, "zIndex", "3");
+  for (const name of Object.values(page.layout.buttons)) update(page.controls.get(name).style, "zIndex", "3");
 }

@@ -17,8 +17,8 @@ function focusChain(page) {
     .filter(canTakeFocus);
   return [
     ...pageControls,
-    page.controls.get("calculateButton"),
-    page.controls.get("siteButton"),
+    page.controls.get(page.layout.buttons.calculate),
+    page.controls.get(page.layout.buttons.site),
     page.tabs[page.state.selectedTab],
   ];
 }

@@ -23,7 +23,7 @@ const page = {
 function buildMainWindow(page, state) {
   const main = page.layout.mainWindow;
   const frame = buildWindow({
-    id: "mainWindow",
+    id: main.id,
     caption: main.caption,
     rect: main.rect,
     icon: main.icon,
@@ -76,6 +76,7 @@ function showPage(page, state) {
 
 function startPage() {
   page.layout = JSON.parse(Module.layout());
+  setHintTiming(page.layout.hints);
   page.program = new Module.Program();
   buildSplash(page);
   buildMainWindow(page, JSON.parse(page.program.state()));

@@ -14,7 +14,7 @@ function buildMethodMark(page, client) {
   mark.id = "methodMark";
   mark.textContent = methodMarkText;
   mark.hidden = true;
-  const [left, top, width, height] = page.layout.mainControls.find((control) => control.id === "tabControl").rect;
+  const [left, top, width, height] = page.layout.mainControls.find((control) => control.kind === "tabControl").rect;
   placeAt(mark, [left, top + height + 1, width, methodMarkHeight]);
   page.methodMark = mark;
 

@@ -1,12 +1,16 @@
 "use strict";
 
-// Hints: shown 500 ms after the mouse comes to rest on a control, hidden after
-// 5000 ms or when the mouse leaves it.
+// Hints: shown a while after the mouse comes to rest on a control, hidden a
+// while later or when the mouse leaves it, at the timings the layout gives.
 
-const tooltipShowDelayMs = 500;
-const tooltipVisibleMs = 5000;
+let hintTiming = null;
 let tooltipBox = null;
 let tooltipTimer = 0;
+
+// timing: {showDelayMs, visibleMs}.
+function setHintTiming(timing) {
+  hintTiming = timing;
+}
 
 function hideTooltip() {
   clearTimeout(tooltipTimer);
@@ -32,8 +36,8 @@ function attachTooltip(control, hint) {
       tooltipBox.style.left = `${event.clientX}px`;
       tooltipBox.style.top = `${event.clientY + 20}px`;
       tooltipBox.hidden = false;
-      tooltipTimer = setTimeout(hideTooltip, tooltipVisibleMs);
-    }, tooltipShowDelayMs);
+      tooltipTimer = setTimeout(hideTooltip, hintTiming.visibleMs);
+    }, hintTiming.showDelayMs);
   });
   control.addEventListener("mouseleave", hideTooltip);
   control.addEventListener("mousedown", hideTooltip);

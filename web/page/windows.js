@@ -110,22 +110,22 @@ function buildSettingsWindow(page, settings) {
     buttons: {minimise: () => toggleMinimised(frame), close: () => closeChildWindow(page, "settings")},
   });
   const client = createElement("div", "client", frame);
-  const checkBox = (control, id, className) => {
+  const checkBox = (control, className) => {
     const label = createElement("label", className, client);
     placeAt(label, control.rect);
     const box = createElement("input", "", label);
     box.type = "checkbox";
-    box.id = id;
+    box.id = control.id;
     createElement("span", "", label).textContent = control.caption;
     // The program keeps the box's state; the page shows it again after the click.
-    box.addEventListener("click", () => page.act((program) => program.press(id)));
+    box.addEventListener("click", () => page.act((program) => program.press(control.id)));
     return box;
   };
-  const box = checkBox(settings.box, "splashOffBox", "");
+  const box = checkBox(settings.box, "");
   // The switches of the calculation, the first with a caption over two lines.
-  const codeMethod = checkBox(settings.codeMethodBox, "codeMethodBox", "wraps");
-  const reportTrail = checkBox(settings.reportTrailBox, "reportTrailBox", "");
-  const catalogueSizes = checkBox(settings.catalogueSizesBox, "catalogueSizesBox", "wraps");
+  const codeMethod = checkBox(settings.codeMethodBox, "wraps");
+  const reportTrail = checkBox(settings.reportTrailBox, "");
+  const catalogueSizes = checkBox(settings.catalogueSizesBox, "wraps");
   return {frame, focusTarget: box, codeMethod, reportTrail, catalogueSizes, shown: 0};
 }
 
