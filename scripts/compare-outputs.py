@@ -321,7 +321,8 @@ def build_runs(seed, count):
                   Run("batch --csv", ["batch", "--csv", "sections.csv"], files={"sections.csv": table}),
                   Run("batch from standard input", ["batch", "-"], stdin=table)]
     network_runs = []
-    for name, network, mode in generated_networks(rng):
+    # The networks do not depend on how many sections there are.
+    for name, network, mode in generated_networks(random.Random(seed + 1)):
         files = {"net.json": json.dumps(network, ensure_ascii=False).encode()}
         for options in (["--json"], ["--csv"], ["--json", "--method", "code"], ["--json", "--trail", "--report"]):
             args = ["network", "net.json", mode] + options
@@ -367,8 +368,8 @@ def main():
             for future in futures:
                 kind, run, problems, size, files = future.result()
                 group = f"{kind} {run.args[0]}"
-                runs, outputs, total, bad = counts.get(group, (0, 0, 0, 0))
-                counts[group] = (runs + 1, outputs + 3 + files, total + size, bad + bool(problems))
+                runs, outputs, written, total, bad = counts.get(group, (0, 0, 0, 0, 0))
+                counts[group] = (runs + 1, outputs + 3 + files, written + files, total + size, bad + bool(problems))
                 if problems:
                     different += 1
                     print(f"DIFFERENT  {kind} {run.name}: gaspipe {' '.join(run.args)}\n" + "\n".join(problems))
@@ -376,8 +377,10 @@ def main():
         shutil.rmtree(root, ignore_errors=True)
 
     print(f"seed {arguments.seed}, {arguments.sections} sections")
-    for group, (runs, outputs, total, bad) in counts.items():
-        print(f"{group:14} {runs:6} runs, {outputs:6} outputs compared ({total} bytes), {bad} different")
+    # Outputs of a run: standard output, standard error, exit status and each file written.
+    for group, (runs, outputs, written, total, bad) in counts.items():
+        print(f"{group:14} {runs:6} runs, {outputs:6} outputs compared ({written} files written, {total} bytes), "
+              f"{bad} different")
     print("outputs: the same byte for byte" if different == 0 else f"outputs: {different} runs DIFFERENT")
     return 1 if different else 0
 
