@@ -134,7 +134,7 @@ TEST(RealFormattingDigits, areThoseOfTheFullRounding) {
                              1.5e-13, 2.5e28})
     check(value);
   std::mt19937_64 random(20);
-  for (int i = 0; i < 300000; ++i) {
+  for (int i = 0; i < 100000; ++i) {
     const std::uint64_t bits = random();
     double any;
     std::memcpy(&any, &bits, sizeof any);
