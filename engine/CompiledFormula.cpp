@@ -273,12 +273,23 @@ std::uint64_t summaryOf(std::string_view text, int argumentCount) {
 struct KeptTexts {
   std::array<KeptText, kKeptPrograms> entries;
   std::size_t next = 0;
+  // The entries by their summary, so that a search, found or not, looks at
+  // an entry or two: entry number + 1 in the first free place from the
+  // summary's own one on, 0 for a free place. A quarter full at most.
+  std::array<std::uint8_t, 4 * kKeptPrograms> places{};
+
+  static_assert(4 * kKeptPrograms == 128, "a place is the top 7 bits of the mixed summary");
+  static std::size_t placeOf(std::uint64_t summary) {
+    return static_cast<std::size_t>((summary * 0x9E3779B97F4A7C15u) >> 57);
+  }
 
   KeptText* find(std::string_view text, int argumentCount) {
     const std::uint64_t summary = summaryOf(text, argumentCount);
-    for (KeptText& e : entries)
+    for (std::size_t place = placeOf(summary);; place = (place + 1) % places.size()) {
+      if (places[place] == 0) return nullptr;
+      KeptText& e = entries[places[place] - 1u];
       if (e.summary == summary && e.argumentCount == argumentCount && e.text == text) return &e;
-    return nullptr;
+    }
   }
   KeptText& add(std::string_view text, int argumentCount) {
     KeptText& e = entries[next];
@@ -287,6 +298,14 @@ struct KeptTexts {
     e.text.assign(text);
     e.argumentCount = argumentCount;
     e.program.reset();
+    // Rare (a text's first time), so the places are simply laid out afresh.
+    places.fill(0);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (entries[i].argumentCount < 0) continue;  // never used
+      std::size_t place = placeOf(entries[i].summary);
+      while (places[place] != 0) place = (place + 1) % places.size();
+      places[place] = static_cast<std::uint8_t>(i + 1);
+    }
     return e;
   }
 };

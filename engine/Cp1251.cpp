@@ -106,11 +106,12 @@ Text converted(std::string_view utf8) {
   return out;
 }
 
-// A text converted lately, remembered with where it lay.
+// A text converted lately, remembered with where it lay: its bytes and their
+// conversion in one string, so that remembering a text takes one allocation.
 struct RecentConversion {
   const char* where = nullptr;
-  std::string utf8;
-  Text cp1251;
+  std::size_t utf8Size = 0;
+  std::string utf8ThenCp1251;
 };
 
 constexpr std::size_t kRecentSlots = 256;
@@ -130,12 +131,15 @@ Text toCp1251(std::string_view utf8) {
   thread_local std::array<RecentConversion, kRecentSlots> recent;
   const auto where = reinterpret_cast<std::uintptr_t>(utf8.data());
   RecentConversion& slot = recent[(where * 0x9E3779B97F4A7C15u) >> 56];
-  if (slot.where != utf8.data() || slot.utf8 != utf8) {
-    slot.where = utf8.data();
-    slot.utf8.assign(utf8);
-    slot.cp1251 = converted(utf8);
-  }
-  return slot.cp1251;
+  if (slot.where == utf8.data() && slot.utf8Size == utf8.size() &&
+      std::string_view(slot.utf8ThenCp1251).substr(0, utf8.size()) == utf8)
+    return slot.utf8ThenCp1251.substr(utf8.size());
+  Text cp1251 = converted(utf8);
+  slot.where = utf8.data();
+  slot.utf8Size = utf8.size();
+  slot.utf8ThenCp1251.assign(utf8);
+  slot.utf8ThenCp1251 += cp1251;
+  return cp1251;
 }
 
 std::string fromCp1251(std::string_view cp1251) {

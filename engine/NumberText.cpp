@@ -1,8 +1,10 @@
 #include "engine/NumberText.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/DecimalAccumulator.h"
@@ -17,6 +19,69 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 char lowered(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 constexpr double kTwoPow63 = 9223372036854775808.0;
+constexpr double kFifteenDigits = 1e15;
+constexpr double kNearHalf = 1.0 / 1024;
+// Powers of ten up to 10^27 have at most 64 significant bits, so the
+// extended precision holds them exactly; each is ten times the one before.
+constexpr int kExactPowers = 27;
+constexpr std::array<ext::Extended, kExactPowers + 1> makePowersOfTen() {
+  std::array<ext::Extended, kExactPowers + 1> powers{};
+  ext::Extended power = 1.0;
+  for (ext::Extended& p : powers) {
+    p = power;
+    power = power * 10.0;
+  }
+  return powers;
+}
+constexpr std::array<ext::Extended, kExactPowers + 1> kPowersOfTen = makePowersOfTen();
+
+// The digits and decimal exponent of "%.14e" for a finite positive value.
+void fifteenDigits(double value, char (&digits)[15], int& exponent) {
+  char buffer[40];
+#if defined(__cpp_lib_to_chars)
+  *std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific, 14).ptr = '\0';
+#else
+  // A standard library without floating-point to_chars (em++'s) has printf.
+  std::snprintf(buffer, sizeof buffer, "%.14e", value);
+#endif
+  digits[0] = buffer[0];
+  for (int k = 1; k < 15; ++k) digits[k] = buffer[k + 1];
+  exponent = std::atoi(buffer + 17);  // after "d.dddddddddddddde"
+}
+
+// The same digits the quick way where they are certain: the value times the
+// power of ten that gives it fifteen digits before the point, in extended
+// precision (one rounding, less than 2^-13 off there). Unless that product
+// lies within 2^-10 of halfway between two integers, or within 1 of an end
+// of the fifteen-digit range, its nearest integer is that of the exact
+// product: the fifteen digits. The results the pages show, rounded to a
+// hundredth or a millionth, are rarely near halfway. False when the full
+// rounding must decide.
+bool scaledDigits(double value, char (&digits)[15], int& exponent) {
+  int binary = 0;
+  std::frexp(value, &binary);  // value = m * 2^binary, 0.5 <= m < 1
+  // floor((binary - 1) * log10(2)): floor(log10(value)) or one less
+  int decimal = ((binary - 1) * 78913) >> 18;
+  for (int attempt = 0; attempt < 2; ++attempt, ++decimal) {
+    const int power = 14 - decimal;
+    if (power < -kExactPowers || power > kExactPowers) return false;
+    const ext::Extended scaled =
+        power >= 0 ? ext::Extended(value) * kPowersOfTen[power] : ext::Extended(value) / kPowersOfTen[-power];
+    if (scaled >= kFifteenDigits + 1.0) continue;  // one digit more: the estimate was one too low
+    if (scaled >= kFifteenDigits - 1.0 || scaled < kFifteenDigits / 10 + 1.0) return false;
+    const ext::Extended whole = ext::trunc(scaled);
+    const ext::Extended fraction = scaled - whole;
+    if (fraction > 0.5 - kNearHalf && fraction < 0.5 + kNearHalf) return false;
+    auto n = static_cast<std::uint64_t>(ext::toDouble(fraction > 0.5 ? whole + 1.0 : whole));
+    for (int k = 14; k >= 0; --k) {
+      digits[k] = static_cast<char>('0' + n % 10);
+      n /= 10;
+    }
+    exponent = decimal;
+    return true;
+  }
+  return false;
+}
 
 // Walks a number-field text, optionally followed by one appended "0", so the
 // "becomes a number" check needs no copy of the text.
@@ -119,41 +184,41 @@ Text formatReal(double value) {
 
   // The exact binary value rounded to 15 significant digits, ties to even,
   // as "d.dddddddddddddde+XX" (what printf's "%.14e" gives, without its cost).
-  char buffer[40];
-#if defined(__cpp_lib_to_chars)
-  *std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(value), std::chars_format::scientific, 14).ptr = '\0';
-#else
-  // A standard library without floating-point to_chars (em++'s) has printf.
-  std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-#endif
   char digits[15];
-  digits[0] = buffer[0];
-  for (int k = 1; k < 15; ++k) digits[k] = buffer[k + 1];
-  const int exponent = std::atoi(buffer + 17);  // after "d.dddddddddddddde"
-  const int before = exponent + 1;              // digits before the point
+  int exponent = 0;
+  if (!scaledDigits(std::fabs(value), digits, exponent)) fifteenDigits(std::fabs(value), digits, exponent);
+  const int before = exponent + 1;  // digits before the point
 
-  Text out;
-  out.reserve(static_cast<std::size_t>(40 + (before < 0 ? -before : before)));
-  if (value < 0) out += '-';
+  // Written out in place, so that a short text takes no allocation: at most
+  // a sign, 309 digits before the point or "0." and 323 zeros and 15 digits.
+  char text[360];
+  char* out = text;
+  if (value < 0) *out++ = '-';
+  const auto append = [&out](const char* from, int count) {
+    for (int k = 0; k < count; ++k) *out++ = from[k];
+  };
+  const auto zeros = [&out](int count) {
+    for (int k = 0; k < count; ++k) *out++ = '0';
+  };
   if (before >= 15) {
-    out.append(digits, 15);
-    out.append(static_cast<std::size_t>(before - 15), '0');
-    return out;
+    append(digits, 15);
+    zeros(before - 15);
+    return Text(text, out);
   }
   int last = 14;
   while (last > 0 && digits[last] == '0') --last;
   if (before > 0) {
-    out.append(digits, static_cast<std::size_t>(before));
+    append(digits, before);
     if (last >= before) {
-      out += '.';
-      out.append(digits + before, static_cast<std::size_t>(last - before + 1));
+      *out++ = '.';
+      append(digits + before, last - before + 1);
     }
   } else {
-    out += "0.";
-    out.append(static_cast<std::size_t>(-before), '0');
-    out.append(digits, static_cast<std::size_t>(last + 1));
+    append("0.", 2);
+    zeros(-before);
+    append(digits, last + 1);
   }
-  return out;
+  return Text(text, out);
 }
 
 std::optional<double> roundToMultiple(double value, double step) {

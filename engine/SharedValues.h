@@ -3,6 +3,7 @@
 #include <deque>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/Value.h"
 
@@ -17,6 +18,11 @@ public:
     Value value;
   };
 
+  SharedValues() = default;
+  // The places point into the entries, so a copy would point into its original.
+  SharedValues(const SharedValues&) = delete;
+  SharedValues& operator=(const SharedValues&) = delete;
+
   // Finds the entry of the name (Latin letters matched in any case, every
   // other byte exactly) or creates it holding the null value.
   Entry& bind(std::string_view name);
@@ -25,6 +31,12 @@ public:
 
 private:
   std::deque<Entry> m_entries;  // stable addresses, creation order
+  // The entries by a hash of the key's length and first bytes, each in the
+  // first free place from its own on; at most half of the places are taken.
+  std::vector<Entry*> m_places;
+
+  std::size_t placeOf(std::string_view name) const;
+  void growPlaces();
 };
 
 // A named shared value: every element of one name reads and writes one entry of the table.

@@ -1,5 +1,6 @@
 #include "pipeflow/PlainNumber.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,14 @@ namespace gaspipe::flow {
 
 std::optional<double> parsePlainNumber(std::string_view text) {
   if (text.empty() || text.front() == ' ' || text.front() == '+') return std::nullopt;
+#if defined(__cpp_lib_to_chars)
+  // The usual number, read whole to a finite value, is the value the stream
+  // gives (both round correctly) at a hundredth of its cost; the stream
+  // judges everything else.
+  double quick = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), quick);
+  if (error == std::errc() && end == text.data() + text.size() && std::isfinite(quick)) return quick;
+#endif
   std::istringstream in{std::string(text)};
   in.imbue(std::locale::classic());
   double value = 0.0;

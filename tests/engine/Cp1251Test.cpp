@@ -45,6 +45,9 @@ TEST(Cp1251, aTextChangedInPlaceIsConvertedAfresh) {
   EXPECT_EQ(fromCp1251(toCp1251(text)), "Стандартный расход 2");
   text = "Другой текст той же длины!!";
   EXPECT_EQ(fromCp1251(toCp1251(text)), "Другой текст той же длины!!");
+  EXPECT_EQ(fromCp1251(toCp1251(text)), "Другой текст той же длины!!") << "remembered";
+  text.resize(text.size() - 2);  // the same place, the beginning of the text remembered there
+  EXPECT_EQ(fromCp1251(toCp1251(text)), "Другой текст той же длины");
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace gaspipe {
@@ -108,6 +112,40 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"ExactTieToEvenDown", 1234567890123445.0, "1234567890123440"},
                     FormatCase{"NegativeFraction", -0.5, "-0.5"}),
     [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+
+// The digits come the quick way (the shortest digits that read back) where
+// that is exact and from the full rounding otherwise; over values of every
+// magnitude, values rounded to a few decimals, halfway cases and the ends of
+// the range, the text reads back as printf's "%.14e" of the value does.
+TEST(RealFormattingDigits, areThoseOfTheFullRounding) {
+  const auto check = [](double value) {
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.14e", value);
+    const std::string text = formatReal(value);
+    ASSERT_EQ(std::strtod(text.c_str(), nullptr), std::strtod(expected, nullptr))
+        << text << " for " << expected << " (" << std::hexfloat << value << ")";
+  };
+  for (const double value : {std::numeric_limits<double>::min(), std::numeric_limits<double>::min() / 2,
+                             std::numeric_limits<double>::denorm_min(), 1e-320, std::numeric_limits<double>::max(),
+                             0.1, 1e15, 1e16, 999999999999999.9, 9.99999999999999e22, 5e-324,
+                             // at the ends of fifteen digits and of the exact powers of ten
+                             0.99999999999999995, 0.9999999999999995, 99999999999999.99, 100000000000000.6,
+                             999999999999999.4, 999999999999999.6, 1e-13, 9.99999999999999e-14, 1e27, 1e28,
+                             1.5e-13, 2.5e28})
+    check(value);
+  std::mt19937_64 random(20);
+  for (int i = 0; i < 100000; ++i) {
+    const std::uint64_t bits = random();
+    double any;
+    std::memcpy(&any, &bits, sizeof any);
+    if (std::isfinite(any)) check(any);
+    const double scale = std::pow(10.0, static_cast<int>(random() % 12));
+    const double uniform = static_cast<double>(random() >> 11) / 9007199254740992.0;
+    check(std::nearbyint(uniform * 1e9) / scale);
+    // Sixteen digits whose last is a 5: the halfway cases of the fifteenth digit.
+    check((static_cast<double>(random() % 900000000000000 + 100000000000000) * 10 + 5) / scale);
+  }
+}
 
 TEST(IntegerFormatting, writesPlainDigits) {
   EXPECT_EQ(formatInteger(0), "0");

@@ -49,6 +49,27 @@ TEST_F(SharedValuesTest, cyrillicCaseMattersLatinDoesNot) {
   EXPECT_EQ(table.find("FLOW X")->key, "flow x");
 }
 
+TEST_F(SharedValuesTest, namesAlikeInLengthAndBeginningStayApart) {
+  SharedValue first(table, toCp1251("стандартный диаметр 1"), Value::text("1"));
+  SharedValue second(table, toCp1251("стандартный диаметр 2"), Value::text("2"));
+  SharedValue mixedCase(table, "Diameter A", Value::text("3"));
+  SharedValue otherEnd(table, "diameter b");
+  EXPECT_EQ(first.read().textPayload(), "1");
+  EXPECT_EQ(second.read().textPayload(), "2");
+  EXPECT_TRUE(otherEnd.read().isNull());
+  EXPECT_EQ(table.size(), 4u);
+  ASSERT_NE(table.find("DIAMETER A"), nullptr);
+  EXPECT_EQ(table.find("DIAMETER A")->key, "diameter a");
+  EXPECT_EQ(table.find(toCp1251("стандартный диаметр 3")), nullptr);
+  for (int i = 0; i < 100; ++i) SharedValue(table, "Name " + std::to_string(i), Value::integer(i));
+  for (int i = 0; i < 100; ++i) {
+    const SharedValues::Entry* entry = table.find("NAME " + std::to_string(i));
+    ASSERT_NE(entry, nullptr) << i;
+    EXPECT_EQ(entry->value.intPayload(), i);
+  }
+  EXPECT_EQ(second.read().textPayload(), "2") << "found again after the table grew";
+}
+
 TEST_F(SharedValuesTest, writingNullStoresNull) {
   SharedValue pressure(table, toCp1251("Давление газа"), Value::text("0.325"));
   pressure.write(Value());

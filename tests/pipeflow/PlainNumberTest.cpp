@@ -17,7 +17,8 @@ TEST(PlainNumber, readsOnlyAWholeFiniteDecimalNumber) {
   const ParseRow rows[] = {{"1.5", 1.5},        {"-0.25", -0.25},    {"2e3", 2000.0},       {"100", 100.0},
                            {"1,5", std::nullopt}, {"1.5 ", std::nullopt}, {" 1", std::nullopt}, {"", std::nullopt},
                            {"inf", std::nullopt}, {"nan", std::nullopt},  {"1e999", std::nullopt}, {"+1", std::nullopt},
-                           {"1.5x", std::nullopt}};
+                           {"1.5x", std::nullopt}, {"1.", 1.0},           {"-.5", -0.5},         {"1e-400", 0.0},
+                           {"1e", std::nullopt},   {"0x10", std::nullopt}, {"1.8e308", std::nullopt}};
   for (const ParseRow& row : rows) EXPECT_EQ(parsePlainNumber(row.text), row.value) << row.text;
 }
 
