@@ -69,6 +69,12 @@ void VelocityCalculation::calculate() {
   emptyUnset();
 }
 
+void VelocityCalculation::reset() {
+  m_setInRun.reset();
+  m_chain.reset();
+  m_specificLoss.setFormula(Value::text(Text(kStartSpecificLoss)));
+}
+
 void VelocityCalculation::applyMode(PressureMode mode) {
   m_chain.setMode(mode);
   m_specificLoss.setFormula(Value::text(Text(formulasOf(mode).specificLoss)));
