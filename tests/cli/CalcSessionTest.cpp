@@ -34,11 +34,12 @@ struct Row {
 const std::vector<Row> kRows = {
     {{"--category", "0", "--material", "0"}, false},
     {{"--category", "3", "--material", "1", "--pressure", "0.5", "--velocity", "--trail", "--method", "code"}, false},
+    // No category: the formulas, captions and pressure mode a program starts with.
+    {{"--diameter", "80", "--trail"}, true},
     {{"--category", "0", "--material", "0"}, false},
     {{"--category", "0", "--material", "1", "--flow", "100000000"}, true},
     {{"--category", "1", "--material", "0", "--velocity", "--diameter", "50"}, false},
     {{"--catalogue-sizes", "--trail", "--category", "2", "--material", "1", "--flow", "5000"}, false},
-    {{"--diameter", "80"}, true},  // no category: the formulas and captions a program starts with
     {{"--category", "3", "--material", "1", "--velocity", "--diameter", "0"}, true},
     {{"--category", "2", "--material", "0", "--length", "x"}, false},
     {{"--category", "3", "--material", "0", "--report", "--trail", "--velocity-pressure", "0.6"}, false},

@@ -225,7 +225,9 @@ std::string windowState(Program& p) {
   put("reportRunning", p.velocityPage().reportRun().isRunning());
   s += fromCp1251(p.hydraulicPage().lossLabel().caption()) + ' ';
   s += fromCp1251(p.velocityPage().pressureDropCaption().caption()) + ' ';
-  s += std::string(p.hydraulicPage().velocityFormula()) + ' ' + std::string(p.velocityPage().frictionFormula());
+  for (std::string_view formula : {p.hydraulicPage().velocityFormula(), p.hydraulicPage().frictionFormula(),
+                                   p.velocityPage().velocityFormula(), p.velocityPage().frictionFormula()})
+    s += std::string(formula) + ' ';
   return s;
 }
 
@@ -243,8 +245,10 @@ TEST_F(ProgramResetTest, resetProgramStartsAsAFreshOne) {
   used.settings().clickReportTrail();
   used.settings().clickCatalogueSizes();
   used.hydraulicPage().categoryList().choose(3);
+  used.hydraulicPage().materialList().choose(0);
   used.mainWindow().clickCalculate();
   used.mainWindow().selectTab(1);
+  used.mainWindow().clickCalculate();
   used.velocityPage().print();
   used.velocityPage().reportRun().timer().tick();
   used.mainWindow().setOpacity(MainWindowModel::kOpaque);
