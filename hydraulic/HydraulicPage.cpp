@@ -5,6 +5,7 @@
 #include "pipeflow/FlowFormulas.h"
 #include "pipeflow/FlowSteps.h"
 #include "pipeflow/PossibleInputs.h"
+#include "pipeflow/StartFormula.h"
 #include "hydraulic/HydraulicSteps.h"
 #include "hydraulic/StandardSeries.h"
 
@@ -79,7 +80,7 @@ void HydraulicPage::reset() {
   m_context.reset();
   m_inputGroup.reset();
   m_resultGroup.reset();
-  m_specificLoss.setFormula(Value::text(Text(kStartSpecificLoss)));
+  restoreStartFormula(m_specificLoss, kStartSpecificLoss);
 }
 
 void HydraulicPage::bringToFront() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "pipeflow/FlowSteps.h"
+#include "pipeflow/StartFormula.h"
 
 namespace gaspipe {
 namespace {
@@ -62,9 +63,9 @@ FlowChain::FlowChain(CalculationContext& context, Sources sources, ReynoldsForFr
 void FlowChain::reset() {
   m_limit = VelocityLimitCheck();
   m_frictionReynolds = Value();
-  m_velocity.setFormula(Value::text(Text(m_startVelocityFormula)));
+  restoreStartFormula(m_velocity, m_startVelocityFormula);
   m_friction.reset();
-  m_pressureDrop.setFormula(Value::text(Text(kStartPressureDrop)));
+  restoreStartFormula(m_pressureDrop, kStartPressureDrop);
 }
 
 void FlowChain::setMode(PressureMode mode) {

@@ -4,6 +4,7 @@
 
 #include "pipeflow/FlowFormulas.h"
 #include "pipeflow/FlowSteps.h"
+#include "pipeflow/StartFormula.h"
 
 namespace gaspipe {
 
@@ -17,7 +18,7 @@ FrictionStep::FrictionStep(CalculationContext& context, Source material, Source 
   m_context.watch(m_element, flow::kFrictionStep);
 }
 
-void FrictionStep::reset() { m_element.setFormula(Value::text(Text(kStartFormula))); }
+void FrictionStep::reset() { restoreStartFormula(m_element, kStartFormula); }
 
 FrictionChoice FrictionStep::choose(const Value& reynolds, const Value& rounded) {
   const FrictionMethod method = m_context.method();

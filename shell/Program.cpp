@@ -26,7 +26,9 @@ void Program::start() { m_mainWindow.start(); }
 
 void Program::reset() {
   m_mainWindow.reset();
-  m_section = SectionState();
+  // Kept once: copying the start values is cheaper than building them.
+  static const SectionState start;
+  m_section = start;
   m_trail.clear();
   m_calculationSettings = CalculationSettings();
   m_velocityPage.reset();

@@ -13,7 +13,9 @@ class Label {
 public:
   explicit Label(Text caption, bool sizesToText = false);
   // Back to the caption it was built with.
-  void reset() { setCaption(m_initialCaption); }
+  void reset() {
+    if (m_caption != m_initialCaption) setCaption(m_initialCaption);
+  }
 
   const Text& caption() const { return m_caption; }
   void setCaption(const Text& caption);

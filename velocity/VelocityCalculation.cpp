@@ -4,6 +4,7 @@
 
 #include "pipeflow/DataErrorBox.h"
 #include "pipeflow/FlowSteps.h"
+#include "pipeflow/StartFormula.h"
 #include "pipeflow/PossibleInputs.h"
 #include "ui/Colours.h"
 
@@ -72,7 +73,7 @@ void VelocityCalculation::calculate() {
 void VelocityCalculation::reset() {
   m_setInRun.reset();
   m_chain.reset();
-  m_specificLoss.setFormula(Value::text(Text(kStartSpecificLoss)));
+  restoreStartFormula(m_specificLoss, kStartSpecificLoss);
 }
 
 void VelocityCalculation::applyMode(PressureMode mode) {
