@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -8,20 +7,11 @@
 #include "cli/CalcOutput.h"
 #include "cli/CalcRun.h"
 #include "cli/CalcSession.h"
+#include "ReportBytes.h"
 #include "ui/RecordingShellOpener.h"
 
 namespace gaspipe::cli {
 namespace {
-
-// Keeps the latest report in memory.
-class ReportBytes : public FileWriter {
-public:
-  bool write(const std::string&, std::string_view bytes) override {
-    content = bytes;
-    return true;
-  }
-  std::string content;
-};
 
 struct Row {
   std::vector<std::string> args;

@@ -9,22 +9,13 @@
 #include "cli/CalcOutput.h"
 #include "cli/CalcRun.h"
 #include "engine/Cp1251.h"
+#include "ReportBytes.h"
 #include "ui/RecordingShellOpener.h"
 
 namespace gaspipe::cli {
 namespace {
 
 using json = nlohmann::json;
-
-// Keeps the report in memory.
-class ReportBytes : public FileWriter {
-public:
-  bool write(const std::string&, std::string_view bytes) override {
-    content = bytes;
-    return true;
-  }
-  std::string content;
-};
 
 CalcOptions parsed(const std::vector<std::string>& args) {
   auto result = parseCalcOptions(args);
