@@ -5,11 +5,10 @@
 
 #include "cli/BatchRow.h"
 #include "cli/CalcOutput.h"
-#include "cli/CalcRun.h"
+#include "cli/CalcSession.h"
 #include "cli/CsvReader.h"
 #include "cli/FileInputBuffer.h"
 #include "cli/Usage.h"
-#include "ui/RecordingShellOpener.h"
 
 namespace gaspipe::cli {
 
@@ -80,8 +79,9 @@ int runBatch(const std::vector<std::string>& args, const Console& console) {
   for (std::size_t i = 0; i < record.size(); ++i) header.emplace_back(record.cell(i));
   const BatchRow rows(std::move(header));
 
-  RecordingShellOpener shell(false);
+  // One program for the whole batch: building it is most of a row's cost.
   NoFiles files;
+  CalcSession session(nullptr, files);
   if (csv) console.out << csvHeader();
 
   int status = 0;
@@ -108,7 +108,7 @@ int runBatch(const std::vector<std::string>& args, const Console& console) {
     } else {
       CalcOptions& rowOptions = std::get<CalcOptions>(options);
       rowOptions.trail = trail;
-      const CalcOutcome outcome = runCalculation(rowOptions, shell, files);
+      const CalcOutcome outcome = session.run(rowOptions);
       if (csv) {
         line = toCsvLine(number, outcome);
       } else {

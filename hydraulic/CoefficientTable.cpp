@@ -7,7 +7,7 @@ namespace gaspipe {
 CoefficientTable::CoefficientTable(std::vector<Text> entries) : m_entries(std::move(entries)) {}
 
 void CoefficientTable::select(int index) {
-  m_selected = index >= 0 && index < static_cast<int>(m_entries.size()) ? index : -1;
+  m_selected = index >= 0 && index < static_cast<int>(m_entries.size()) ? index : kNothing;
 }
 
 Value CoefficientTable::read() const {

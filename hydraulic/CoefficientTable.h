@@ -13,12 +13,14 @@ public:
 
   // An index outside the table selects nothing.
   void select(int index);
+  void reset() { m_selected = kNothing; }
   // The selected entry as a text value, the null value when none is selected.
   Value read() const;
 
 private:
   std::vector<Text> m_entries;
-  int m_selected = -1;
+  static constexpr int kNothing = -1;
+  int m_selected = kNothing;
 };
 
 }  // namespace gaspipe

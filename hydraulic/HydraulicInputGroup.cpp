@@ -41,8 +41,7 @@ HydraulicInputGroup::HydraulicInputGroup(SectionState& state, MessageService* me
       m_m1Table({"5", "4.75"}),
       m_lossTable({"180", "120", "60", "0.18"}),
       m_aFormula(1, "(0.101325/(%1*162*pi^2))*10^0") {
-  m_state.category = Value::text(categoryItems().front());
-  m_pressureField.setEnabled(false);
+  showStart();
 
   m_aFormula.setSource(1, [this] { return m_pressureField.value(); });
   m_aFormula.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
@@ -57,6 +56,24 @@ HydraulicInputGroup::HydraulicInputGroup(SectionState& state, MessageService* me
   m_pressureField.onChange = [this](double value) {
     if (onPressureChanged) onPressureChanged(value);
   };
+}
+
+void HydraulicInputGroup::showStart() {
+  m_state.category = Value::text(m_categoryList.items().front());
+  m_pressureField.setEnabled(false);
+}
+
+void HydraulicInputGroup::reset() {
+  for (Label* label : {&m_categoryLabel, &m_lossLabel, &m_pressureLabel, &m_pressureUnitLabel, &m_flowLabel,
+                       &m_materialLabel, &m_densityLabel, &m_lengthLabel})
+    label->reset();
+  m_categoryList.reset();
+  m_materialList.reset();
+  for (NumberField* field : {&m_lossField, &m_pressureField, &m_flowField, &m_densityField, &m_lengthField})
+    field->reset();
+  m_aField.reset();
+  for (CoefficientTable* table : {&m_bTable, &m_mTable, &m_m1Table, &m_lossTable}) table->reset();
+  showStart();
 }
 
 void HydraulicInputGroup::refreshCoefficients() {

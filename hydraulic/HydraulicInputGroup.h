@@ -26,6 +26,10 @@ public:
   HydraulicInputGroup(const HydraulicInputGroup&) = delete;
   HydraulicInputGroup& operator=(const HydraulicInputGroup&) = delete;
 
+  // Back to the state it was built in, writing the start category into the
+  // section state again; the handlers stay connected.
+  void reset();
+
   // Brings A and the selected table entries up to date with the current
   // category, material and average pressure.
   void refreshCoefficients();
@@ -66,6 +70,8 @@ public:
   std::function<void(double pressure)> onPressureChanged;
 
 private:
+  // What a group shows before the user does anything.
+  void showStart();
   void categoryChosen(int index);
   void materialChosen(int index);
   void selectMaterialCoefficients(int index);

@@ -5,6 +5,7 @@
 #include "pipeflow/FlowFormulas.h"
 #include "pipeflow/FlowSteps.h"
 #include "pipeflow/PossibleInputs.h"
+#include "pipeflow/StartFormula.h"
 #include "hydraulic/HydraulicSteps.h"
 #include "hydraulic/StandardSeries.h"
 
@@ -24,7 +25,7 @@ HydraulicPage::HydraulicPage(SectionState& state, const PlatformServices& servic
           state, [this] { return m_inputGroup.flowField().value(); },
           [this] { return m_inputGroup.pressureField().value(); }, [this] { return m_inputGroup.lossField().value(); },
           m_context),
-      m_specificLoss(2, flow::kLowPressureSpecificLoss),
+      m_specificLoss(2, kStartSpecificLoss),
       m_designDiameter(7, "(((( %1 * %2 * %3) * ( %4 ^ %5 )) / ( %6))  ^ ( 1 / %7)) * 10"),
       m_steelSelector(steelSeries().rows, steelSeries().overflowReport),
       m_polyethyleneSelector(polyethyleneSeries().rows, polyethyleneSeries().overflowReport),
@@ -73,6 +74,13 @@ HydraulicPage::HydraulicPage(SectionState& state, const PlatformServices& servic
       m_resultGroup.setStandardDiameter(standard, hint);
     };
   }
+}
+
+void HydraulicPage::reset() {
+  m_context.reset();
+  m_inputGroup.reset();
+  m_resultGroup.reset();
+  restoreStartFormula(m_specificLoss, kStartSpecificLoss);
 }
 
 void HydraulicPage::bringToFront() {

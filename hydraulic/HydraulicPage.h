@@ -7,6 +7,7 @@
 #include "engine/Formula.h"
 #include "pipeflow/CalculationContext.h"
 #include "pipeflow/CalculationSettings.h"
+#include "pipeflow/FlowFormulas.h"
 #include "hydraulic/HydraulicResultGroup.h"
 #include "hydraulic/HydraulicInputGroup.h"
 #include "hydraulic/StandardDiameterSelector.h"
@@ -25,6 +26,9 @@ public:
   HydraulicPage(SectionState& state, const PlatformServices& services, const CalculationSettings* settings = nullptr);
   HydraulicPage(const HydraulicPage&) = delete;
   HydraulicPage& operator=(const HydraulicPage&) = delete;
+
+  // Back to the state it was built in; the handlers stay connected.
+  void reset();
 
   void bringToFront() override;
   // The calculation cycle; every step runs whether or not an earlier one failed.
@@ -83,6 +87,7 @@ private:
   MessageService* m_messages;
   HydraulicInputGroup m_inputGroup;
   HydraulicResultGroup m_resultGroup;
+  static constexpr std::string_view kStartSpecificLoss = flow::kLowPressureSpecificLoss;
   Formula m_specificLoss;
   Formula m_designDiameter;
   StandardDiameterSelector m_steelSelector;

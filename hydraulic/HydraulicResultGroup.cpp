@@ -31,9 +31,7 @@ HydraulicResultGroup::HydraulicResultGroup(SectionState& state, Source flow, Sou
                [this] { return m_state.material; }},
               ReynoldsForFriction::Rounded, ErrorCaption::CheckStep, kInitialVelocityFormula),
       m_blink(m_standardDiameterField) {
-  m_designDiameterField.setReadOnly(true);
-  m_standardDiameterField.setReadOnly(true);
-  m_specificLossField.setReadOnly(true);
+  showStart();
 
   m_designDiameterField.onChange = [this](double diameter) { m_state.designDiameter = Value::real(diameter); };
   m_standardDiameterField.onChange = [this](const Text&) {
@@ -57,6 +55,27 @@ HydraulicResultGroup::HydraulicResultGroup(SectionState& state, Source flow, Sou
     m_pressureDropField.pushValue(drop, alarmColour(budget.exceeds(drop)));
     m_setInRun.set(PressureDrop);
   };
+}
+
+void HydraulicResultGroup::showStart() {
+  m_designDiameterField.setReadOnly(true);
+  m_standardDiameterField.setReadOnly(true);
+  m_specificLossField.setReadOnly(true);
+}
+
+void HydraulicResultGroup::reset() {
+  m_setInRun.reset();
+  for (Label* label : {&m_designDiameterLabel, &m_standardDiameterLabel, &m_specificLossCaption, &m_velocityLabel,
+                       &m_reynoldsLabel, &m_pressureDropCaption})
+    label->reset();
+  m_blink.reset();
+  m_designDiameterField.reset();
+  m_standardDiameterField.reset();
+  m_specificLossField.reset();
+  for (ColouredTextField* field : {&m_velocityField, &m_reynoldsField, &m_pressureDropField}) field->reset();
+  m_standardDiameterStore = Value();
+  m_chain.reset();
+  showStart();
 }
 
 void HydraulicResultGroup::showDesignDiameter(const Value& diameter) {

@@ -30,6 +30,9 @@ public:
   HydraulicResultGroup(const HydraulicResultGroup&) = delete;
   HydraulicResultGroup& operator=(const HydraulicResultGroup&) = delete;
 
+  // Back to the state it was built in; the handlers stay connected.
+  void reset();
+
   void showDesignDiameter(const Value& diameter);
   void showSpecificLoss(const Value& specificLoss);
   // A selected standard diameter: stored, then shown, which runs the velocity
@@ -66,6 +69,9 @@ public:
   StandardDiameterBlink& blink() { return m_blink; }
 
 private:
+  // What a group shows before any calculation.
+  void showStart();
+
   enum Result { DesignDiameter, StandardDiameter, SpecificLoss, Velocity, Reynolds, PressureDrop, kResultCount };
 
   SectionState& m_state;

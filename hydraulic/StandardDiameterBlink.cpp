@@ -4,6 +4,13 @@ namespace gaspipe {
 
 StandardDiameterBlink::StandardDiameterBlink(TextField& field) : m_field(field) {
   m_timer.onTick = [this] { tick(); };
+  reset();
+}
+
+void StandardDiameterBlink::reset() {
+  m_timer.stop();
+  m_budget = 0;
+  m_counter = 0;
 }
 
 void StandardDiameterBlink::startBlink() {

@@ -19,6 +19,8 @@ public:
   // Starts a blink. One that arrives while a blink runs starts the count
   // again from the field's resting state, so every blink ends enabled.
   void startBlink();
+  // Stopped, no blink pending; the field is reset by its owner.
+  void reset();
 
   TickTimer& timer() { return m_timer; }
   int counter() const { return m_counter; }
@@ -28,8 +30,8 @@ private:
 
   TextField& m_field;
   TickTimer m_timer{kIntervalMs};
-  int m_budget = 0;
-  int m_counter = 0;
+  int m_budget;
+  int m_counter;
 };
 
 }  // namespace gaspipe

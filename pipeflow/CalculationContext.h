@@ -42,6 +42,8 @@ public:
   bool catalogueSizes() const { return m_settings && m_settings->catalogueSizes; }
   PressureMode mode() const { return m_mode; }
   void setMode(PressureMode mode) { m_mode = mode; }
+  // Back to the mode of a page before any category is chosen.
+  void reset() { m_mode = kStartMode; }
 
   // One calculation of the page: its steps are recorded until the scope ends,
   // replacing the page's previous record.
@@ -88,7 +90,8 @@ private:
 
   const CalculationSettings* m_settings;
   TrailPage m_page;
-  PressureMode m_mode = PressureMode::Low;
+  static constexpr PressureMode kStartMode = PressureMode::Low;
+  PressureMode m_mode = kStartMode;
   int m_depth = 0;  // calculations in progress
   RecordedMessages m_messages;
 };

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "pipeflow/FlowSteps.h"
+#include "pipeflow/StartFormula.h"
 
 namespace gaspipe {
 namespace {
@@ -18,7 +19,8 @@ FlowChain::FlowChain(CalculationContext& context, Sources sources, ReynoldsForFr
     : m_context(context),
       m_sources(std::move(sources)),
       m_forFriction(forFriction),
-      m_velocity(3, velocityFormula),
+      m_startVelocityFormula(velocityFormula),
+      m_velocity(3, m_startVelocityFormula),
       m_friction(context, m_sources.material, m_sources.diameter) {
   MessageService* messages = context.messages();
   const auto failed = [messages](ErrorCaption caption) {
@@ -56,6 +58,14 @@ FlowChain::FlowChain(CalculationContext& context, Sources sources, ReynoldsForFr
   m_pressureDrop.onResult = [this](const Value& drop) { pressureDropFound(drop); };
   m_pressureDrop.onError = failed(checkCaption);
   m_context.watch(m_pressureDrop, flow::kPressureDropStep);
+}
+
+void FlowChain::reset() {
+  m_limit = VelocityLimitCheck();
+  m_frictionReynolds = Value();
+  restoreStartFormula(m_velocity, m_startVelocityFormula);
+  m_friction.reset();
+  restoreStartFormula(m_pressureDrop, kStartPressureDrop);
 }
 
 void FlowChain::setMode(PressureMode mode) {

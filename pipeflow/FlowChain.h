@@ -50,6 +50,8 @@ public:
 
   // The velocity formula, its limit and the pressure-drop formula of the mode.
   void setMode(PressureMode mode);
+  // Back to the formulas and limit it was built with.
+  void reset();
 
   void runVelocity();
   // The Reynolds number, then the friction factor and the pressure drop. When
@@ -78,12 +80,14 @@ private:
   CalculationContext& m_context;
   Sources m_sources;
   ReynoldsForFriction m_forFriction;
+  std::string_view m_startVelocityFormula;
   VelocityLimitCheck m_limit;
   Value m_frictionReynolds;  // the number friction reads as %1
   Formula m_velocity;
   Formula m_reynolds{3, flow::kReynolds};
   FrictionStep m_friction;
-  Formula m_pressureDrop{6, flow::kLowPressureDrop};
+  static constexpr std::string_view kStartPressureDrop = flow::kLowPressureDrop;
+  Formula m_pressureDrop{6, kStartPressureDrop};
 };
 
 }  // namespace gaspipe

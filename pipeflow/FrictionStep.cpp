@@ -4,6 +4,7 @@
 
 #include "pipeflow/FlowFormulas.h"
 #include "pipeflow/FlowSteps.h"
+#include "pipeflow/StartFormula.h"
 
 namespace gaspipe {
 
@@ -11,11 +12,13 @@ FrictionStep::FrictionStep(CalculationContext& context, Source material, Source 
     : m_context(context),
       m_material(std::move(material)),
       m_diameter(std::move(diameter)),
-      m_element(3, flow::kTurbulentFriction) {
+      m_element(3, kStartFormula) {
   m_element.setSource(2, [this] { return Value::text(Text(roughnessOf(m_material ? m_material() : Value()))); });
   m_element.setSource(3, [this] { return m_diameter ? m_diameter() : Value(); });
   m_context.watch(m_element, flow::kFrictionStep);
 }
+
+void FrictionStep::reset() { restoreStartFormula(m_element, kStartFormula); }
 
 FrictionChoice FrictionStep::choose(const Value& reynolds, const Value& rounded) {
   const FrictionMethod method = m_context.method();

@@ -5,6 +5,7 @@
 
 #include "engine/Formula.h"
 #include "pipeflow/CalculationContext.h"
+#include "pipeflow/FlowFormulas.h"
 #include "pipeflow/FrictionRule.h"
 
 namespace gaspipe {
@@ -26,6 +27,8 @@ public:
   // Picks the formula for the Reynolds number just computed (reynolds
   // unrounded, rounded as shown) by the page's method and records the choice.
   FrictionChoice choose(const Value& reynolds, const Value& rounded);
+  // Back to the turbulent formula it starts with.
+  void reset();
 
   Formula& element() { return m_element; }
   const Formula& element() const { return m_element; }
@@ -35,6 +38,7 @@ private:
   CalculationContext& m_context;
   Source m_material;
   Source m_diameter;
+  static constexpr std::string_view kStartFormula = flow::kTurbulentFriction;
   Formula m_element;
 };
 

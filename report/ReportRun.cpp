@@ -15,6 +15,21 @@ ReportRun::ReportRun(const PlatformServices& services, std::string_view template
       m_viewer(m_services.shell, m_services.steadyClock ? *m_services.steadyClock : m_systemSteadyClock),
       m_template(templateText) {
   m_timer.onTick = [this] { tick(); };
+  reset();
+}
+
+void ReportRun::reset() {
+  m_timer.stop();
+  m_viewer.reset();
+  m_phase = 0;
+  m_tick = 0;
+  m_running = false;
+  m_values.clear();
+  m_keys.clear();
+  m_documentLines.clear();
+  m_outputList.clear();
+  m_reportWritten = false;
+  m_reportPath.clear();
 }
 
 void ReportRun::setSource(int index, Source source) {

@@ -38,6 +38,9 @@ public:
   explicit ReportRun(const PlatformServices& services,
                      std::string_view templateText = resources::reportTemplate());
 
+  // Back to no run started and nothing written; the sources stay.
+  void reset();
+
   void setSource(int index, Source source);
   // A section to add after the signature, read when a run starts; a run whose
   // section is empty writes the template's document alone.
@@ -79,14 +82,14 @@ private:
   std::array<Source, kSourceCount> m_sources;
   Section m_section;
   TickTimer m_timer{kTimerIntervalMs};
-  int m_phase = 0;
-  int m_tick = 0;
-  bool m_running = false;
+  int m_phase;
+  int m_tick;
+  bool m_running;
   std::vector<Text> m_values;
   std::vector<Text> m_keys;
   std::vector<Text> m_documentLines;
   std::vector<Text> m_outputList;
-  bool m_reportWritten = false;
+  bool m_reportWritten;
   std::string m_reportPath;
 };
 

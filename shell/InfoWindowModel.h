@@ -23,6 +23,7 @@ public:
   void input(int index, const Value& value) override;
   void show();
   void hide();
+  void reset() { hide(); }
 
   // The view makes the window visible, brings it to the foreground and focuses it.
   std::function<void()> onShow;

@@ -52,6 +52,12 @@ void MainWindowModel::close() {
   m_velocity->onFlowChanged = nullptr;
 }
 
+void MainWindowModel::reset() {
+  close();
+  m_selectedTab = kFirstTab;
+  setOpacity(kTransparent);
+}
+
 void MainWindowModel::connectPages() {
   // The hydraulic page's category and pressure are the velocity page's too.
   m_hydraulic->onPressureModeChosen = [this](PressureMode mode) { m_velocity->applyMode(mode); };

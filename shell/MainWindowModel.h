@@ -48,6 +48,9 @@ public:
   void start();
   // Closing: delivery off, so nothing the teardown raises reaches a handler.
   void close();
+  // Stopped as close() leaves it, then back to the first tab and transparent,
+  // as built; the attached parts stay.
+  void reset();
 
   // The user selected a tab; selecting the tab that is already selected does
   // nothing.
@@ -76,7 +79,8 @@ private:
   Page* m_help = nullptr;
   Page* m_licence = nullptr;
   ShellOpener* m_shell;
-  int m_selectedTab = 0;
+  static constexpr int kFirstTab = 0;
+  int m_selectedTab = kFirstTab;
   int m_opacity = kTransparent;
   bool m_running = false;
 };

@@ -24,6 +24,21 @@ Program::Program(const PlatformServices& services)
 
 void Program::start() { m_mainWindow.start(); }
 
+void Program::reset() {
+  m_mainWindow.reset();
+  // Kept once: copying the start values is cheaper than building them.
+  static const SectionState start;
+  m_section = start;
+  m_trail.clear();
+  m_calculationSettings = CalculationSettings();
+  m_velocityPage.reset();
+  m_help.reset();
+  m_splash.reset();
+  m_licence.reset();
+  m_hydraulicPage.reset();
+  m_settings.reset();
+}
+
 void Program::setTrailOn(bool on) {
   if (!on) m_trail.clear();
   m_calculationSettings.trail = on ? &m_trail : nullptr;

@@ -30,6 +30,10 @@ public:
   // Closing the main window: the child windows hide and nothing raised during
   // the teardown is delivered any more.
   void close();
+  // Puts the program back to the state it was built in, before start(): a
+  // batch runs many sections on one program, each as on a fresh one. Every
+  // part that keeps state has its own reset(), next to what it is built with.
+  void reset();
 
   SectionState& section() { return m_section; }
   MainWindowModel& mainWindow() { return m_mainWindow; }

@@ -20,6 +20,8 @@ public:
   // click would; on a first run that creates the value. False when the write
   // failed.
   bool restore();
+  // Unticked and not yet restored, as built; nothing is written or told.
+  void reset() { m_checked = false; }
   // The user clicked: toggle and store the new state at once. False when the
   // write failed; the box keeps its new state all the same.
   bool click();

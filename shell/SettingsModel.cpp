@@ -28,6 +28,11 @@ SettingsModel::SettingsModel(SettingValue* splashSwitch, MessageService* message
   };
 }
 
+void SettingsModel::reset() {
+  for (SettingSwitch* box : {&m_splash, &m_codeMethod, &m_reportTrail, &m_catalogueSizes}) box->reset();
+  hide();
+}
+
 void SettingsModel::input(int index, const Value&) {
   switch (static_cast<SettingsInput>(index)) {
     case SettingsInput::ReadSplashSwitch:

@@ -38,6 +38,8 @@ public:
   // takes effect at the next start.
   void click();
   void hide() { m_visible = false; }
+  // Hidden, every box as built; the stored values are read again at start.
+  void reset();
 
   // The calculation's switches, stored at once like the splash switch; they
   // take effect at the next calculation.

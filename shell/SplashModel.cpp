@@ -11,6 +11,19 @@ SplashModel::SplashModel() : SplashModel(toCp1251("Ворнекс")) {}
 SplashModel::SplashModel(Text title)
     : m_title(std::move(title)), m_endCount(static_cast<int>(m_title.size())) {
   m_timer.onTick = [this] { tick(); };
+  reset();
+}
+
+void SplashModel::reset() {
+  m_timer.stop();
+  m_line.clear();
+  m_letter.clear();
+  m_index = -1;
+  m_letterSize = kLargestSize;
+  m_letterLeft = kTextLeft;
+  m_ticksInRun = 0;
+  m_hidden = false;
+  m_finished = false;
 }
 
 void SplashModel::input(int index, const Value&) {

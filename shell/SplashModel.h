@@ -31,6 +31,8 @@ public:
   // Where the picture is drawn and the line measured; without one nothing is
   // drawn and the line counts as zero pixels wide.
   void setCanvas(SplashCanvas* canvas) { m_canvas = canvas; }
+  // Back to not started: no letter shown, the timer stopped.
+  void reset();
 
   using Page::input;
   void input(int index, const Value& value) override;
@@ -64,12 +66,12 @@ private:
   TickTimer m_timer{kTimerPeriodMs};
   Text m_line;
   Text m_letter;
-  int m_index = -1;
-  int m_letterSize = kLargestSize;
-  int m_letterLeft = kTextLeft;
-  int m_ticksInRun = 0;
-  bool m_hidden = false;
-  bool m_finished = false;
+  int m_index;
+  int m_letterSize;
+  int m_letterLeft;
+  int m_ticksInRun;
+  bool m_hidden;
+  bool m_finished;
 };
 
 }  // namespace gaspipe

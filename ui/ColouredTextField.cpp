@@ -7,7 +7,19 @@ const Text kLineBreak = "\r\n";
 }
 
 // The field always holds at least one line; an empty field is one empty line.
-ColouredTextField::ColouredTextField() : m_lines{Line{"0", kBlack}} {}
+ColouredTextField::ColouredTextField() { restart(); }
+
+void ColouredTextField::reset() {
+  restart();
+  if (onDisplayChanged) onDisplayChanged();
+  if (onHintChanged) onHintChanged();
+}
+
+void ColouredTextField::restart() {
+  m_lines = {Line{"0", kBlack}};
+  m_enabled = true;
+  m_hint.clear();
+}
 
 Text ColouredTextField::highlightedDisplay(const Value& value, ColourValue colour) {
   // Removing all and setting the value's text leaves one line in the default

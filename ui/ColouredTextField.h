@@ -20,6 +20,8 @@ public:
   };
 
   ColouredTextField();
+  // Back to the single line "0", enabled and without a hint, as built.
+  void reset();
 
   // Replaces the text by the value's text T and inserts T and a line break at
   // the start in the given colour; returns T.
@@ -48,8 +50,10 @@ public:
   std::function<void()> onHintChanged;
 
 private:
+  void restart();
+
   std::vector<Line> m_lines;
-  bool m_enabled = true;
+  bool m_enabled;
   Text m_hint;
 };
 

@@ -4,6 +4,11 @@ namespace gaspipe {
 
 DropDownList::DropDownList(std::vector<Text> items) : m_items(std::move(items)) {}
 
+void DropDownList::reset() {
+  m_index = kNothing;
+  if (onDisplayChanged) onDisplayChanged();
+}
+
 Text DropDownList::selectedText() const {
   if (m_index < 0) return Text();
   return m_items[static_cast<std::size_t>(m_index)];

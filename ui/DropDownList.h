@@ -12,6 +12,8 @@ namespace gaspipe {
 class DropDownList {
 public:
   explicit DropDownList(std::vector<Text> items);
+  // Back to nothing selected; this is no change for the page.
+  void reset();
 
   const std::vector<Text>& items() const { return m_items; }
   int index() const { return m_index; }
@@ -25,7 +27,8 @@ public:
 
 private:
   std::vector<Text> m_items;
-  int m_index = -1;
+  static constexpr int kNothing = -1;
+  int m_index = kNothing;
 };
 
 }  // namespace gaspipe

@@ -2,7 +2,8 @@
 
 namespace gaspipe {
 
-Label::Label(Text caption, bool sizesToText) : m_caption(std::move(caption)), m_sizesToText(sizesToText) {}
+Label::Label(Text caption, bool sizesToText)
+    : m_initialCaption(std::move(caption)), m_caption(m_initialCaption), m_sizesToText(sizesToText) {}
 
 void Label::setCaption(const Text& caption) {
   m_caption = caption;

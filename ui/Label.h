@@ -12,6 +12,10 @@ namespace gaspipe {
 class Label {
 public:
   explicit Label(Text caption, bool sizesToText = false);
+  // Back to the caption it was built with.
+  void reset() {
+    if (m_caption != m_initialCaption) setCaption(m_initialCaption);
+  }
 
   const Text& caption() const { return m_caption; }
   void setCaption(const Text& caption);
@@ -26,6 +30,7 @@ public:
   std::function<void()> onDisplayChanged;
 
 private:
+  Text m_initialCaption;
   Text m_caption;
   bool m_sizesToText;
 };

@@ -15,6 +15,12 @@ public:
 
   std::optional<Text> read() override { return m_stored; }
   bool write(const Text& value) override;
+  // As if built again with stored: writes accepted, none recorded.
+  void reset(std::optional<Text> stored) {
+    m_stored = std::move(stored);
+    m_failWrites = false;
+    m_writes.clear();
+  }
 
   void setFailWrites(bool fail) { m_failWrites = fail; }
   const std::optional<Text>& stored() const { return m_stored; }

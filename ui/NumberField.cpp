@@ -6,11 +6,21 @@
 
 namespace gaspipe {
 
-NumberField::NumberField(Text initialText)
-    : m_text(std::move(initialText)),
-      m_caret(static_cast<int>(m_text.size())),
-      m_lastValidText(m_text),
-      m_lastValidCaret(m_caret) {}
+NumberField::NumberField(Text initialText) : m_initialText(std::move(initialText)) { restart(); }
+
+void NumberField::reset() {
+  restart();
+  if (onDisplayChanged) onDisplayChanged();
+}
+
+void NumberField::restart() {
+  m_text = m_initialText;
+  m_caret = static_cast<int>(m_text.size());
+  m_lastValidText = m_text;
+  m_lastValidCaret = m_caret;
+  m_enabled = true;
+  m_readOnly = false;
+}
 
 // Setting the text of an edit control puts its caret at the start.
 void NumberField::setText(const Text& text) { applyChange(text, 0); }

@@ -16,6 +16,8 @@ class NumberField {
 public:
   // The initial text is taken as the last valid text, caret at its end.
   explicit NumberField(Text initialText);
+  // Back to the initial text, enabled and writable, as built.
+  void reset();
 
   const Text& text() const { return m_text; }
   int caret() const { return m_caret; }
@@ -39,13 +41,15 @@ public:
 
 private:
   void applyChange(const Text& text, int caret);
+  void restart();
 
+  Text m_initialText;
   Text m_text;
-  int m_caret = 0;
+  int m_caret;
   Text m_lastValidText;
-  int m_lastValidCaret = 0;
-  bool m_enabled = true;
-  bool m_readOnly = false;
+  int m_lastValidCaret;
+  bool m_enabled;
+  bool m_readOnly;
 };
 
 }  // namespace gaspipe

@@ -13,6 +13,7 @@ public:
 
   int position() const { return m_position; }
   int maximum() const { return m_maximum; }
+  void reset() { setProgress(Value::integer(0)); }
   // position := max(0, min(maximum, the value as an integer)).
   void setProgress(const Value& value);
 

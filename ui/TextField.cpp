@@ -2,7 +2,20 @@
 
 namespace gaspipe {
 
-TextField::TextField(Text initialText) : m_text(std::move(initialText)) {}
+TextField::TextField(Text initialText) : m_initialText(std::move(initialText)) { restart(); }
+
+void TextField::reset() {
+  restart();
+  if (onDisplayChanged) onDisplayChanged();
+  if (onHintChanged) onHintChanged();
+}
+
+void TextField::restart() {
+  m_text = m_initialText;
+  m_enabled = true;
+  m_readOnly = false;
+  m_hint.clear();
+}
 
 void TextField::setText(const Text& text) {
   m_text = text;

@@ -10,6 +10,8 @@ namespace gaspipe {
 class TextField {
 public:
   explicit TextField(Text initialText = Text());
+  // Back to the initial text, enabled, writable and without a hint, as built.
+  void reset();
 
   const Text& text() const { return m_text; }
   // Setting the text counts as a change even when it is equal.
@@ -35,9 +37,12 @@ public:
   std::function<void()> onHintChanged;
 
 private:
+  void restart();
+
+  Text m_initialText;
   Text m_text;
-  bool m_enabled = true;
-  bool m_readOnly = false;
+  bool m_enabled;
+  bool m_readOnly;
   Text m_hint;
 };
 

@@ -21,6 +21,8 @@ public:
   // A request held back answers true: the viewer launched a moment ago shows
   // the target. A launch that failed holds nothing back.
   bool open(const std::string& target) override;
+  // Holds nothing back any more, as when just built.
+  void reset() { m_lastLaunch.clear(); }
 
 private:
   ShellOpener* m_shell;

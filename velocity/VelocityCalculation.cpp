@@ -4,6 +4,7 @@
 
 #include "pipeflow/DataErrorBox.h"
 #include "pipeflow/FlowSteps.h"
+#include "pipeflow/StartFormula.h"
 #include "pipeflow/PossibleInputs.h"
 #include "ui/Colours.h"
 
@@ -67,6 +68,12 @@ void VelocityCalculation::calculate() {
     showDataError(m_messages, ErrorCaption::InputStep);
   }
   emptyUnset();
+}
+
+void VelocityCalculation::reset() {
+  m_setInRun.reset();
+  m_chain.reset();
+  restoreStartFormula(m_specificLoss, kStartSpecificLoss);
 }
 
 void VelocityCalculation::applyMode(PressureMode mode) {

@@ -42,6 +42,8 @@ public:
 
   // The formulas and the velocity limit of the pressure mode.
   void applyMode(PressureMode mode);
+  // Back to the formulas it was built with and no result set.
+  void reset();
 
   const Text& velocityLimit() const { return m_chain.velocityLimit(); }
   std::string_view velocityFormula() const { return m_chain.velocityFormula(); }
@@ -64,7 +66,8 @@ private:
   FlowChain m_chain;
   // The permissible loss %1 spread over the design length %2, in the unit of
   // the pressure mode.
-  Formula m_specificLoss{2, flow::kLowPressureSpecificLoss};
+  static constexpr std::string_view kStartSpecificLoss = flow::kLowPressureSpecificLoss;
+  Formula m_specificLoss{2, kStartSpecificLoss};
 };
 
 }  // namespace gaspipe

@@ -38,8 +38,7 @@ VelocityPage::VelocityPage(SectionState& state, const PlatformServices& services
                     {m_velocityField, m_reynoldsField, m_pressureDropField, m_specificLossField},
                     [this] { return m_diameterField.value(); }),
       m_report(services) {
-  m_pressureField.setEnabled(false);
-  m_flowField.setReadOnly(true);
+  showStart();
 
   m_flowField.onChange = [this](double q) {
     if (onFlowChanged) onFlowChanged(Value::real(q));
@@ -50,6 +49,25 @@ VelocityPage::VelocityPage(SectionState& state, const PlatformServices& services
 
   m_report.onProgress = [this](const Value& position) { m_progressBar.setProgress(position); };
   connectReportSources();
+}
+
+void VelocityPage::showStart() {
+  m_pressureField.setEnabled(false);
+  m_flowField.setReadOnly(true);
+}
+
+void VelocityPage::reset() {
+  for (Label* label : {&m_pressureLabel, &m_diameterLabel, &m_flowLabel, &m_velocityLabel, &m_reynoldsLabel,
+                       &m_pressureDropCaption, &m_specificLossLabel})
+    label->reset();
+  for (NumberField* field : {&m_pressureField, &m_diameterField, &m_flowField}) field->reset();
+  for (ColouredTextField* field : {&m_velocityField, &m_reynoldsField, &m_pressureDropField, &m_specificLossField})
+    field->reset();
+  m_progressBar.reset();
+  m_context.reset();
+  m_calculation.reset();
+  m_report.reset();
+  showStart();
 }
 
 void VelocityPage::connectReportSources() {

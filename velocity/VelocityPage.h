@@ -29,6 +29,9 @@ public:
   // it the program method, and nothing recorded.
   VelocityPage(SectionState& state, const PlatformServices& services, const CalculationSettings* settings = nullptr);
 
+  // Back to the state it was built in; the handlers stay connected.
+  void reset();
+
   void bringToFront() override;
   void importFromHydraulic() override;
   void startReport() override { m_report.start(); }
@@ -71,6 +74,8 @@ public:
   std::string_view pressureDropFormula() const { return m_calculation.pressureDropFormula(); }
 
 private:
+  // What the page shows before anything is calculated.
+  void showStart();
   void connectReportSources();
 
   PlatformServices m_services;

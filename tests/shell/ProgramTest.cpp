@@ -180,6 +180,71 @@ TEST_F(ProgramTest, closingHidesTheChildWindowsAndStopsDelivery) {
 
 // The help text is 20 lines with CR LF; the opening line and the empty 17th
 // line are part of its layout.
+// What the windows of a program show outside the two pages' results.
+std::string windowState(Program& p) {
+  std::string s;
+  const auto put = [&s](const char* name, int value) { s += std::string(name) + '=' + std::to_string(value) + ' '; };
+  put("tab", p.mainWindow().selectedTab());
+  put("opacity", p.mainWindow().opacity());
+  put("running", p.mainWindow().isRunning());
+  put("help", p.help().isVisible());
+  put("licence", p.licence().isVisible());
+  put("settings", p.settings().isVisible());
+  put("splashBox", p.settings().isChecked());
+  put("codeBox", p.settings().isCodeMethodChecked());
+  put("trailBox", p.settings().isReportTrailChecked());
+  put("catalogueBox", p.settings().isCatalogueSizesChecked());
+  put("method", static_cast<int>(p.frictionMethod()));
+  put("trail", p.isTrailOn());
+  put("catalogue", p.calculationSettings().catalogueSizes);
+  put("splashIndex", p.splash().index());
+  put("splashTimer", p.splash().timer().isRunning());
+  put("splashHidden", p.splash().isHidden());
+  put("letterSize", p.splash().letterSize());
+  put("category", p.hydraulicPage().categoryList().index());
+  put("pressureOn", p.hydraulicPage().pressureField().isEnabled());
+  put("velocityPressureOn", p.velocityPage().pressureField().isEnabled());
+  put("blink", p.hydraulicPage().blinkTimer().isRunning());
+  put("progress", p.velocityPage().progressBar().position());
+  put("reportRunning", p.velocityPage().reportRun().isRunning());
+  s += fromCp1251(p.hydraulicPage().lossLabel().caption()) + ' ';
+  s += fromCp1251(p.velocityPage().pressureDropCaption().caption()) + ' ';
+  for (std::string_view formula : {p.hydraulicPage().velocityFormula(), p.hydraulicPage().frictionFormula(),
+                                   p.velocityPage().velocityFormula(), p.velocityPage().frictionFormula()})
+    s += std::string(formula) + ' ';
+  return s;
+}
+
+class ProgramResetTest : public ProgramTest {
+protected:
+  ProgramResetTest() : ProgramTest(Text("0")) {}
+};
+
+TEST_F(ProgramResetTest, resetProgramStartsAsAFreshOne) {
+  Program used(services());
+  used.start();
+  used.splash().timer().tick();
+  for (MenuItem item : {MenuItem::About, MenuItem::Licence, MenuItem::Settings}) used.mainWindow().chooseMenu(item);
+  used.settings().clickCodeMethod();
+  used.settings().clickReportTrail();
+  used.settings().clickCatalogueSizes();
+  used.hydraulicPage().categoryList().choose(3);
+  used.hydraulicPage().materialList().choose(0);
+  used.mainWindow().clickCalculate();
+  used.mainWindow().selectTab(1);
+  used.mainWindow().clickCalculate();
+  used.velocityPage().print();
+  used.velocityPage().reportRun().timer().tick();
+  used.mainWindow().setOpacity(MainWindowModel::kOpaque);
+
+  used.reset();
+  Program fresh(services());
+  EXPECT_EQ(windowState(used), windowState(fresh)) << "before start";
+  used.start();
+  fresh.start();
+  EXPECT_EQ(windowState(used), windowState(fresh)) << "after start";
+}
+
 TEST(HelpTextTest, hasTwentyLinesWithEmptySeventeenth) {
   const std::string_view text = resources::helpText();
   std::vector<std::string_view> lines;
