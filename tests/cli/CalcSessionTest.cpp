@@ -7,7 +7,7 @@
 #include "cli/CalcOutput.h"
 #include "cli/CalcRun.h"
 #include "cli/CalcSession.h"
-#include "ReportBytes.h"
+#include "MemoryFileWriter.h"
 #include "ui/RecordingShellOpener.h"
 
 namespace gaspipe::cli {
@@ -48,22 +48,24 @@ CalcOptions optionsOf(const std::vector<std::string>& args) {
 
 // Everything a calculation shows: the readable block with its captions and
 // boxes, the JSON with the trail, and the report it wrote.
-std::string everythingShown(const CalcOutcome& outcome, const ReportBytes& report) {
-  return toReadable(outcome) + '\n' + toJson(outcome) + '\n' + report.content;
+std::string everythingShown(const CalcOutcome& outcome, const test::MemoryFileWriter& report) {
+  std::string shown = toReadable(outcome) + '\n' + toJson(outcome);
+  for (const std::string& bytes : report.contents) shown += '\n' + bytes;
+  return shown;
 }
 
 TEST(CalcSessionTest, everyRowOnOneProgramShowsWhatAFreshProgramShows) {
-  ReportBytes reusedReport;
+  test::MemoryFileWriter reusedReport;
   CalcSession session(nullptr, reusedReport);
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     SCOPED_TRACE("row " + std::to_string(i));
     const CalcOptions options = optionsOf(kRows[i].args);
     RecordingShellOpener shell(false);
-    ReportBytes freshReport;
+    test::MemoryFileWriter freshReport;
     const CalcOutcome fresh = runCalculation(options, shell, freshReport);
     EXPECT_EQ(!fresh.messages.empty(), kRows[i].showsBox);
 
-    reusedReport.content.clear();
+    reusedReport.contents.clear();
     const CalcOutcome reused = session.run(options);
     EXPECT_EQ(everythingShown(reused, reusedReport), everythingShown(fresh, freshReport));
   }

@@ -10,7 +10,6 @@
 #include "cli/CalcOutput.h"
 #include "cli/CalcRun.h"
 #include "engine/Cp1251.h"
-#include "ReportBytes.h"
 #include "ui/RecordingShellOpener.h"
 
 namespace gaspipe::cli {
