@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "cli/JsonWriter.h"
 #include "cli/TrailJson.h"
 #include "engine/Cp1251.h"
+#include "json/JsonStream.h"
 #include "pipeflow/TrailText.h"
 
 namespace gaspipe::cli {
@@ -27,66 +27,39 @@ std::string joinedMessages(const CalcOutcome& outcome) {
 }  // namespace
 
 void appendJson(std::string& out, const CalcOutcome& outcome, std::optional<int> row) {
-  auto text = [&out](const char* key, const std::string& value) {
-    out += key;
-    appendJsonString(out, value);
-  };
-  auto colour = [&out](const char* key, const ShownValue& value) {
-    out += key;
-    out += value.red ? "\"red\"" : "\"black\"";
-  };
-  out += '{';
-  if (row) {
-    out += "\"row\": ";
-    out += std::to_string(*row);
-    out += ", ";
-  }
+  using json::Json;
+  Json document;
+  if (row) document["row"] = *row;
   const HydraulicResults& h = outcome.hydraulic;
-  text("\"hydraulic\": {\"design_diameter\": ", h.designDiameter);
-  text(", \"standard_diameter\": ", h.standardDiameter);
-  text(", \"specific_loss\": ", h.specificLoss);
-  text(", \"velocity\": ", h.velocity.text);
-  colour(", \"velocity_colour\": ", h.velocity);
-  text(", \"reynolds\": ", h.reynolds.text);
-  colour(", \"reynolds_colour\": ", h.reynolds);
-  text(", \"pressure_drop\": ", h.pressureDrop.text);
-  colour(", \"pressure_drop_colour\": ", h.pressureDrop);
-  out += '}';
+  document["hydraulic"] = {{"design_diameter", h.designDiameter},
+                           {"standard_diameter", h.standardDiameter},
+                           {"specific_loss", h.specificLoss},
+                           {"velocity", h.velocity.text},
+                           {"velocity_colour", colourName(h.velocity)},
+                           {"reynolds", h.reynolds.text},
+                           {"reynolds_colour", colourName(h.reynolds)},
+                           {"pressure_drop", h.pressureDrop.text},
+                           {"pressure_drop_colour", colourName(h.pressureDrop)}};
   if (outcome.velocity) {
     const VelocityResults& v = *outcome.velocity;
-    text(", \"velocity\": {\"velocity\": ", v.velocity.text);
-    colour(", \"velocity_colour\": ", v.velocity);
-    text(", \"reynolds\": ", v.reynolds.text);
-    colour(", \"reynolds_colour\": ", v.reynolds);
-    text(", \"pressure_drop\": ", v.pressureDrop.text);
-    colour(", \"pressure_drop_colour\": ", v.pressureDrop);
-    text(", \"specific_loss\": ", v.specificLoss);
-    out += '}';
+    document["velocity"] = {{"velocity", v.velocity.text},
+                            {"velocity_colour", colourName(v.velocity)},
+                            {"reynolds", v.reynolds.text},
+                            {"reynolds_colour", colourName(v.reynolds)},
+                            {"pressure_drop", v.pressureDrop.text},
+                            {"pressure_drop_colour", colourName(v.pressureDrop)},
+                            {"specific_loss", v.specificLoss}};
   }
-  out += ", \"messages\": [";
-  for (std::size_t i = 0; i < outcome.messages.size(); ++i) {
-    const ShownMessage& message = outcome.messages[i];
-    if (i > 0) out += ", ";
-    text("{\"caption\": ", message.caption);
-    text(", \"text\": ", message.text);
-    if (message.question) out += ", \"icon\": \"question\"";
-    out += '}';
+  Json& messages = document["messages"] = Json::array();
+  for (const ShownMessage& message : outcome.messages) {
+    Json shown = {{"caption", message.caption}, {"text", message.text}};
+    if (message.question) shown["icon"] = "question";
+    messages.push_back(std::move(shown));
   }
-  out += ']';
-  if (outcome.codeMethod) out += ", \"method\": \"code\"";
-  if (outcome.reportRequested) {
-    out += ", \"report\": ";
-    if (outcome.reportPath) {
-      appendJsonString(out, *outcome.reportPath);
-    } else {
-      out += "null";
-    }
-  }
-  if (outcome.trail) {
-    out += ", \"trail\": ";
-    appendTrailJson(out, *outcome.trail);
-  }
-  out += '}';
+  if (outcome.codeMethod) document["method"] = "code";
+  if (outcome.reportRequested) document["report"] = outcome.reportPath ? Json(*outcome.reportPath) : Json();
+  if (outcome.trail) document["trail"] = trailJson(*outcome.trail);
+  json::JsonStream(out).value(document);
 }
 
 std::string toJson(const CalcOutcome& outcome, std::optional<int> row) {
@@ -96,11 +69,7 @@ std::string toJson(const CalcOutcome& outcome, std::optional<int> row) {
 }
 
 void appendJsonError(std::string& out, int row, std::string_view error) {
-  out += "{\"row\": ";
-  out += std::to_string(row);
-  out += ", \"error\": ";
-  appendJsonString(out, error);
-  out += '}';
+  json::JsonStream(out).value({{"row", row}, {"error", error}});
 }
 
 std::string toReadable(const CalcOutcome& outcome) {

@@ -1,8 +1,8 @@
 #include "netedit/NetworkDocument.h"
 
 #include <charconv>
-#include <nlohmann/json.hpp>
 
+#include "json/JsonText.h"
 #include "netedit/CellRules.h"
 #include "netedit/CsvText.h"
 #include "pipeflow/PlainNumber.h"
@@ -11,10 +11,6 @@
 
 namespace gaspipe::netedit {
 namespace {
-
-std::string jsonText(const std::string& text) {
-  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
 
 // A table as the semicolon-separated CSV the core reads, blank rows left out;
 // rowOf receives the table row of each CSV record.
@@ -58,9 +54,9 @@ std::optional<DocumentFault> settingsJson(const NetworkDocument& document, std::
     return DocumentFault{std::nullopt, -1, -1, Setting::Category, "must be 0, 1, 2 (low pressure) or 3 (medium/high)"};
   }
   json = R"({"format": "gaspipe-network", "version": 1, "category": )" + category;
-  json += ", \"method\": " + jsonText(document.setting(Setting::Method));
+  json += ", \"method\": " + json::stringLiteral(document.setting(Setting::Method));
   json += R"(, "nodes": "nodes", "sections": "sections")";
-  std::string source = ", \"source\": {\"node\": " + jsonText(document.setting(Setting::SourceNode));
+  std::string source = ", \"source\": {\"node\": " + json::stringLiteral(document.setting(Setting::SourceNode));
   for (const SettingField& field : settingFields()) {
     if (field.setting == Setting::Category || field.setting == Setting::Method || field.setting == Setting::SourceNode) {
       continue;

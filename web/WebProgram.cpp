@@ -1,25 +1,20 @@
 #include "web/WebProgram.h"
 
-#include "cli/JsonWriter.h"
 #include "engine/Cp1251.h"
+#include "json/JsonStream.h"
 #include "web/ControlState.h"
 
 namespace gaspipe::web {
 
 namespace {
 
-using cli::jsonString;
+using json::Json;
 
-std::string flag(bool value) { return value ? "true" : "false"; }
-
-std::string timerState(const char* name, const TickTimer& timer) {
-  return "{\"name\": " + jsonString(name) + ", \"interval\": " + std::to_string(timer.intervalMs()) +
-         ", \"running\": " + flag(timer.isRunning()) + "}";
+Json timerState(const char* name, const TickTimer& timer) {
+  return {{"name", name}, {"interval", timer.intervalMs()}, {"running", timer.isRunning()}};
 }
 
-std::string windowState(bool visible, int shown) {
-  return "{\"visible\": " + flag(visible) + ", \"shown\": " + std::to_string(shown) + "}";
-}
+Json windowState(bool visible, int shown) { return {{"visible", visible}, {"shown", shown}}; }
 
 }  // namespace
 
@@ -101,42 +96,34 @@ void WebProgram::close() { m_program->close(); }
 
 std::string WebProgram::state() const {
   const MainWindowModel& main = m_program->mainWindow();
-  std::string json = "{\"running\": " + flag(main.isRunning()) + ", \"opacity\": " + std::to_string(main.opacity()) +
-                     ", \"selectedTab\": " + std::to_string(main.selectedTab()) +
-                     ", \"topPage\": " + jsonString(m_topPage);
-  json += ", \"help\": " + windowState(m_program->help().isVisible(), m_helpShown);
-  json += ", \"licence\": " + windowState(m_program->licence().isVisible(), m_licenceShown);
+  Json state = {{"running", main.isRunning()},
+                {"opacity", main.opacity()},
+                {"selectedTab", main.selectedTab()},
+                {"topPage", m_topPage}};
+  state["help"] = windowState(m_program->help().isVisible(), m_helpShown);
+  state["licence"] = windowState(m_program->licence().isVisible(), m_licenceShown);
   const SettingsModel& settings = m_program->settings();
-  json += ", \"settings\": {\"visible\": " + flag(settings.isVisible()) + ", \"shown\": " +
-          std::to_string(m_settingsShown) + ", \"checked\": " + flag(settings.isChecked()) +
-          ", \"codeMethod\": " + flag(settings.isCodeMethodChecked()) +
-          ", \"reportTrail\": " + flag(settings.isReportTrailChecked()) +
-          ", \"catalogueSizes\": " + flag(settings.isCatalogueSizesChecked()) + "}";
-  json += ", \"splash\": {\"visible\": " + flag(m_program->splash().isPlaying()) + "}";
-
-  json += ", \"messages\": [";
-  bool first = true;
+  state["settings"] = {{"visible", settings.isVisible()},
+                       {"shown", m_settingsShown},
+                       {"checked", settings.isChecked()},
+                       {"codeMethod", settings.isCodeMethodChecked()},
+                       {"reportTrail", settings.isReportTrailChecked()},
+                       {"catalogueSizes", settings.isCatalogueSizesChecked()}};
+  state["splash"] = {{"visible", m_program->splash().isPlaying()}};
+  Json& messages = state["messages"] = Json::array();
   for (const BrowserMessageService::Box& box : m_messages.pending()) {
-    if (!first) json += ", ";
-    first = false;
-    json += "{\"caption\": " + jsonString(fromCp1251(box.caption)) + ", \"text\": " +
-            jsonString(fromCp1251(box.text)) + ", \"icon\": " +
-            jsonString(box.icon == MessageIcon::Question ? "question" : "none") + "}";
+    messages.push_back({{"caption", fromCp1251(box.caption)},
+                        {"text", fromCp1251(box.text)},
+                        {"icon", box.icon == MessageIcon::Question ? "question" : "none"}});
   }
-  json += "]";
-
-  json += ", \"timers\": [" + timerState("blink", m_program->hydraulicPage().blinkTimer()) + ", " +
-          timerState("report", m_program->velocityPage().reportRun().timer()) + ", " +
-          timerState("splash", m_program->splash().timer()) + "]";
-
-  json += ", \"controls\": {";
-  first = true;
+  state["timers"] = {timerState("blink", m_program->hydraulicPage().blinkTimer()),
+                     timerState("report", m_program->velocityPage().reportRun().timer()),
+                     timerState("splash", m_program->splash().timer())};
+  Json& controls = state["controls"] = Json::object();
   for (const auto& [name, model] : m_controls) {
-    if (!first) json += ", ";
-    first = false;
-    json += jsonString(name) + ": " + std::visit([](const auto* control) { return controlState(*control); }, model);
+    controls[name] = std::visit([](const auto* control) { return controlState(*control); }, model);
   }
-  return json + "}}";
+  return json::toText(state);
 }
 
 void WebProgram::choose(const std::string& control, int index) {
