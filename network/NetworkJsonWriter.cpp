@@ -6,9 +6,6 @@
 namespace gaspipe::network {
 namespace {
 
-// A data file's numbers: the shortest text that reads back as the value.
-void appendPlainNumber(std::string& out, double value) { out += flow::formatPlainNumber(value); }
-
 void writeExtra(json::JsonStream& out, const ExtraKeys& extra) {
   for (const auto& [key, text] : extra) out.raw(key, text);
 }
@@ -37,7 +34,8 @@ void writeTable(json::JsonStream& out, const char* key, const std::string& file,
 
 std::string writeNetworkJson(const Network& network) {
   std::string text;
-  json::JsonStream out(text, appendPlainNumber);
+  // A data file's numbers: the shortest text that reads back as the value.
+  json::JsonStream out(text, flow::appendPlainNumber);
   out.openObject();
   out.text("format", "gaspipe-network");
   out.integer("version", 1);

@@ -24,9 +24,6 @@ Json stringList(std::span<const std::string_view> texts) {
   return json;
 }
 
-// The schematic's places: the shortest text that reads back as the value.
-void appendPlainNumber(std::string& out, double value) { out += flow::formatPlainNumber(value); }
-
 }  // namespace
 
 std::string WebNetwork::state() const {
@@ -113,7 +110,8 @@ std::string WebNetwork::schematic() const {
     sections.push_back(Json::array({section.from, section.to, section.row, section.label,
                                     section.velocityOver || section.failing, section.mainDirection}));
   }
-  return json::toText({{"nodes", std::move(nodes)}, {"sections", std::move(sections)}}, appendPlainNumber);
+  // Places as a data file writes them: the shortest text that reads back.
+  return json::toText({{"nodes", std::move(nodes)}, {"sections", std::move(sections)}}, flow::appendPlainNumber);
 }
 
 void WebNetwork::setCell(int table, int row, int column, const std::string& text) {
