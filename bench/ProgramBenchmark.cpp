@@ -51,7 +51,7 @@ void hydraulicCycle(benchmark::State& state) {
       running = std::make_unique<RunningProgram>(category, material);
       state.ResumeTiming();
     }
-    running->program->hydraulicPage().input(HydraulicInput::Calculate, Value());
+    running->program->hydraulicPage().calculate();
   }
   if (!running->messages.messages().empty()) state.SkipWithError("the cycle showed a message");
 }

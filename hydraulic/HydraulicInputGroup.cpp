@@ -22,8 +22,9 @@ Text lossCaption(PressureMode mode) {
 
 }  // namespace
 
-HydraulicInputGroup::HydraulicInputGroup(SharedValues& globals, MessageService* messages)
-    : m_messages(messages),
+HydraulicInputGroup::HydraulicInputGroup(SectionState& state, MessageService* messages)
+    : m_state(state),
+      m_messages(messages),
       m_categoryLabel(toCp1251("Категория сети"), true),
       m_lossLabel(toCp1251("Допустимые потери давления в сети (даПа)")),
       m_pressureLabel(toCp1251("Усредненное давление газа, абсолютное в сети (МПа)")),
@@ -39,13 +40,8 @@ HydraulicInputGroup::HydraulicInputGroup(SharedValues& globals, MessageService* 
       m_mTable({"2", "1.75"}),
       m_m1Table({"5", "4.75"}),
       m_lossTable({"180", "120", "60", "0.18"}),
-      m_aFormula(1, "(0.101325/(%1*162*pi^2))*10^0"),
-      m_categoryVar(globals, toCp1251("категория сети"), Value::text(toCp1251("Сеть низкого давления"))),
-      m_materialVar(globals, toCp1251("Материал газопровода"), Value::text(toCp1251("Сталь"))),
-      m_lossVar(globals, toCp1251("Допустимые потери"), Value::text("180")),
-      m_flowVar(globals, toCp1251("Стандартный расход 1"), Value::text("1144")),
-      m_densityVar(globals, toCp1251("Плотность газа"), Value::text("0.72")),
-      m_lengthVar(globals, toCp1251("Длина газопровода"), Value::text("41")) {
+      m_aFormula(1, "(0.101325/(%1*162*pi^2))*10^0") {
+  m_state.category = Value::text(categoryItems().front());
   m_pressureField.setEnabled(false);
 
   m_aFormula.setSource(1, [this] { return m_pressureField.value(); });
@@ -54,10 +50,10 @@ HydraulicInputGroup::HydraulicInputGroup(SharedValues& globals, MessageService* 
   m_categoryList.onChange = [this](int index) { categoryChosen(index); };
   m_materialList.onChange = [this](int index) { materialChosen(index); };
 
-  m_lossField.onChange = [this](double value) { m_lossVar.write(Value::real(value)); };
-  m_flowField.onChange = [this](double value) { m_flowVar.write(Value::real(value)); };
-  m_densityField.onChange = [this](double value) { m_densityVar.write(Value::real(value)); };
-  m_lengthField.onChange = [this](double value) { m_lengthVar.write(Value::real(value)); };
+  m_lossField.onChange = [this](double value) { m_state.permissibleLoss = Value::real(value); };
+  m_flowField.onChange = [this](double value) { m_state.flow = Value::real(value); };
+  m_densityField.onChange = [this](double value) { m_state.density = Value::real(value); };
+  m_lengthField.onChange = [this](double value) { m_state.length = Value::real(value); };
   m_pressureField.onChange = [this](double value) {
     if (onPressureChanged) onPressureChanged(value);
   };
@@ -83,7 +79,7 @@ void HydraulicInputGroup::refreshCoefficients() {
 void HydraulicInputGroup::setFlow(const Value& flow) { m_flowField.setText(flow.toText()); }
 
 void HydraulicInputGroup::categoryChosen(int index) {
-  m_categoryVar.write(Value::text(m_categoryList.selectedText()));
+  m_state.category = Value::text(m_categoryList.selectedText());
   refreshCoefficients();
   m_lossField.setText(m_lossTable.read().toText());
   if (index < 0 || index > kMediumHighCategory) return;
@@ -95,7 +91,7 @@ void HydraulicInputGroup::categoryChosen(int index) {
 
 void HydraulicInputGroup::materialChosen(int index) {
   selectMaterialCoefficients(index);
-  m_materialVar.write(Value::text(m_materialList.selectedText()));
+  m_state.material = Value::text(m_materialList.selectedText());
 }
 
 void HydraulicInputGroup::selectMaterialCoefficients(int index) {

@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "engine/MessageService.h"
-#include "engine/SharedValues.h"
 #include "engine/Formula.h"
 #include "hydraulic/CoefficientTable.h"
 #include "pipeflow/PressureMode.h"
+#include "pipeflow/SectionState.h"
 #include "ui/DropDownList.h"
 #include "ui/Label.h"
 #include "ui/NumberField.h"
@@ -16,12 +16,13 @@ namespace gaspipe {
 
 // The input group "Исходные данные": network category, pipe material, the
 // five number fields, and the coefficient tables that the category and the
-// material select for the diameter formula.
+// material select for the diameter formula. It writes the section's inputs
+// into the section state.
 class HydraulicInputGroup {
 public:
   static constexpr int kMediumHighCategory = 3;
 
-  HydraulicInputGroup(SharedValues& globals, MessageService* messages);
+  HydraulicInputGroup(SectionState& state, MessageService* messages);
   HydraulicInputGroup(const HydraulicInputGroup&) = delete;
   HydraulicInputGroup& operator=(const HydraulicInputGroup&) = delete;
 
@@ -69,6 +70,7 @@ private:
   void materialChosen(int index);
   void selectMaterialCoefficients(int index);
 
+  SectionState& m_state;
   MessageService* m_messages;
 
   Label m_categoryLabel;
@@ -82,11 +84,11 @@ private:
 
   DropDownList m_categoryList;
   DropDownList m_materialList;
-  NumberField m_lossField{"180"};
-  NumberField m_pressureField{"0.325"};
-  NumberField m_flowField{"1144"};
-  NumberField m_densityField{"0.72"};
-  NumberField m_lengthField{"41"};
+  NumberField m_lossField{section::kPermissibleLoss};
+  NumberField m_pressureField{section::kPressure};
+  NumberField m_flowField{section::kFlow};
+  NumberField m_densityField{section::kDensity};
+  NumberField m_lengthField{section::kLength};
 
   TextField m_aField;
   // Per material: B, m and m1 of the diameter formula; per category: the
@@ -96,13 +98,6 @@ private:
   CoefficientTable m_m1Table;
   CoefficientTable m_lossTable;
   Formula m_aFormula;
-
-  SharedValue m_categoryVar;
-  SharedValue m_materialVar;
-  SharedValue m_lossVar;
-  SharedValue m_flowVar;
-  SharedValue m_densityVar;
-  SharedValue m_lengthVar;
 };
 
 }  // namespace gaspipe

@@ -16,14 +16,14 @@ enum Material { Steel = 0, Polyethylene = 1 };
 
 }  // namespace
 
-HydraulicPage::HydraulicPage(SharedValues& globals, const PlatformServices& services, const FlowSettings* flow)
-    : m_flowContext(flow, TrailPage::Hydraulic, services.messages),
-      m_messages(m_flowContext.messages()),
-      m_inputGroup(globals, m_messages),
+HydraulicPage::HydraulicPage(SectionState& state, const PlatformServices& services, const CalculationSettings* settings)
+    : m_context(settings, TrailPage::Hydraulic, services.messages),
+      m_messages(m_context.messages()),
+      m_inputGroup(state, m_messages),
       m_resultGroup(
-          globals, m_messages, [this] { return m_inputGroup.flowField().value(); },
+          state, [this] { return m_inputGroup.flowField().value(); },
           [this] { return m_inputGroup.pressureField().value(); }, [this] { return m_inputGroup.lossField().value(); },
-          m_flowContext),
+          m_context),
       m_specificLoss(2, flow::kLowPressureSpecificLoss),
       m_designDiameter(7, "(((( %1 * %2 * %3) * ( %4 ^ %5 )) / ( %6))  ^ ( 1 / %7)) * 10"),
       m_steelSelector(steelSeries().rows, steelSeries().overflowReport),
@@ -32,24 +32,20 @@ HydraulicPage::HydraulicPage(SharedValues& globals, const PlatformServices& serv
                                catalogueSeries(flow::PipeMaterial::Steel).overflowReport),
       m_polyethyleneCatalogueSelector(catalogueSeries(flow::PipeMaterial::Polyethylene).rows,
                                       catalogueSeries(flow::PipeMaterial::Polyethylene).overflowReport) {
-  m_inputGroup.onCoefficientsRefreshed = [this] { emitOutput(HydraulicOutput::CoefficientsRefreshed, Value()); };
-  m_inputGroup.onPressureModeChosen = [this](PressureMode mode) { pressureModeChosen(mode); };
-  m_inputGroup.onPressureChanged = [this](double pressure) { emitOutput(HydraulicOutput::AveragePressure, Value::real(pressure)); };
-
-  m_resultGroup.onReynoldsNumber = [this](const Value& reynolds) { emitOutput(HydraulicOutput::ReynoldsNumber, reynolds); };
-  m_resultGroup.onPressureDropFormula = [this](const Text& formula) {
-    emitOutput(HydraulicOutput::PressureDropFormula, Value::text(formula));
+  m_inputGroup.onCoefficientsRefreshed = [this] {
+    if (onCoefficientsRefreshed) onCoefficientsRefreshed();
   };
-  m_resultGroup.onPressureDropCaption = [this](const Text& caption) {
-    emitOutput(HydraulicOutput::PressureDropCaption, Value::text(caption));
+  m_inputGroup.onPressureModeChosen = [this](PressureMode mode) { pressureModeChosen(mode); };
+  m_inputGroup.onPressureChanged = [this](double pressure) {
+    if (onAveragePressure) onAveragePressure(Value::real(pressure));
   };
 
   m_specificLoss.setSource(1, [this] { return m_inputGroup.lossField().value(); });
   m_specificLoss.setSource(2, [this] { return m_inputGroup.lengthField().value(); });
   m_specificLoss.onResult = [this](const Value& loss) { m_resultGroup.showSpecificLoss(loss); };
   m_specificLoss.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
-  m_flowContext.watch(m_specificLoss, flow::kSpecificLossStep);
-  m_flowContext.watch(m_inputGroup.coefficientAFormula(), hydraulic::kCoefficientAStep);
+  m_context.watch(m_specificLoss, flow::kSpecificLossStep);
+  m_context.watch(m_inputGroup.coefficientAFormula(), hydraulic::kCoefficientAStep);
 
   m_designDiameter.setSource(1, [this] { return Value::text(m_inputGroup.aField().text()); });
   m_designDiameter.setSource(2, [this] { return m_inputGroup.bTable().read(); });
@@ -60,7 +56,7 @@ HydraulicPage::HydraulicPage(SharedValues& globals, const PlatformServices& serv
   m_designDiameter.setSource(7, [this] { return m_inputGroup.m1Table().read(); });
   m_designDiameter.onResult = [this](const Value& diameter) { m_resultGroup.showDesignDiameter(diameter); };
   m_designDiameter.onError = [this](int) { showDataError(m_messages, ErrorCaption::InputStep); };
-  m_flowContext.watch(m_designDiameter, hydraulic::kDesignDiameterStep);
+  m_context.watch(m_designDiameter, hydraulic::kDesignDiameterStep);
 
   for (StandardDiameterSelector* selector : {&m_steelSelector, &m_polyethyleneSelector, &m_steelCatalogueSelector,
                                               &m_polyethyleneCatalogueSelector}) {
@@ -73,31 +69,18 @@ HydraulicPage::HydraulicPage(SharedValues& globals, const PlatformServices& serv
         series += toCp1251(", труба ") + row.pipe;
         hint = toCp1251("Труба ") + row.pipe + toCp1251(": внутренний диаметр ") + row.diameter + toCp1251(" мм");
       }
-      m_flowContext.selection(series, m_designDiameter.readResult(), standard);
+      m_context.selection(series, m_designDiameter.readResult(), standard);
       m_resultGroup.setStandardDiameter(standard, hint);
     };
   }
 }
 
-void HydraulicPage::input(int index, const Value& value) {
-  switch (static_cast<HydraulicInput>(index)) {
-    case HydraulicInput::BringToFront:
-      if (onBringToFront) onBringToFront();
-      break;
-    case HydraulicInput::CalculateForReport:
-    case HydraulicInput::Calculate:
-      calculate();
-      break;
-    case HydraulicInput::SetFlow:
-      m_inputGroup.setFlow(value);
-      break;
-    default:
-      break;
-  }
+void HydraulicPage::bringToFront() {
+  if (onBringToFront) onBringToFront();
 }
 
 void HydraulicPage::calculate() {
-  const FlowContext::Calculation calculation = m_flowContext.calculation();
+  const CalculationContext::Calculation calculation = m_context.calculation();
   m_resultGroup.beginRun();
   if (inputsArePossible()) {
     m_inputGroup.refreshCoefficients();
@@ -110,7 +93,7 @@ void HydraulicPage::calculate() {
   }
   m_resultGroup.endRun();
   m_resultGroup.startBlink();
-  emitOutput(HydraulicOutput::CalculationEnded, Value());
+  if (onCalculationEnded) onCalculationEnded();
 }
 
 bool HydraulicPage::inputsArePossible() {
@@ -125,7 +108,7 @@ bool HydraulicPage::inputsArePossible() {
 }
 
 void HydraulicPage::selectStandardDiameter() {
-  const bool catalogue = m_flowContext.catalogueSizes();
+  const bool catalogue = m_context.catalogueSizes();
   switch (m_inputGroup.materialList().index()) {
     case Steel:
       (catalogue ? m_steelCatalogueSelector : m_steelSelector).select();
@@ -139,13 +122,12 @@ void HydraulicPage::selectStandardDiameter() {
 }
 
 void HydraulicPage::pressureModeChosen(PressureMode mode) {
-  m_flowContext.setMode(mode);
+  m_context.setMode(mode);
   // The specific loss is in the unit of the category's diameter formula: Pa/m
   // at low pressure, MPa/m at medium and high pressure.
   m_specificLoss.setFormula(Value::text(Text(formulasOf(mode).specificLoss)));
-  m_resultGroup.applyVelocityMode(mode);
-  emitOutput(mode == PressureMode::Low ? HydraulicOutput::LowPressureChosen : HydraulicOutput::MediumHighChosen, Value());
-  m_resultGroup.applyLossesMode(mode);
+  m_resultGroup.applyMode(mode);
+  if (onPressureModeChosen) onPressureModeChosen(mode);
 }
 
 }  // namespace gaspipe

@@ -3,15 +3,14 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/SharedValues.h"
+#include "pipeflow/SectionState.h"
 #include "engine/Formula.h"
-#include "pipeflow/FlowContext.h"
-#include "pipeflow/FlowSettings.h"
+#include "pipeflow/CalculationContext.h"
+#include "pipeflow/CalculationSettings.h"
 #include "hydraulic/HydraulicResultGroup.h"
 #include "hydraulic/HydraulicInputGroup.h"
 #include "hydraulic/StandardDiameterSelector.h"
 #include "hydraulic/HydraulicPorts.h"
-#include "ui/Page.h"
 #include "ui/PlatformServices.h"
 
 namespace gaspipe {
@@ -19,22 +18,24 @@ namespace gaspipe {
 // The hydraulic page: from category, material and the input fields it
 // computes the specific loss and the design diameter, brings the diameter to
 // the standard series of the material and checks the standard diameter.
-// Its ports are HydraulicInput and HydraulicOutput.
-class HydraulicPage : public Page {
+class HydraulicPage : public HydraulicPorts {
 public:
-
-  // flow: the friction method and trail the program's settings decide; without
+  // settings: the friction method and trail the program's settings decide; without
   // it the program method, and nothing recorded.
-  HydraulicPage(SharedValues& globals, const PlatformServices& services, const FlowSettings* flow = nullptr);
+  HydraulicPage(SectionState& state, const PlatformServices& services, const CalculationSettings* settings = nullptr);
   HydraulicPage(const HydraulicPage&) = delete;
   HydraulicPage& operator=(const HydraulicPage&) = delete;
 
-  using Page::input;
-  void input(int index, const Value& value) override;
+  void bringToFront() override;
   // The calculation cycle; every step runs whether or not an earlier one failed.
-  void calculate();
+  void calculate() override;
+  void setFlow(const Value& flow) override { m_inputGroup.setFlow(flow); }
 
+  // The view raises the page.
   std::function<void()> onBringToFront;
+  // A coefficient refresh has ended; a calculation cycle has ended.
+  std::function<void()> onCoefficientsRefreshed;
+  std::function<void()> onCalculationEnded;
 
   HydraulicInputGroup& inputGroup() { return m_inputGroup; }
   HydraulicResultGroup& resultGroup() { return m_resultGroup; }
@@ -59,10 +60,10 @@ public:
   Label& pressureDropCaption() { return m_resultGroup.pressureDropCaption(); }
   TickTimer& blinkTimer() { return m_resultGroup.blink().timer(); }
 
-  const Text& velocityLimit() const { return m_resultGroup.velocityLimit(); }
-  std::string_view velocityFormula() const { return m_resultGroup.velocityFormula(); }
-  std::string_view frictionFormula() { return m_resultGroup.reynoldsUnit().frictionFormula(); }
-  std::string_view pressureDropFormula() const { return m_resultGroup.pressureDropFormula(); }
+  const Text& velocityLimit() const { return m_resultGroup.chain().velocityLimit(); }
+  std::string_view velocityFormula() const { return m_resultGroup.chain().velocityFormula(); }
+  std::string_view frictionFormula() const { return m_resultGroup.chain().frictionFormula(); }
+  std::string_view pressureDropFormula() const { return m_resultGroup.chain().pressureDropFormula(); }
   const Value& standardDiameterStore() const { return m_resultGroup.standardDiameterStore(); }
   // The unrounded results of the two first steps (the error value after a failure).
   Value specificLossResult() const { return m_specificLoss.readResult(); }
@@ -78,7 +79,7 @@ private:
   void selectStandardDiameter();
   void pressureModeChosen(PressureMode mode);
 
-  FlowContext m_flowContext;
+  CalculationContext m_context;
   MessageService* m_messages;
   HydraulicInputGroup m_inputGroup;
   HydraulicResultGroup m_resultGroup;

@@ -1,26 +1,27 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/Value.h"
+#include "pipeflow/PressureMode.h"
+
 namespace gaspipe {
 
-// The operations the main window runs on the hydraulic page.
-enum class HydraulicInput {
-  BringToFront = 0,
-  CalculateForReport = 1,  // the velocity page asked for a report
-  SetFlow = 2,             // the velocity page's flow field changed
-  Calculate = 3,           // "Рассчитать" on the first tab
-};
+// What the main window runs on the hydraulic page, and what the page tells it.
+class HydraulicPorts {
+public:
+  virtual ~HydraulicPorts() = default;
 
-// The notifications the hydraulic page raises for the main window to route.
-enum class HydraulicOutput {
-  ReynoldsNumber = 1,
-  LowPressureChosen = 2,
-  MediumHighChosen = 3,
-  AveragePressure = 4,
-  Reserved = 5,  // never raised; routed all the same
-  PressureDropFormula = 6,
-  CoefficientsRefreshed = 7,
-  CalculationEnded = 8,
-  PressureDropCaption = 9,
+  virtual void bringToFront() = 0;
+  // "Рассчитать" on the first tab, and the recalculation before a report.
+  virtual void calculate() = 0;
+  // The velocity page's flow field changed.
+  virtual void setFlow(const Value& flow) = 0;
+
+  // A category was chosen: the velocity page follows its pressure mode.
+  std::function<void(PressureMode mode)> onPressureModeChosen;
+  // The average-pressure field changed to a number.
+  std::function<void(const Value& pressure)> onAveragePressure;
 };
 
 }  // namespace gaspipe

@@ -3,11 +3,8 @@
 #include <utility>
 
 #include "engine/Cp1251.h"
-#include "engine/NumberText.h"
-#include "pipeflow/DataErrorBox.h"
 #include "pipeflow/FlowFormulas.h"
-#include "pipeflow/FlowSteps.h"
-#include "pipeflow/PressureDropBudget.h"
+#include "ui/Colours.h"
 
 namespace gaspipe {
 
@@ -16,100 +13,59 @@ namespace {
 // The velocity formula before the first category is chosen.
 constexpr const char* kInitialVelocityFormula = "%1/3600/pi/%2 / %2*4000000";
 
-struct LossesCaptions {
-  std::string_view specificLoss;
-  std::string_view pressureDrop;
-};
-
-LossesCaptions lossesCaptions(PressureMode mode) {
-  return {formulasOf(mode).specificLossCaption, mode == PressureMode::Low
-                                                    ? "Падение давления на расч. длине газ-да (Па)"
-                                                    : "Падение давления на расч. длине газ-да (МПа2)"};
-}
-
 }  // namespace
 
-HydraulicResultGroup::HydraulicResultGroup(SharedValues& globals, MessageService* messages, Source flow,
-                                           Source pressure, Source loss, FlowContext& context)
-    : m_messages(messages),
+HydraulicResultGroup::HydraulicResultGroup(SectionState& state, Source flow, Source pressure, Source loss,
+                                           CalculationContext& context)
+    : m_state(state),
       m_context(context),
-      m_pressure(std::move(pressure)),
-      m_loss(std::move(loss)),
       m_designDiameterLabel(toCp1251("Расчетный диаметр (мм)")),
       m_standardDiameterLabel(toCp1251("Стандарт. диаметр (мм)"), true),
-      m_specificLossCaption(toCp1251(lossesCaptions(PressureMode::Low).specificLoss)),
+      m_specificLossCaption(toCp1251(formulasOf(PressureMode::Low).specificLossCaption)),
       m_velocityLabel(toCp1251("Скорость газа (м/сек)"), true),
       m_reynoldsLabel(toCp1251("Число Рейнольдса"), true),
-      m_pressureDropCaption(toCp1251(lossesCaptions(PressureMode::Low).pressureDrop)),
-      m_designDiameterVar(globals, toCp1251("расчетный диаметр"), Value::text("0")),
-      m_standardDiameterVar(globals, toCp1251("стандартный диаметр 1")),
-      m_specificLossVar(globals, toCp1251("Удельные потери")),
-      m_densityVar(globals, toCp1251("Плотность газа"), Value::text("0.72")),
-      m_lengthVar(globals, toCp1251("Длина газопровода")),
-      m_materialVar(globals, toCp1251("Материал газопровода")),
-      m_velocity(3, kInitialVelocityFormula),
-      m_pressureDrop(6, flow::kLowPressureDrop),
-      m_reynoldsUnit(flow, [this] { return m_standardDiameterStore; }, messages, &context,
-                     [this] { return m_materialVar.read(); }),
+      m_pressureDropCaption(toCp1251(formulasOf(PressureMode::Low).pressureDropCaption)),
+      m_chain(context,
+              {std::move(flow), [this] { return m_standardDiameterStore; }, std::move(pressure),
+               [this] { return m_state.density; }, [this] { return m_state.length; }, std::move(loss),
+               [this] { return m_state.material; }},
+              ReynoldsForFriction::Rounded, ErrorCaption::CheckStep, kInitialVelocityFormula),
       m_blink(m_standardDiameterField) {
   m_designDiameterField.setReadOnly(true);
   m_standardDiameterField.setReadOnly(true);
   m_specificLossField.setReadOnly(true);
 
-  m_designDiameterField.onChange = [this](double diameter) { m_designDiameterVar.write(Value::real(diameter)); };
-  m_standardDiameterField.onChange = [this](const Text&) { velocityStep(); };
-  m_specificLossCaption.onClick = [this] { m_specificLossVar.write(Value()); };
+  m_designDiameterField.onChange = [this](double diameter) { m_state.designDiameter = Value::real(diameter); };
+  m_standardDiameterField.onChange = [this](const Text&) {
+    m_chain.runVelocity();
+    m_state.standardDiameter = Value::text(m_standardDiameterField.text());
+  };
+  // A click on the caption forgets the pressure drop the report prints, until
+  // the velocity page calculates again.
+  m_specificLossCaption.onClick = [this] { m_state.pressureDrop = Value(); };
 
-  m_velocity.setSource(1, flow);
-  m_velocity.setSource(2, [this] { return m_standardDiameterStore; });
-  m_velocity.setSource(3, m_pressure);
-  m_velocity.onResult = [this](const Value& velocity) {
-    const Value rounded = roundToStep(velocity, 0.01);
-    m_context.rounded(0.01, rounded);
-    m_velocityField.highlightedDisplay(rounded, m_limit.colourFor(rounded));
+  m_chain.onVelocity = [this](const Value& velocity, bool overLimit) {
+    m_velocityField.highlightedDisplay(velocity, alarmColour(overLimit));
     m_setInRun.set(Velocity);
   };
-  m_velocity.onError = [this](int) { showDataError(m_messages, ErrorCaption::CheckStep); };
-  m_context.watch(m_velocity, flow::kVelocityStep);
-
-  // %1, the friction factor, is the value that triggers the step.
-  m_pressureDrop.setSource(2, std::move(flow));
-  m_pressureDrop.setSource(3, [this] { return m_densityVar.read(); });
-  m_pressureDrop.setSource(4, [this] { return m_lengthVar.read(); });
-  m_pressureDrop.setSource(5, [this] { return Value::text(m_standardDiameterField.text()); });
-  m_pressureDrop.setSource(6, [] { return Value::text(Text(flow::kAtmosphericPressure)); });
-  m_pressureDrop.onResult = [this](const Value& drop) {
-    const Value rounded = roundToStep(drop, 0.000001);
-    m_context.rounded(0.000001, rounded);
-    const PressureMode mode = m_context.mode();
-    const PressureDropBudget budget(mode, m_loss(), mode == PressureMode::Low ? Value() : m_pressure());
-    pushPressureDrop(m_pressureDropField, rounded, budget, m_context.method());
-    m_setInRun.set(PressureDrop);
-  };
-  m_pressureDrop.onError = [this](int) { showDataError(m_messages, ErrorCaption::CheckStep); };
-  m_context.watch(m_pressureDrop, flow::kPressureDropStep);
-
-  m_reynoldsUnit.onReynoldsNumber = [this](const Value& reynolds) {
-    if (onReynoldsNumber) onReynoldsNumber(reynolds);
-  };
-  m_reynoldsUnit.onShow = [this](const Value& reynolds, ColourValue colour) {
-    m_reynoldsField.highlightedDisplay(reynolds, colour);
+  m_chain.onReynolds = [this](const Value& reynolds, const FrictionChoice& choice) {
+    m_reynoldsField.highlightedDisplay(reynolds, alarmColour(choice.turbulent));
     m_setInRun.set(Reynolds);
   };
-  m_reynoldsUnit.onFriction = [this](const Value& friction) { m_pressureDrop.calculate(friction); };
+  m_chain.onPressureDrop = [this](const Value& drop, const PressureDropBudget& budget) {
+    m_pressureDropField.setHint(budget.hint(drop, m_context.method()));
+    m_pressureDropField.pushValue(drop, alarmColour(budget.exceeds(drop)));
+    m_setInRun.set(PressureDrop);
+  };
 }
 
 void HydraulicResultGroup::showDesignDiameter(const Value& diameter) {
-  const Value rounded = roundToStep(diameter, 0.01);
-  m_context.rounded(0.01, rounded);
-  m_designDiameterField.setText(rounded.toText());
+  m_designDiameterField.setText(m_context.round(diameter, flow::kDiameterRounding).toText());
   m_setInRun.set(DesignDiameter);
 }
 
 void HydraulicResultGroup::showSpecificLoss(const Value& specificLoss) {
-  const Value rounded = roundToStep(specificLoss, 0.000001);
-  m_context.rounded(0.000001, rounded);
-  m_specificLossField.setText(rounded.toText());
+  m_specificLossField.setText(m_context.round(specificLoss, flow::kLossRounding).toText());
   m_setInRun.set(SpecificLoss);
 }
 
@@ -130,8 +86,8 @@ void HydraulicResultGroup::endRun() {
   if (!m_setInRun[DesignDiameter]) m_designDiameterField.setText(Text());
   if (!m_setInRun[StandardDiameter]) {
     m_standardDiameterField.clear();
-    // The velocity page then imports no diameter either.
-    m_standardDiameterVar.write(Value());
+    // The velocity page then takes no diameter over either.
+    m_state.standardDiameter = Value();
   }
   if (!m_setInRun[SpecificLoss]) m_specificLossField.clear();
   if (!m_setInRun[Velocity]) m_velocityField.clear();
@@ -139,28 +95,11 @@ void HydraulicResultGroup::endRun() {
   if (!m_setInRun[PressureDrop]) m_pressureDropField.clear();
 }
 
-void HydraulicResultGroup::applyVelocityMode(PressureMode mode) {
+void HydraulicResultGroup::applyMode(PressureMode mode) {
+  m_chain.setMode(mode);
   const PressureModeFormulas formulas = formulasOf(mode);
-  m_velocity.setFormula(Value::text(Text(formulas.velocity)));
-  m_limit.setLimit(Text(formulas.velocityLimit));
-}
-
-void HydraulicResultGroup::applyLossesMode(PressureMode mode) {
-  const LossesCaptions captions = lossesCaptions(mode);
-  m_specificLossCaption.setCaption(toCp1251(captions.specificLoss));
-  const Text formula(formulasOf(mode).pressureDrop);
-  m_pressureDrop.setFormula(Value::text(formula));
-  if (onPressureDropFormula) onPressureDropFormula(formula);
-  const Text caption = toCp1251(captions.pressureDrop);
-  if (onPressureDropCaption) onPressureDropCaption(caption);
-  m_pressureDropCaption.setCaption(caption);
-}
-
-void HydraulicResultGroup::calculateReynolds() { m_reynoldsUnit.calculate(); }
-
-void HydraulicResultGroup::velocityStep() {
-  m_velocity.calculate();
-  m_standardDiameterVar.write(Value::text(m_standardDiameterField.text()));
+  m_specificLossCaption.setCaption(toCp1251(formulas.specificLossCaption));
+  m_pressureDropCaption.setCaption(toCp1251(formulas.pressureDropCaption));
 }
 
 }  // namespace gaspipe

@@ -1,17 +1,14 @@
 #pragma once
 
 #include <bitset>
-#include <functional>
 #include <string_view>
 
 #include "engine/MessageService.h"
-#include "engine/SharedValues.h"
-#include "engine/Formula.h"
-#include "pipeflow/FlowContext.h"
+#include "pipeflow/CalculationContext.h"
+#include "pipeflow/FlowChain.h"
 #include "pipeflow/PressureMode.h"
-#include "pipeflow/VelocityLimitCheck.h"
+#include "pipeflow/SectionState.h"
 #include "hydraulic/StandardDiameterBlink.h"
-#include "hydraulic/ReynoldsUnit.h"
 #include "ui/ColouredTextField.h"
 #include "ui/Label.h"
 #include "ui/NumberField.h"
@@ -21,15 +18,15 @@ namespace gaspipe {
 
 // The result group "Результат расчета": shows the results of a calculation,
 // checks the chosen standard diameter (velocity, Reynolds number, friction,
-// pressure drop) and publishes the design and standard diameters.
+// pressure drop) and writes the design and standard diameters into the
+// section state.
 class HydraulicResultGroup {
 public:
-  using Source = std::function<Value()>;
+  using Source = Formula::Source;
 
   // flow, pressure and loss: the input group's flow, average-pressure and
   // permissible-loss fields; context: the page's friction method and trail.
-  HydraulicResultGroup(SharedValues& globals, MessageService* messages, Source flow, Source pressure, Source loss,
-                       FlowContext& context);
+  HydraulicResultGroup(SectionState& state, Source flow, Source pressure, Source loss, CalculationContext& context);
   HydraulicResultGroup(const HydraulicResultGroup&) = delete;
   HydraulicResultGroup& operator=(const HydraulicResultGroup&) = delete;
 
@@ -39,10 +36,10 @@ public:
   // step (every setting of the field counts as a change). hint names the
   // pipe where it comes from the catalogue.
   void setStandardDiameter(const Value& standardDiameter, const Text& hint = Text());
-  void applyVelocityMode(PressureMode mode);
-  void applyLossesMode(PressureMode mode);
+  // The formulas, limit and captions of the category's pressure mode.
+  void applyMode(PressureMode mode);
   // Reynolds number, friction factor and pressure drop on the stored diameter.
-  void calculateReynolds();
+  void calculateReynolds() { m_chain.runReynolds(); }
   void startBlink() { m_blink.startBlink(); }
   // A calculation run: it starts without a standard diameter, and at its end
   // every field it did not set is emptied, so that all the group shows comes
@@ -65,25 +62,14 @@ public:
   ColouredTextField& pressureDropField() { return m_pressureDropField; }
 
   const Value& standardDiameterStore() const { return m_standardDiameterStore; }
-  std::string_view velocityFormula() const { return m_velocity.formula(); }
-  std::string_view pressureDropFormula() const { return m_pressureDrop.formula(); }
-  const Text& velocityLimit() const { return m_limit.limit(); }
-  ReynoldsUnit& reynoldsUnit() { return m_reynoldsUnit; }
+  const FlowChain& chain() const { return m_chain; }
   StandardDiameterBlink& blink() { return m_blink; }
-
-  std::function<void(const Value& reynolds)> onReynoldsNumber;
-  std::function<void(const Text& formula)> onPressureDropFormula;
-  std::function<void(const Text& caption)> onPressureDropCaption;
 
 private:
   enum Result { DesignDiameter, StandardDiameter, SpecificLoss, Velocity, Reynolds, PressureDrop, kResultCount };
 
-  void velocityStep();
-
-  MessageService* m_messages;
-  FlowContext& m_context;
-  Source m_pressure;
-  Source m_loss;
+  SectionState& m_state;
+  CalculationContext& m_context;
   std::bitset<kResultCount> m_setInRun;
 
   Label m_designDiameterLabel;
@@ -93,25 +79,15 @@ private:
   Label m_reynoldsLabel;
   Label m_pressureDropCaption;
 
-  NumberField m_designDiameterField{"0"};
-  TextField m_standardDiameterField{"0"};
+  NumberField m_designDiameterField{section::kDiameter};
+  TextField m_standardDiameterField{section::kDiameter};
   TextField m_specificLossField{"0"};
   ColouredTextField m_velocityField;
   ColouredTextField m_reynoldsField;
   ColouredTextField m_pressureDropField;
 
-  SharedValue m_designDiameterVar;
-  SharedValue m_standardDiameterVar;
-  SharedValue m_specificLossVar;
-  SharedValue m_densityVar;
-  SharedValue m_lengthVar;
-  SharedValue m_materialVar;
-
   Value m_standardDiameterStore;
-  Formula m_velocity;
-  Formula m_pressureDrop;
-  VelocityLimitCheck m_limit;
-  ReynoldsUnit m_reynoldsUnit;
+  FlowChain m_chain;
   StandardDiameterBlink m_blink;
 };
 

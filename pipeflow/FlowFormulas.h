@@ -53,6 +53,12 @@ inline constexpr std::string_view kAtmosphericPressure = "0.101325";
 inline constexpr std::string_view kLowPressureSpecificLoss = "%1 *10 / (1.1 * %2)";
 inline constexpr std::string_view kMediumHighSpecificLoss = "%1 / (1.1 * %2)";
 
+// The steps the results are rounded to before their fields show them.
+inline constexpr double kDiameterRounding = 0.01;  // design diameter, mm
+inline constexpr double kVelocityRounding = 0.01;  // m/s
+inline constexpr double kReynoldsRounding = 0.01;
+inline constexpr double kLossRounding = 0.000001;  // specific loss and pressure drop
+
 // The permissible gas velocity (m/s) of the low- and medium/high-pressure networks.
 inline constexpr std::string_view kLowPressureVelocityLimit = "7";
 inline constexpr std::string_view kMediumHighVelocityLimit = "15";

@@ -7,8 +7,7 @@ namespace gaspipe {
 FlowRegime regimeOf(const Value& roundedReynolds) {
   const bool turbulent =
       compareData(roundedReynolds, Value::text(Text(flow::kRegimeThreshold)), Relation::Greater);
-  if (turbulent) return {true, flow::kTurbulentFriction, kRed};
-  return {false, flow::kBlasiusFriction, kBlack};
+  return {turbulent, turbulent ? flow::kTurbulentFriction : flow::kBlasiusFriction};
 }
 
 }  // namespace gaspipe

@@ -3,17 +3,14 @@
 #include <string_view>
 
 #include "engine/Value.h"
-#include "ui/Colours.h"
 
 namespace gaspipe {
 
 // The flow regime read off a rounded Reynolds number: above the threshold the
-// turbulent friction formula and a red Reynolds field, otherwise the Blasius
-// formula and black.
+// turbulent friction formula, otherwise the Blasius formula.
 struct FlowRegime {
   bool turbulent;
   std::string_view frictionFormula;
-  ColourValue colour;
 };
 
 FlowRegime regimeOf(const Value& roundedReynolds);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pipeflow/FlowContext.h"
+#include "pipeflow/CalculationContext.h"
 
 namespace gaspipe::flow {
 

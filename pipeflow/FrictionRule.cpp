@@ -20,7 +20,7 @@ bool above(double value, std::string_view limit) {
 FrictionChoice chooseFriction(FrictionMethod method, const Value& reynolds, const Value& rounded,
                               const Value& roughness, const Value& diameter) {
   const FlowRegime shown = regimeOf(rounded);
-  if (method == FrictionMethod::Program) return {method, shown.frictionFormula, shown.colour, rounded, std::nullopt};
+  if (method == FrictionMethod::Program) return {method, shown.frictionFormula, shown.turbulent, rounded, std::nullopt};
 
   const double re = reynolds.toReal();
   CodeRegime code{FrictionRegime::Smooth, roughness.toReal(), diameter.toReal(), 0.0};
@@ -38,7 +38,7 @@ FrictionChoice chooseFriction(FrictionMethod method, const Value& reynolds, cons
     code.regime = FrictionRegime::Rough;
     formula = flow::kRoughFriction;
   }
-  return {method, formula, shown.colour, reynolds, code};
+  return {method, formula, shown.turbulent, reynolds, code};
 }
 
 Text frictionMethodName(FrictionMethod method) {

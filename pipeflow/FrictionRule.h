@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "engine/Value.h"
-#include "ui/Colours.h"
 
 namespace gaspipe {
 
@@ -27,8 +26,9 @@ struct CodeRegime {
 struct FrictionChoice {
   FrictionMethod method;
   std::string_view formula;
-  // The Reynolds field's colour: red above 100000 under either method.
-  ColourValue colour;
+  // Above the regime threshold, read off the rounded number under either
+  // method: the Reynolds field is shown as a warning.
+  bool turbulent;
   // The Reynolds number the formula was chosen by and is evaluated on.
   Value reynolds;
   std::optional<CodeRegime> code;  // under the code method

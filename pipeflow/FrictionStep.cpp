@@ -7,7 +7,7 @@
 
 namespace gaspipe {
 
-FrictionStep::FrictionStep(FlowContext& context, Source material, Source diameter)
+FrictionStep::FrictionStep(CalculationContext& context, Source material, Source diameter)
     : m_context(context),
       m_material(std::move(material)),
       m_diameter(std::move(diameter)),

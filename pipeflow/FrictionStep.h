@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/Formula.h"
-#include "pipeflow/FlowContext.h"
+#include "pipeflow/CalculationContext.h"
 #include "pipeflow/FrictionRule.h"
 
 namespace gaspipe {
@@ -19,7 +19,7 @@ public:
 
   // material: the value naming the pipe material; diameter: the inner
   // diameter the Reynolds number was computed for.
-  FrictionStep(FlowContext& context, Source material, Source diameter);
+  FrictionStep(CalculationContext& context, Source material, Source diameter);
   FrictionStep(const FrictionStep&) = delete;
   FrictionStep& operator=(const FrictionStep&) = delete;
 
@@ -28,10 +28,11 @@ public:
   FrictionChoice choose(const Value& reynolds, const Value& rounded);
 
   Formula& element() { return m_element; }
+  const Formula& element() const { return m_element; }
   std::string_view formula() const { return m_element.formula(); }
 
 private:
-  FlowContext& m_context;
+  CalculationContext& m_context;
   Source m_material;
   Source m_diameter;
   Formula m_element;

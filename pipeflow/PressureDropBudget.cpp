@@ -2,6 +2,7 @@
 
 #include "engine/Cp1251.h"
 #include "engine/NumberText.h"
+#include "pipeflow/FlowFormulas.h"
 
 namespace gaspipe {
 
@@ -10,27 +11,23 @@ PressureDropBudget::PressureDropBudget(PressureMode mode, const Value& permissib
       m_allowed(mode == PressureMode::Low ? permissibleLoss.toReal() * 10
                                           : 2 * pressure.toReal() * permissibleLoss.toReal()) {}
 
-ColourValue PressureDropBudget::colourFor(const Value& drop) const {
-  return drop.toReal() > m_allowed ? kRed : kBlack;
-}
+bool PressureDropBudget::exceeds(const Value& drop) const { return drop.toReal() > m_allowed; }
 
 Text PressureDropBudget::excessHint(const Value& drop) const {
   const double value = drop.toReal();
   if (!(value > m_allowed)) return Text();
   const Text unit = toCp1251(m_mode == PressureMode::Low ? " Па" : " МПа2");
   // Shown to the precision of the field.
-  const Text excess = roundToStep(Value::real(value - m_allowed), 0.000001).toText();
+  const Text excess = roundToStep(Value::real(value - m_allowed), flow::kLossRounding).toText();
   return toCp1251("Падение давления больше допустимого (") + formatReal(m_allowed) + unit + toCp1251(") на ") +
          excess + unit;
 }
 
-void pushPressureDrop(ColouredTextField& field, const Value& drop, const PressureDropBudget& budget,
-                      FrictionMethod method) {
+Text PressureDropBudget::hint(const Value& drop, FrictionMethod method) const {
   Text hint = frictionMethodHint(method);
-  const Text excess = budget.excessHint(drop);
+  const Text excess = excessHint(drop);
   if (!hint.empty() && !excess.empty()) hint += "\n";
-  field.setHint(hint + excess);
-  field.pushValue(drop, budget.colourFor(drop));
+  return hint + excess;
 }
 
 }  // namespace gaspipe

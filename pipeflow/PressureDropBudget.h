@@ -3,8 +3,6 @@
 #include "engine/Value.h"
 #include "pipeflow/FrictionRule.h"
 #include "pipeflow/PressureMode.h"
-#include "ui/ColouredTextField.h"
-#include "ui/Colours.h"
 
 namespace gaspipe {
 
@@ -19,21 +17,18 @@ public:
   PressureDropBudget(PressureMode mode, const Value& permissibleLoss, const Value& pressure);
 
   double allowed() const { return m_allowed; }
-  // The drop as shown: red above what is allowed, black up to it.
-  ColourValue colourFor(const Value& drop) const;
+  // Whether the drop as shown is above what is allowed.
+  bool exceeds(const Value& drop) const;
   // For the field's tooltip: by how much the drop exceeds what is allowed;
   // empty when it does not (Windows-1251).
   Text excessHint(const Value& drop) const;
+  // The whole tooltip of a pressure-drop field: the friction method that gave
+  // the drop, then the excess over the budget.
+  Text hint(const Value& drop, FrictionMethod method) const;
 
 private:
   PressureMode m_mode;
   double m_allowed;
 };
-
-// Pushes the rounded drop into a pressure-drop field of either page, in the
-// colour of its budget, with a tooltip naming the friction method that gave
-// it and the excess over the budget.
-void pushPressureDrop(ColouredTextField& field, const Value& drop, const PressureDropBudget& budget,
-                      FrictionMethod method);
 
 }  // namespace gaspipe

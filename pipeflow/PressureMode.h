@@ -14,8 +14,9 @@ struct PressureModeFormulas {
   std::string_view velocityLimit;
   std::string_view pressureDrop;
   std::string_view specificLoss;
-  // The caption of the specific-loss field, UTF-8.
+  // The captions of the specific-loss and pressure-drop fields, UTF-8.
   std::string_view specificLossCaption;
+  std::string_view pressureDropCaption;
 };
 
 PressureModeFormulas formulasOf(PressureMode mode);

@@ -71,7 +71,7 @@ SectionFlowResult SectionFlow::run(const SectionFlowInput& input) {
   if (m_reynolds.errorKind() != Formula::NoError) return failed;
   const Value reynolds = Value::real(m_reynolds.result());
   // The network reads the friction rule off the unrounded number under either method.
-  FrictionChoice choice{method(), input.heldFriction, kBlack, reynolds, std::nullopt};
+  FrictionChoice choice{method(), input.heldFriction, false, reynolds, std::nullopt};
   if (input.heldFriction.empty()) {
     choice = m_friction.choose(reynolds, reynolds);
   } else {

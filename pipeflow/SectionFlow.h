@@ -5,7 +5,7 @@
 
 #include "engine/Formula.h"
 #include "pipeflow/CalculationTrail.h"
-#include "pipeflow/FlowContext.h"
+#include "pipeflow/CalculationContext.h"
 #include "pipeflow/FrictionStep.h"
 #include "pipeflow/PipeCatalogue.h"
 #include "pipeflow/PressureMode.h"
@@ -68,8 +68,8 @@ private:
 
   PressureMode m_mode;
   CalculationTrail m_trail;
-  FlowSettings m_settings;
-  FlowContext m_context;
+  CalculationSettings m_settings;
+  CalculationContext m_context;
   double m_viscosity;
   double m_atmospheric;
   SectionFlowInput m_input;

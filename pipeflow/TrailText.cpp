@@ -6,6 +6,7 @@
 
 #include "engine/Cp1251.h"
 #include "engine/NumberText.h"
+#include "pipeflow/FlowFormulas.h"
 
 namespace gaspipe {
 namespace {
@@ -24,11 +25,16 @@ Text number(double value, TrailDigits digits = TrailDigits::All) {
 Text withUnit(const Text& number, const Text& unit) { return unit.empty() ? number : number + " " + unit; }
 
 Text regimeText(FrictionRegime regime) {
+  const Text laminarUpTo(flow::kLaminarUpTo);
+  const Text criticalUpTo(flow::kCriticalUpTo);
+  const Text roughFrom(flow::kRoughFrom);
   switch (regime) {
-    case FrictionRegime::Laminar: return cp("Re < 2000 – ламинарный режим");
-    case FrictionRegime::Critical: return cp("2000 <= Re <= 4000 – критический режим");
-    case FrictionRegime::Smooth: return cp("Re > 4000, n·Re/d < 23 – гидравлически гладкие трубы");
-    case FrictionRegime::Rough: return cp("Re > 4000, n·Re/d >= 23 – шероховатые трубы");
+    case FrictionRegime::Laminar: return "Re < " + laminarUpTo + cp(" – ламинарный режим");
+    case FrictionRegime::Critical: return laminarUpTo + " <= Re <= " + criticalUpTo + cp(" – критический режим");
+    case FrictionRegime::Smooth:
+      return "Re > " + criticalUpTo + cp(", n·Re/d < ") + roughFrom + cp(" – гидравлически гладкие трубы");
+    case FrictionRegime::Rough:
+      return "Re > " + criticalUpTo + cp(", n·Re/d >= ") + roughFrom + cp(" – шероховатые трубы");
   }
   return Text();
 }
@@ -62,9 +68,11 @@ void addFormula(std::vector<TrailLine>& lines, const FormulaStep& step, TrailDig
 void addRegime(std::vector<TrailLine>& lines, const FrictionChoice& choice, TrailDigits digits) {
   const double re = choice.reynolds.toReal();
   if (!choice.code) {
+    const Text threshold(flow::kRegimeThreshold);
+    const bool above = re > Value::text(threshold).toReal();
     lines.push_back({TrailLine::Kind::Step, cp("Коэффициент трения (как в программе): Re = ") + number(re, digits) +
-                                                (re > 100000 ? " > 100000" : " <= 100000") +
-                                                cp(", формула ") + Text(choice.formula)});
+                                                (above ? " > " : " <= ") + threshold + cp(", формула ") +
+                                                Text(choice.formula)});
     return;
   }
   const CodeRegime& code = *choice.code;
@@ -132,7 +140,7 @@ std::vector<TrailLine> trailLines(const TrailCalculation& calculation, TrailDigi
   return lines;
 }
 
-std::vector<TrailLine> calculationSection(const FlowSettings& settings, TrailDigits digits) {
+std::vector<TrailLine> calculationSection(const CalculationSettings& settings, TrailDigits digits) {
   std::vector<TrailLine> lines;
   if (settings.method == FrictionMethod::Program && !settings.trail) return lines;
   lines.push_back({TrailLine::Kind::Heading, cp("Расчет")});

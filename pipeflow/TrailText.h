@@ -4,7 +4,7 @@
 
 #include "engine/Value.h"
 #include "pipeflow/CalculationTrail.h"
-#include "pipeflow/FlowSettings.h"
+#include "pipeflow/CalculationSettings.h"
 
 namespace gaspipe {
 
@@ -28,7 +28,7 @@ enum class TrailDigits { All, AsShown };
 // The section "Расчет": which friction method the calculations used and,
 // while the trail is on, every step recorded. Nothing at all when the program
 // method ran without a trail, so a report without it stays as it was.
-std::vector<TrailLine> calculationSection(const FlowSettings& settings, TrailDigits digits = TrailDigits::All);
+std::vector<TrailLine> calculationSection(const CalculationSettings& settings, TrailDigits digits = TrailDigits::All);
 
 // "Гидравлический расчет" or "Расчет скорости газа".
 Text trailPageTitle(TrailPage page);

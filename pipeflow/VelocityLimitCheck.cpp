@@ -2,8 +2,8 @@
 
 namespace gaspipe {
 
-ColourValue VelocityLimitCheck::colourFor(const Value& velocity) const {
-  return compareData(velocity, Value::text(m_limit), Relation::Greater) ? kRed : kBlack;
+bool VelocityLimitCheck::exceeds(const Value& velocity) const {
+  return compareData(velocity, Value::text(m_limit), Relation::Greater);
 }
 
 }  // namespace gaspipe

@@ -4,8 +4,7 @@ namespace gaspipe {
 
 namespace {
 
-constexpr Node kPageNodes[] = {Node::Hydraulic, Node::Velocity, Node::Settings,
-                               Node::Splash,    Node::Help,     Node::Licence};
+constexpr Node kPageNodes[] = {Node::Settings, Node::Splash, Node::Help, Node::Licence};
 
 }  // namespace
 
@@ -22,8 +21,6 @@ void MainWindowModel::attach(const Parts& parts) {
 
 Page* MainWindowModel::page(Node node) const {
   switch (node) {
-    case Node::Hydraulic: return m_hydraulic;
-    case Node::Velocity: return m_velocity;
     case Node::Settings: return m_settings;
     case Node::Splash: return m_splash;
     case Node::Help: return m_help;
@@ -41,6 +38,7 @@ void MainWindowModel::start() {
       deliver(node, index, value);
     };
   }
+  connectPages();
   bringButtonsToFront();
   m_settings->input(SettingsInput::ReadSplashSwitch, Value());
 }
@@ -48,6 +46,24 @@ void MainWindowModel::start() {
 void MainWindowModel::close() {
   m_running = false;
   for (Node node : kPageNodes) page(node)->onOutput = nullptr;
+  m_hydraulic->onPressureModeChosen = nullptr;
+  m_hydraulic->onAveragePressure = nullptr;
+  m_velocity->onPrintRequest = nullptr;
+  m_velocity->onFlowChanged = nullptr;
+}
+
+void MainWindowModel::connectPages() {
+  // The hydraulic page's category and pressure are the velocity page's too.
+  m_hydraulic->onPressureModeChosen = [this](PressureMode mode) { m_velocity->applyMode(mode); };
+  // A copy: the source may change its value while the target runs.
+  m_hydraulic->onAveragePressure = [this](Value pressure) { m_velocity->showPressure(pressure); };
+  m_velocity->onFlowChanged = [this](Value flow) { m_hydraulic->setFlow(flow); };
+  // A report prints the hydraulic page recalculated on its current inputs:
+  // that whole calculation ends before the report run starts.
+  m_velocity->onPrintRequest = [this] {
+    m_hydraulic->calculate();
+    m_velocity->startReport();
+  };
 }
 
 void MainWindowModel::deliver(Node from, int output, const Value& value) {
@@ -87,9 +103,9 @@ void MainWindowModel::selectTab(int index) {
   if (index == m_selectedTab) return;
   m_selectedTab = index;
   if (index == 0) {
-    m_hydraulic->input(HydraulicInput::BringToFront, Value());
+    m_hydraulic->bringToFront();
   } else if (index == 1) {
-    m_velocity->input(VelocityInput::BringToFront, Value());
+    m_velocity->bringToFront();
   } else {
     return;
   }
@@ -99,10 +115,10 @@ void MainWindowModel::selectTab(int index) {
 void MainWindowModel::clickCalculate() {
   // The tab is read at the moment of the click.
   if (m_selectedTab == 0) {
-    m_hydraulic->input(HydraulicInput::Calculate, Value());
-    m_velocity->input(VelocityInput::ImportFromHydraulic, Value());
+    m_hydraulic->calculate();
+    m_velocity->importFromHydraulic();
   } else {
-    m_velocity->input(VelocityInput::Calculate, Value());
+    m_velocity->calculate();
   }
 }
 

@@ -3,23 +3,25 @@
 #include <functional>
 
 #include "engine/Value.h"
+#include "hydraulic/HydraulicPorts.h"
 #include "shell/Routing.h"
 #include "ui/Page.h"
 #include "ui/PlatformServices.h"
+#include "velocity/VelocityPorts.h"
 
 namespace gaspipe {
 
 enum class ShellButton { Calculate, Site };
 
 // The main window's behaviour: the selected tab, the two buttons, the menu,
-// the opacity, and the routing of outputs to inputs between the pages and the
-// child windows (kRoutes).
+// the opacity, the connections between the two pages, and the routing of the
+// child windows' outputs to inputs (kRoutes).
 class MainWindowModel {
 public:
   // The windows and pages it routes between.
   struct Parts {
-    Page& hydraulic;
-    Page& velocity;
+    HydraulicPorts& hydraulic;
+    VelocityPorts& velocity;
     Page& settings;
     Page& splash;
     Page& help;
@@ -62,12 +64,13 @@ public:
 
 private:
   Page* page(Node node) const;  // none for the menu and the main window
+  void connectPages();
   void deliver(Node from, int output, const Value& value);
   void runOwn(int operation);
   void bringButtonsToFront();
 
-  Page* m_hydraulic = nullptr;
-  Page* m_velocity = nullptr;
+  HydraulicPorts* m_hydraulic = nullptr;
+  VelocityPorts* m_velocity = nullptr;
   Page* m_settings = nullptr;
   Page* m_splash = nullptr;
   Page* m_help = nullptr;

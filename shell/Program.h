@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/SharedValues.h"
 #include "hydraulic/HydraulicPage.h"
 #include "pipeflow/CalculationTrail.h"
-#include "pipeflow/FlowSettings.h"
+#include "pipeflow/CalculationSettings.h"
+#include "pipeflow/SectionState.h"
 #include "shell/InfoWindowModel.h"
 #include "shell/MainWindowModel.h"
 #include "shell/SettingsModel.h"
@@ -13,7 +13,7 @@
 
 namespace gaspipe {
 
-// One program instance without a screen: the shared-value table, both pages
+// One program instance without a screen: the section state, both pages
 // and the models of every window, built in the program's order. The window
 // binds its widgets to it; the command line and the tests drive it directly,
 // clicking through mainWindow() as a user would.
@@ -31,7 +31,7 @@ public:
   // the teardown is delivered any more.
   void close();
 
-  SharedValues& globals() { return m_globals; }
+  SectionState& section() { return m_section; }
   MainWindowModel& mainWindow() { return m_mainWindow; }
   VelocityPage& velocityPage() { return m_velocityPage; }
   InfoWindowModel& help() { return m_help; }
@@ -42,22 +42,22 @@ public:
 
   // The friction method both pages use from their next calculation on; the
   // settings window's switches set it and the trail at start and on a click.
-  FrictionMethod frictionMethod() const { return m_flow.method; }
-  void setFrictionMethod(FrictionMethod method) { m_flow.method = method; }
+  FrictionMethod frictionMethod() const { return m_calculationSettings.method; }
+  void setFrictionMethod(FrictionMethod method) { m_calculationSettings.method = method; }
   // While on, the pages record the steps of every calculation in trail().
-  bool isTrailOn() const { return m_flow.trail != nullptr; }
+  bool isTrailOn() const { return m_calculationSettings.trail != nullptr; }
   void setTrailOn(bool on);
   const CalculationTrail& trail() const { return m_trail; }
-  const FlowSettings& flowSettings() const { return m_flow; }
+  const CalculationSettings& calculationSettings() const { return m_calculationSettings; }
   const PlatformServices& services() const { return m_services; }
 
 private:
   // Members are built in this order, which is the program's order of building;
   // notifications raised meanwhile find no handler and are dropped.
   PlatformServices m_services;
-  SharedValues m_globals;
+  SectionState m_section;
   CalculationTrail m_trail;
-  FlowSettings m_flow;
+  CalculationSettings m_calculationSettings;
   MainWindowModel m_mainWindow;
   VelocityPage m_velocityPage;
   InfoWindowModel m_help;

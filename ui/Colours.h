@@ -9,4 +9,7 @@ using ColourValue = std::uint32_t;
 inline constexpr ColourValue kRed = 255;
 inline constexpr ColourValue kBlack = 0;
 
+// A result that breaks its limit is shown red, any other black.
+inline constexpr ColourValue alarmColour(bool broken) { return broken ? kRed : kBlack; }
+
 }  // namespace gaspipe

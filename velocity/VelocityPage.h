@@ -3,15 +3,14 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/SharedValues.h"
 #include "report/ReportRun.h"
-#include "pipeflow/FlowContext.h"
-#include "pipeflow/FlowSettings.h"
+#include "pipeflow/CalculationContext.h"
+#include "pipeflow/CalculationSettings.h"
 #include "pipeflow/PressureMode.h"
+#include "pipeflow/SectionState.h"
 #include "ui/ColouredTextField.h"
 #include "ui/Label.h"
 #include "ui/NumberField.h"
-#include "ui/Page.h"
 #include "ui/PlatformServices.h"
 #include "ui/ProgressBar.h"
 #include "velocity/VelocityCalculation.h"
@@ -22,22 +21,28 @@ namespace gaspipe {
 // The page "Расчет скорости газа": checks a pipeline of a given inner
 // diameter against the velocity limit of its network category and writes the
 // calculation report.
-// Its ports are VelocityInput and VelocityOutput.
-class VelocityPage : public Page {
+class VelocityPage : public VelocityPorts {
 public:
   static constexpr int kProgressMaximum = 28;
 
-  // flow: the friction method and trail the program's settings decide; without
+  // settings: the friction method and trail the program's settings decide; without
   // it the program method, and nothing recorded.
-  VelocityPage(SharedValues& globals, const PlatformServices& services, const FlowSettings* flow = nullptr);
+  VelocityPage(SectionState& state, const PlatformServices& services, const CalculationSettings* settings = nullptr);
 
-  using Page::input;
-  void input(int index, const Value& value) override;
+  void bringToFront() override;
+  void importFromHydraulic() override;
+  void startReport() override { m_report.start(); }
+  void applyMode(PressureMode mode) override;
+  void showPressure(const Value& pressure) override { m_pressureField.setText(pressure.toText()); }
+  void calculate() override { m_calculation.calculate(); }
 
+  // The view raises the page.
   std::function<void()> onBringToFront;
 
   // The print button "Вывод на печать" was clicked.
-  void print() { emitOutput(VelocityOutput::PrintRequest, Value()); }
+  void print() {
+    if (onPrintRequest) onPrintRequest();
+  }
 
   NumberField& pressureField() { return m_pressureField; }
   NumberField& diameterField() { return m_diameterField; }
@@ -60,32 +65,24 @@ public:
   // The help box text, Windows-1251 with CR LF line breaks.
   Text helpText() const;
 
-  const Text& velocityLimit() const { return m_calculation.limit().limit(); }
+  const Text& velocityLimit() const { return m_calculation.velocityLimit(); }
   std::string_view velocityFormula() const { return m_calculation.velocityFormula(); }
   std::string_view frictionFormula() const { return m_calculation.frictionFormula(); }
   std::string_view pressureDropFormula() const { return m_calculation.pressureDropFormula(); }
 
 private:
-  void importFromHydraulicPage();
-  void applyMode(PressureMode mode);
   void connectReportSources();
 
   PlatformServices m_services;
-  const FlowSettings* m_flowSettings;
-
-  SharedValue m_flow;
-  SharedValue m_diameter;
-  SharedValue m_pressure;
-  SharedValue m_importedFlow;
-  SharedValue m_importedDiameter;
-  SharedValue m_designDiameter;
+  const CalculationSettings* m_settings;
+  SectionState& m_state;
 
   Label m_pressureLabel;
-  NumberField m_pressureField{"0.325"};
+  NumberField m_pressureField{section::kPressure};
   Label m_diameterLabel;
-  NumberField m_diameterField{"0"};
+  NumberField m_diameterField{section::kDiameter};
   Label m_flowLabel;
-  NumberField m_flowField{"1144"};
+  NumberField m_flowField{section::kFlow};
 
   Label m_velocityLabel;
   ColouredTextField m_velocityField;
@@ -97,16 +94,8 @@ private:
   ColouredTextField m_specificLossField;
   ProgressBar m_progressBar{kProgressMaximum};
 
-  FlowContext m_flowContext;
+  CalculationContext m_context;
   VelocityCalculation m_calculation;
-
-  // Further readers of the shared values, for the report.
-  SharedValue m_category;
-  SharedValue m_material;
-  SharedValue m_permissibleLoss;
-  SharedValue m_pressureDropValue;
-  SharedValue m_length;
-  SharedValue m_shownVelocity;
   report::ReportRun m_report;
 };
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "HydraulicPageHarness.h"
-#include "pipeflow/FlowSettings.h"
+#include "pipeflow/CalculationSettings.h"
 
 namespace gaspipe::test {
 namespace {
@@ -50,7 +50,7 @@ TEST_P(HydraulicResults, oneCalculationShowsEveryResult) {
   type(h.page, row.inputs);
   h.messages.clear();
 
-  h.page.input(HydraulicInput::Calculate, Value());
+  h.page.calculate();
 
   EXPECT_TRUE(h.messages.messages().empty());
   EXPECT_EQ(h.page.specificLossField().text(), row.specificLoss);
@@ -64,10 +64,10 @@ TEST_P(HydraulicResults, oneCalculationShowsEveryResult) {
   EXPECT_EQ(h.page.pressureDropField().firstLineColour(), row.pressureDropColour);
 
   // The shown design diameter, not the unrounded one, is published.
-  const Value design = h.shared("расчетный диаметр");
+  const Value design = h.state.designDiameter;
   ASSERT_TRUE(design.isReal());
   EXPECT_EQ(design.toText(), row.designDiameter);
-  const Value standard = h.shared("стандартный диаметр 1");
+  const Value standard = h.state.standardDiameter;
   ASSERT_TRUE(standard.isText());
   EXPECT_EQ(standard.toText(), row.standardDiameter);
 }
@@ -141,8 +141,8 @@ TEST_P(HydraulicFailures, boxesInOrderAndFieldsKept) {
   EXPECT_EQ(h.page.designDiameterField().text(), row.designDiameter);
   EXPECT_EQ(h.page.standardDiameterField().text(), row.standardDiameter);
   // The cycle runs to its end whatever failed.
-  ASSERT_FALSE(h.outputs.empty());
-  EXPECT_EQ(h.outputs.back().index, portNumber(HydraulicOutput::CalculationEnded));
+  ASSERT_FALSE(h.events.empty());
+  EXPECT_EQ(h.events.back(), "ended");
   EXPECT_TRUE(h.page.blinkTimer().isRunning());
 }
 
@@ -177,11 +177,10 @@ protected:
 };
 
 TEST_F(HydraulicCalculation, outputsOfOneCycle) {
-  h.outputs.clear();
-  h.page.input(HydraulicInput::CalculateForReport, Value());
-  ASSERT_EQ(h.outputIndexes(), (std::vector<int>{7, 1, 8}));
-  EXPECT_TRUE(h.outputs[1].value.isReal());
-  EXPECT_EQ(h.outputs[1].value.toText(), "186195.86");
+  h.events.clear();
+  h.page.calculate();
+  EXPECT_EQ(h.events, (std::vector<std::string>{"coefficients", "ended"}));
+  EXPECT_EQ(h.page.reynoldsField().firstLine(), "186195.86");
 }
 
 TEST_F(HydraulicCalculation, pressureDropsAccumulateNewestOnTop) {
@@ -194,13 +193,13 @@ TEST_F(HydraulicCalculation, pressureDropsAccumulateNewestOnTop) {
 
 TEST_F(HydraulicCalculation, sameStandardDiameterStillRunsTheVelocityStep) {
   h.page.calculate();
-  h.writeShared("стандартный диаметр 1", Value());
+  h.state.standardDiameter = Value();
   h.page.flowField().setText("1160");
   h.page.calculate();
   EXPECT_EQ(h.page.designDiameterField().text(), "127.3");
   EXPECT_EQ(h.page.standardDiameterField().text(), "150");
   EXPECT_EQ(h.page.velocityField().firstLine(), "18.23");
-  EXPECT_EQ(h.shared("стандартный диаметр 1").toText(), "150");
+  EXPECT_EQ(h.state.standardDiameter.toText(), "150");
 }
 
 // Nothing the page shows after a click comes from other inputs: without a
@@ -216,7 +215,7 @@ TEST_F(HydraulicCalculation, aFailedSelectionEmptiesWhatItWouldHaveChecked) {
   EXPECT_EQ(h.page.designDiameterField().text(), "1317.86");
   EXPECT_EQ(h.page.standardDiameterField().text(), "");
   EXPECT_TRUE(h.page.standardDiameterStore().isNull());
-  EXPECT_TRUE(h.shared("стандартный диаметр 1").isNull()) << "the velocity page imports no old diameter";
+  EXPECT_TRUE(h.state.standardDiameter.isNull()) << "the velocity page imports no old diameter";
   for (const ColouredTextField* field : {&h.page.velocityField(), &h.page.reynoldsField(), &h.page.pressureDropField()}) {
     EXPECT_EQ(field->plainText(), "");
     EXPECT_TRUE(field->hint().empty());
@@ -266,7 +265,7 @@ TEST_F(HydraulicCalculation, switchingMaterialSwitchesTheSeriesAtTheNextCalculat
 // The pressure drop reads the density from the shared value, which another
 // page may have written, while the diameter reads the density field.
 TEST_F(HydraulicCalculation, pressureDropTakesDensityFromTheSharedValue) {
-  h.writeShared("Плотность газа", Value::real(1.44));
+  h.state.density = Value::real(1.44);
   h.page.calculate();
   EXPECT_EQ(h.page.designDiameterField().text(), "126.6");
   EXPECT_EQ(h.page.pressureDropField().firstLine(), "1007.638061");
@@ -317,11 +316,11 @@ struct CataloguePage {
     page.categoryList().choose(0);
     page.materialList().choose(material);
   }
-  FlowSettings settings;
-  SharedValues globals;
+  CalculationSettings settings;
+  SectionState state;
   RecordingMessageService messages;
   PlatformServices services{&messages};
-  HydraulicPage page{globals, services, &settings};
+  HydraulicPage page{state, services, &settings};
 };
 
 class CatalogueSizes : public ::testing::TestWithParam<CatalogueRow> {};
@@ -334,8 +333,8 @@ TEST_P(CatalogueSizes, pickTheCataloguePipeByItsInnerDiameter) {
   CataloguePage c(row.material);
   HydraulicPage& page = c.page;
   RecordingMessageService& messages = c.messages;
-  FlowSettings& settings = c.settings;
-  SharedValues& globals = c.globals;
+  CalculationSettings& settings = c.settings;
+  SectionState& state = c.state;
   type(page, row.inputs);
   page.calculate();
 
@@ -343,7 +342,7 @@ TEST_P(CatalogueSizes, pickTheCataloguePipeByItsInnerDiameter) {
   EXPECT_EQ(page.standardDiameterField().text(), row.standardDiameter);
   EXPECT_EQ(fromCp1251(page.standardDiameterField().hint()), row.hint);
   EXPECT_EQ(page.velocityField().firstLine(), row.velocity);
-  EXPECT_EQ(SharedValue(globals, toCp1251("стандартный диаметр 1")).read().toText(), row.standardDiameter)
+  EXPECT_EQ(state.standardDiameter.toText(), row.standardDiameter)
       << "the velocity page takes the inner diameter";
 
   // Switched off, the standard series again, and no pipe named.

@@ -15,11 +15,11 @@ namespace {
 struct MethodPage {
   explicit MethodPage(FrictionMethod method) : settings{method, nullptr} {}
 
-  FlowSettings settings;
-  SharedValues globals;
+  CalculationSettings settings;
+  SectionState state;
   RecordingMessageService messages;
   PlatformServices services{&messages};
-  HydraulicPage page{globals, services, &settings};
+  HydraulicPage page{state, services, &settings};
 
   void run(int category, int material, const char* loss, const char* flow) {
     page.categoryList().choose(category);

@@ -15,7 +15,7 @@ struct CategoryRow {
   const char* lossCaption;
   bool pressureEnabled;
   const char* aText;
-  int modeOutput;
+  const char* modeEvent;
   const char* velocityFormula;
   const char* velocityLimit;
   const char* specificLossCaption;
@@ -35,14 +35,14 @@ TEST_P(CategoryChoice, switchesEverythingInOrder) {
   HydraulicPageHarness h;
   // Start from the other pressure mode so every switch is visible.
   h.page.categoryList().choose(row.category == 3 ? 0 : 3);
-  h.outputs.clear();
+  h.events.clear();
 
   h.page.categoryList().choose(row.category);
 
   EXPECT_TRUE(h.messages.messages().empty());
-  EXPECT_EQ(h.shared("категория сети").toText(), toCp1251(row.itemText));
+  EXPECT_EQ(h.state.category.toText(), toCp1251(row.itemText));
   EXPECT_EQ(h.page.lossField().text(), row.loss);
-  const Value loss = h.shared("Допустимые потери");
+  const Value loss = h.state.permissibleLoss;
   ASSERT_TRUE(loss.isReal());
   EXPECT_EQ(loss.toText(), row.loss);
   EXPECT_EQ(h.page.lossLabel().caption(), toCp1251(row.lossCaption));
@@ -54,26 +54,24 @@ TEST_P(CategoryChoice, switchesEverythingInOrder) {
   EXPECT_EQ(h.page.pressureDropFormula(), row.pressureDropFormula);
   EXPECT_EQ(h.page.pressureDropCaption().caption(), toCp1251(row.pressureDropCaption));
 
-  // The formula goes to the velocity page before the caption.
-  ASSERT_EQ(h.outputIndexes(), (std::vector<int>{7, row.modeOutput, 6, 9}));
-  EXPECT_EQ(h.outputs[2].value.toText(), row.pressureDropFormula);
-  EXPECT_EQ(h.outputs[3].value.toText(), toCp1251(row.pressureDropCaption));
+  // The velocity page follows the mode once the coefficients are refreshed.
+  EXPECT_EQ(h.events, (std::vector<std::string>{"coefficients", row.modeEvent}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Hydraulic, CategoryChoice,
     ::testing::Values(
         CategoryRow{"LowPressureNetwork", 0, "Сеть низкого давления", "180",
-                    "Допустимые потери давления в сети (даПа)", false, "626", 2, kLowVelocity, "7",
+                    "Допустимые потери давления в сети (даПа)", false, "626", "low", kLowVelocity, "7",
                     "Удельные потери (Па/м)", kLowDrop, "Падение давления на расч. длине газ-да (Па)"},
         CategoryRow{"Distribution", 1, "Распределительные газопроводы Н.Д.", "120",
-                    "Допустимые потери давления в сети (даПа)", false, "626", 2, kLowVelocity, "7",
+                    "Допустимые потери давления в сети (даПа)", false, "626", "low", kLowVelocity, "7",
                     "Удельные потери (Па/м)", kLowDrop, "Падение давления на расч. длине газ-да (Па)"},
         CategoryRow{"ServiceLines", 2, "Газопроводы-вводы, внутренние газопроводы Н.Д.", "60",
-                    "Допустимые потери давления в сети (даПа)", false, "626", 2, kLowVelocity, "7",
+                    "Допустимые потери давления в сети (даПа)", false, "626", "low", kLowVelocity, "7",
                     "Удельные потери (Па/м)", kLowDrop, "Падение давления на расч. длине газ-да (Па)"},
         CategoryRow{"MediumHigh", 3, "Сеть среднего и высокого давления", "0.18",
-                    "Допустимые потери давления в сети (МПа)", true, "0.000194992762251849", 3, kMediumHighVelocity,
+                    "Допустимые потери давления в сети (МПа)", true, "0.000194992762251849", "mediumHigh", kMediumHighVelocity,
                     "15", "Удельные потери (МПа/м)", kMediumHighDrop,
                     "Падение давления на расч. длине газ-да (МПа2)"}),
     [](const ::testing::TestParamInfo<CategoryRow>& info) { return std::string(info.param.name); });
@@ -94,24 +92,29 @@ TEST(HydraulicInputs, startsWithItsInitialState) {
                             h.page.reynoldsField().firstLine().c_str(), h.page.pressureDropField().firstLine().c_str()}) {
     EXPECT_STREQ(field, "0");
   }
-  EXPECT_TRUE(h.outputs.empty());
+  EXPECT_TRUE(h.events.empty());
   EXPECT_TRUE(h.messages.messages().empty());
 }
 
 struct SharedRow {
   const char* name;
+  Value SectionState::*value;
   const char* initial;  // nullptr: the null value
 };
 
 TEST(HydraulicInputs, publishesItsSharedValuesWithTheirInitialTexts) {
   HydraulicPageHarness h;
-  for (const SharedRow& row : {SharedRow{"категория сети", "Сеть низкого давления"},
-                               SharedRow{"Материал газопровода", "Сталь"}, SharedRow{"Допустимые потери", "180"},
-                               SharedRow{"Стандартный расход 1", "1144"}, SharedRow{"Плотность газа", "0.72"},
-                               SharedRow{"Длина газопровода", "41"}, SharedRow{"расчетный диаметр", "0"},
-                               SharedRow{"стандартный диаметр 1", nullptr}, SharedRow{"Удельные потери", nullptr}}) {
+  for (const SharedRow& row :
+       {SharedRow{"category", &SectionState::category, "Сеть низкого давления"},
+        SharedRow{"material", &SectionState::material, "Сталь"},
+        SharedRow{"permissibleLoss", &SectionState::permissibleLoss, "180"},
+        SharedRow{"flow", &SectionState::flow, "1144"}, SharedRow{"density", &SectionState::density, "0.72"},
+        SharedRow{"length", &SectionState::length, "41"},
+        SharedRow{"designDiameter", &SectionState::designDiameter, "0"},
+        SharedRow{"standardDiameter", &SectionState::standardDiameter, nullptr},
+        SharedRow{"pressureDrop", &SectionState::pressureDrop, nullptr}}) {
     SCOPED_TRACE(row.name);
-    const Value value = h.shared(row.name);
+    const Value value = h.state.*row.value;
     if (row.initial == nullptr) {
       EXPECT_TRUE(value.isNull());
     } else {
@@ -126,26 +129,28 @@ TEST(HydraulicInputs, fieldChangesWriteRealsIntoTheSharedValues) {
   struct Row {
     NumberField& field;
     const char* name;
+    Value SectionState::*value;
   };
-  for (const Row& row : {Row{h.page.lossField(), "Допустимые потери"}, Row{h.page.flowField(), "Стандартный расход 1"},
-                         Row{h.page.densityField(), "Плотность газа"}, Row{h.page.lengthField(), "Длина газопровода"}}) {
+  for (const Row& row : {Row{h.page.lossField(), "permissibleLoss", &SectionState::permissibleLoss},
+                         Row{h.page.flowField(), "flow", &SectionState::flow},
+                         Row{h.page.densityField(), "density", &SectionState::density},
+                         Row{h.page.lengthField(), "length", &SectionState::length}}) {
     SCOPED_TRACE(row.name);
     row.field.edit("2.5", 3);
-    const Value value = h.shared(row.name);
+    const Value value = h.state.*row.value;
     ASSERT_TRUE(value.isReal());
     EXPECT_EQ(value.realPayload(), 2.5);
   }
-  EXPECT_TRUE(h.outputs.empty());
+  EXPECT_TRUE(h.events.empty());
 }
 
 TEST(HydraulicInputs, averagePressureGoesToTheVelocityPage) {
   HydraulicPageHarness h;
   h.page.categoryList().choose(3);
-  h.outputs.clear();
+  h.events.clear();
   h.page.pressureField().edit("0.5", 3);
   h.page.pressureField().edit("0.5x", 4);
-  ASSERT_EQ(h.outputIndexes(), std::vector<int>{4});
-  EXPECT_EQ(h.outputs[0].value.realPayload(), 0.5);
+  EXPECT_EQ(h.events, std::vector<std::string>{"pressure 0.5"});
 }
 
 // A pressure of 0 left in the field is reported only where the pressure is
@@ -166,45 +171,45 @@ TEST(HydraulicInputs, zeroPressureIsReportedOnlyWhereItIsRead) {
 TEST(HydraulicInputs, materialSelectsItsCoefficientsOnly) {
   HydraulicPageHarness h;
   h.page.lossField().setText("33");
-  h.outputs.clear();
+  h.events.clear();
   h.page.materialList().choose(1);
   const HydraulicInputGroup& group = h.page.inputGroup();
   EXPECT_EQ(group.bTable().read().toText(), "0.0446");
   EXPECT_EQ(group.mTable().read().toText(), "1.75");
   EXPECT_EQ(group.m1Table().read().toText(), "4.75");
-  EXPECT_EQ(h.shared("Материал газопровода").toText(), toCp1251("Полиэтилен"));
+  EXPECT_EQ(h.state.material.toText(), toCp1251("Полиэтилен"));
   EXPECT_EQ(h.page.lossField().text(), "33");
   EXPECT_EQ(h.page.lossLabel().caption(), toCp1251("Допустимые потери давления в сети (даПа)"));
   EXPECT_TRUE(group.lossTable().read().isNull());
-  EXPECT_TRUE(h.outputs.empty());
+  EXPECT_TRUE(h.events.empty());
 }
 
 TEST(HydraulicInputs, setFlowShowsTheValueAndPublishesIt) {
   HydraulicPageHarness h;
-  h.page.input(HydraulicInput::SetFlow, Value::real(2000.5));
+  h.page.setFlow(Value::real(2000.5));
   EXPECT_EQ(h.page.flowField().text(), "2000.5");
-  EXPECT_EQ(h.shared("Стандартный расход 1").realPayload(), 2000.5);
+  EXPECT_EQ(h.state.flow.realPayload(), 2000.5);
 
   // A text that is no number is put back by the field.
-  h.page.input(HydraulicInput::SetFlow, Value::text("12;5"));
+  h.page.setFlow(Value::text("12;5"));
   EXPECT_EQ(h.page.flowField().text(), "2000.5");
-  EXPECT_EQ(h.shared("Стандартный расход 1").realPayload(), 2000.5);
+  EXPECT_EQ(h.state.flow.realPayload(), 2000.5);
 }
 
 TEST(HydraulicInputs, bringToFrontAsksTheView) {
   HydraulicPageHarness h;
   int calls = 0;
   h.page.onBringToFront = [&calls] { ++calls; };
-  h.page.input(HydraulicInput::BringToFront, Value());
+  h.page.bringToFront();
   EXPECT_EQ(calls, 1);
-  EXPECT_TRUE(h.outputs.empty());
+  EXPECT_TRUE(h.events.empty());
 }
 
 TEST(HydraulicInputs, specificLossCaptionClickEmptiesTheSharedValue) {
   HydraulicPageHarness h;
-  h.writeShared("Удельные потери", Value::real(39.9));
+  h.state.pressureDrop = Value::real(39.9);
   h.page.specificLossCaption().click();
-  EXPECT_TRUE(h.shared("Удельные потери").isNull());
+  EXPECT_TRUE(h.state.pressureDrop.isNull());
 }
 
 }  // namespace

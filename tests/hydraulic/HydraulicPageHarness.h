@@ -1,11 +1,12 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Cp1251.h"
-#include "engine/SharedValues.h"
+#include "pipeflow/SectionState.h"
 #include "hydraulic/HydraulicPage.h"
 #include "ui/RecordingMessageService.h"
 
@@ -34,34 +35,23 @@ inline Message noSuchDiameter() {
           MessageIcon::Question};
 }
 
-// One freshly started hydraulic page with recorded message boxes and outputs.
+// One freshly started hydraulic page with recorded message boxes and what it
+// tells: "coefficients" (a refresh ended), "low" or "mediumHigh" (a pressure
+// mode chosen), "pressure <text>" (the average pressure), "ended" (a cycle).
 struct HydraulicPageHarness {
-  struct Output {
-    int index;
-    Value value;
-  };
-
-  SharedValues globals;
+  SectionState state;
   RecordingMessageService messages;
   PlatformServices services{&messages};
-  HydraulicPage page{globals, services};
-  std::vector<Output> outputs;
+  HydraulicPage page{state, services};
+  std::vector<std::string> events;
 
   HydraulicPageHarness() {
-    page.onOutput = [this](int index, const Value& value) { outputs.push_back({index, value}); };
-  }
-
-  // The value of a named shared value; name is UTF-8.
-  Value shared(std::string_view name) const {
-    const SharedValues::Entry* entry = globals.find(toCp1251(name));
-    return entry != nullptr ? entry->value : Value::unconnected();
-  }
-  void writeShared(std::string_view name, const Value& value) { SharedValue(globals, toCp1251(name)).write(value); }
-
-  std::vector<int> outputIndexes() const {
-    std::vector<int> indexes;
-    for (const Output& output : outputs) indexes.push_back(output.index);
-    return indexes;
+    page.onCoefficientsRefreshed = [this] { events.push_back("coefficients"); };
+    page.onPressureModeChosen = [this](PressureMode mode) {
+      events.push_back(mode == PressureMode::Low ? "low" : "mediumHigh");
+    };
+    page.onAveragePressure = [this](const Value& pressure) { events.push_back("pressure " + pressure.toText()); };
+    page.onCalculationEnded = [this] { events.push_back("ended"); };
   }
 
   // Acts as a user would: category, material, then the typed fields.

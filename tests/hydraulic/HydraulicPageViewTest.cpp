@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "engine/Cp1251.h"
-#include "pipeflow/FlowSettings.h"
+#include "pipeflow/CalculationSettings.h"
 #include "hydraulic/HydraulicLayout.h"
 #include "hydraulic/qt/HydraulicPageView.h"
 #include "tests/ui/qt/LayoutChecks.h"
@@ -22,9 +22,9 @@ class HydraulicPageViewTest : public QObject {
 
 private:
   struct World {
-    SharedValues globals;
+    SectionState state;
     RecordingMessageService messages;
-    HydraulicPage page{globals, PlatformServices{&messages}};
+    HydraulicPage page{state, PlatformServices{&messages}};
     HydraulicPageView view{page, nullptr};
   };
 
@@ -130,7 +130,7 @@ private slots:
     world.page.categoryList().choose(0);
     QCOMPARE(category->currentIndex(), 0);
     emit find<QComboBox>(world, "hydraulicMaterialList")->activated(0);
-    world.page.input(HydraulicInput::Calculate, Value());
+    world.page.calculate();
 
     QCOMPARE(find<QLineEdit>(world, "hydraulicDesignDiameterField")->text(), QString("126.6"));
     QCOMPARE(find<QLineEdit>(world, "hydraulicStandardDiameterField")->text(), QString("150"));
@@ -154,10 +154,10 @@ private slots:
   // a click did not compute emptied, the catalogue pipe in the standard
   // diameter's tooltip.
   void mendedResultsAsTheWindowShowsThem() {
-    FlowSettings settings;
-    SharedValues globals;
+    CalculationSettings settings;
+    SectionState state;
     RecordingMessageService messages;
-    HydraulicPage page{globals, PlatformServices{&messages}, &settings};
+    HydraulicPage page{state, PlatformServices{&messages}, &settings};
     HydraulicPageView view{page, nullptr};
     auto* drop = view.findChild<QTextEdit*>("hydraulicPressureDropField");
     auto* standard = view.findChild<QLineEdit*>("hydraulicStandardDiameterField");
@@ -229,26 +229,26 @@ private slots:
     QTest::keyClicks(loss, typed);
     QCOMPARE(loss->text(), shown);
     QCOMPARE(fromCp1251(world.page.lossField().text()), shown.toStdString());
-    QCOMPARE(world.globals.find(toCp1251("Допустимые потери"))->value.toReal(), published);
+    QCOMPARE(world.state.permissibleLoss.toReal(), published);
   }
 
   void specificLossCaptionClickEmptiesTheSharedValue() {
     World world;
-    SharedValue(world.globals, toCp1251("Удельные потери")).write(Value::real(39.9));
+    world.state.pressureDrop = Value::real(39.9);
     auto* caption = find<QLabel>(world, "hydraulicSpecificLossCaption");
     QTest::mouseClick(caption, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    QVERIFY(world.globals.find(toCp1251("Удельные потери"))->value.isNull());
+    QVERIFY(world.state.pressureDrop.isNull());
   }
 
   void bringToFrontRaisesTheView() {
     QWidget window;
-    SharedValues globals;
+    SectionState state;
     RecordingMessageService messages;
-    HydraulicPage page(globals, PlatformServices{&messages});
+    HydraulicPage page(state, PlatformServices{&messages});
     auto* view = new HydraulicPageView(page, &window);
     auto* sibling = new QWidget(&window);
     QCOMPARE(window.children().last(), sibling);
-    page.input(HydraulicInput::BringToFront, Value());
+    page.bringToFront();
     QCOMPARE(window.children().last(), view);
   }
 };

@@ -18,11 +18,11 @@ struct TrailPage {
   }
 
   CalculationTrail trail;
-  FlowSettings settings;
-  SharedValues globals;
+  CalculationSettings settings;
+  SectionState state;
   RecordingMessageService messages;
   PlatformServices services{&messages};
-  HydraulicPage page{globals, services, &settings};
+  HydraulicPage page{state, services, &settings};
 
   const TrailCalculation& record() {
     const TrailCalculation* calculation = trail.record(gaspipe::TrailPage::Hydraulic);

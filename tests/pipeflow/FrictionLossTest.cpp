@@ -53,8 +53,8 @@ Loss lossOf(const Section& s, FrictionMethod method) {
   reynolds.calculate();
   EXPECT_EQ(reynolds.errorKind(), Formula::NoError);
 
-  FlowSettings settings{method, nullptr};
-  FlowContext context(&settings, TrailPage::Velocity, nullptr);
+  CalculationSettings settings{method, nullptr};
+  CalculationContext context(&settings, TrailPage::Velocity, nullptr);
   FrictionStep friction(context, [&s] { return Value::text(toCp1251(s.material)); }, value(s.diameter));
   const Value re = reynolds.readResult();
   const FrictionChoice choice = friction.choose(re, roundToStep(re, 0.01));

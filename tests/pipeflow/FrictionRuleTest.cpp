@@ -21,10 +21,10 @@ struct FrictionFixture {
         material(Value::text(toCp1251(materialName))),
         diameter(Value::real(diameterMm)) {}
 
-  FlowSettings settings;
+  CalculationSettings settings;
   Value material;
   Value diameter;
-  FlowContext context{&settings, TrailPage::Velocity, nullptr};
+  CalculationContext context{&settings, TrailPage::Velocity, nullptr};
   FrictionStep step{context, [this] { return material; }, [this] { return diameter; }};
 
   // Chooses by Re and evaluates the chosen formula on the number it was chosen by.
@@ -90,24 +90,24 @@ TEST(FrictionMethodRule, programMethodKeepsItsTwoFormulasOnTheRoundedNumber) {
   struct Row {
     double re;
     std::string_view formula;
-    ColourValue colour;
+    bool turbulent;
   };
-  for (const Row& row : {Row{100000.004, flow::kBlasiusFriction, kBlack},
-                         Row{100000.01, flow::kTurbulentFriction, kRed}, Row{1500, flow::kBlasiusFriction, kBlack}}) {
+  for (const Row& row : {Row{100000.004, flow::kBlasiusFriction, false},
+                         Row{100000.01, flow::kTurbulentFriction, true}, Row{1500, flow::kBlasiusFriction, false}}) {
     FrictionFixture f(FrictionMethod::Program, kSteel, 16);
     const FrictionChoice choice = f.run(row.re);
     EXPECT_EQ(choice.formula, row.formula) << row.re;
-    EXPECT_EQ(choice.colour, row.colour) << row.re;
+    EXPECT_EQ(choice.turbulent, row.turbulent) << row.re;
     EXPECT_FALSE(choice.code);
     EXPECT_EQ(choice.reynolds.toReal(), roundToStep(Value::real(row.re), 0.01).toReal());
   }
 }
 
-TEST(FrictionMethodRule, reynoldsColourKeepsItsMeaningUnderTheCodeMethod) {
+TEST(FrictionMethodRule, reynoldsWarningKeepsItsMeaningUnderTheCodeMethod) {
   FrictionFixture f(FrictionMethod::Code, kPolyethylene, 110);
-  EXPECT_EQ(f.run(100000.004).colour, kBlack);
-  EXPECT_EQ(f.run(100000.01).colour, kRed);
-  EXPECT_EQ(f.run(1500).colour, kBlack);
+  EXPECT_FALSE(f.run(100000.004).turbulent);
+  EXPECT_TRUE(f.run(100000.01).turbulent);
+  EXPECT_FALSE(f.run(1500).turbulent);
 }
 
 TEST(FrictionMethodRule, roughnessOfTheMaterial) {

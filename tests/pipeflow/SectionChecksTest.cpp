@@ -16,17 +16,17 @@ struct BudgetRow {
   double permissibleLoss;
   double pressure;
   double drop;
-  ColourValue colour;
+  bool exceeds;
   const char* hint;  // UTF-8; empty: none
 };
 
 class PressureDropAgainstBudget : public testing::TestWithParam<BudgetRow> {};
 
-TEST_P(PressureDropAgainstBudget, isRedOnlyAboveWhatTheNetworkAllows) {
+TEST_P(PressureDropAgainstBudget, exceedsOnlyAboveWhatTheNetworkAllows) {
   const BudgetRow& row = GetParam();
   const PressureDropBudget budget(row.mode, Value::real(row.permissibleLoss), Value::real(row.pressure));
   const Value drop = Value::real(row.drop);
-  EXPECT_EQ(budget.colourFor(drop), row.colour);
+  EXPECT_EQ(budget.exceeds(drop), row.exceeds);
   EXPECT_EQ(fromCp1251(budget.excessHint(drop)), row.hint);
 }
 
@@ -34,30 +34,26 @@ INSTANTIATE_TEST_SUITE_P(
     Budgets, PressureDropAgainstBudget,
     testing::Values(
         // 180 daPa allow 1800 Pa over the design length.
-        BudgetRow{"LowSteelWithinBudget", PressureMode::Low, 180, 0, 503.819031, kBlack, ""},
-        BudgetRow{"LowExactlyTheBudget", PressureMode::Low, 180, 0, 1800, kBlack, ""},
-        BudgetRow{"LowPolyethyleneOverBudget", PressureMode::Low, 180, 0, 2235.589838, kRed,
+        BudgetRow{"LowSteelWithinBudget", PressureMode::Low, 180, 0, 503.819031, false, ""},
+        BudgetRow{"LowExactlyTheBudget", PressureMode::Low, 180, 0, 1800, false, ""},
+        BudgetRow{"LowPolyethyleneOverBudget", PressureMode::Low, 180, 0, 2235.589838, true,
                   "Падение давления больше допустимого (1800 Па) на 435.589838 Па"},
         // P_start^2 - P_end^2 may reach 2 P dP_perm = 2 * 0.325 * 0.18.
-        BudgetRow{"MediumHighWithinBudget", PressureMode::MediumHigh, 0.18, 0.325, 0.064996, kBlack, ""},
-        BudgetRow{"MediumHighOverBudget", PressureMode::MediumHigh, 0.18, 0.325, 0.190797, kRed,
+        BudgetRow{"MediumHighWithinBudget", PressureMode::MediumHigh, 0.18, 0.325, 0.064996, false, ""},
+        BudgetRow{"MediumHighOverBudget", PressureMode::MediumHigh, 0.18, 0.325, 0.190797, true,
                   "Падение давления больше допустимого (0.117 МПа2) на 0.073797 МПа2"},
-        BudgetRow{"MediumHighHigherPressureAllowsMore", PressureMode::MediumHigh, 0.18, 0.6, 0.190797, kBlack, ""}),
+        BudgetRow{"MediumHighHigherPressureAllowsMore", PressureMode::MediumHigh, 0.18, 0.6, 0.190797, false, ""}),
     [](const testing::TestParamInfo<BudgetRow>& info) { return std::string(info.param.name); });
 
-TEST(PressureDropBudget, pushedDropCarriesColourAndHintOfMethodAndExcess) {
-  ColouredTextField field;
+TEST(PressureDropBudget, hintNamesTheMethodAndTheExcess) {
   const PressureDropBudget budget(PressureMode::Low, Value::real(180), Value());
-  pushPressureDrop(field, Value::real(2000), budget, FrictionMethod::Code);
-  EXPECT_EQ(field.firstLine(), "2000");
-  EXPECT_EQ(field.firstLineColour(), kRed);
-  EXPECT_EQ(fromCp1251(field.hint()),
+  EXPECT_TRUE(budget.exceeds(Value::real(2000)));
+  EXPECT_EQ(fromCp1251(budget.hint(Value::real(2000), FrictionMethod::Code)),
             "Рассчитано по СП 42-101-2003: коэффициент трения по режиму течения и шероховатости труб\n"
             "Падение давления больше допустимого (1800 Па) на 200 Па");
 
-  pushPressureDrop(field, Value::real(100), budget, FrictionMethod::Program);
-  EXPECT_EQ(field.firstLineColour(), kBlack);
-  EXPECT_TRUE(field.hint().empty());
+  EXPECT_FALSE(budget.exceeds(Value::real(100)));
+  EXPECT_TRUE(budget.hint(Value::real(100), FrictionMethod::Program).empty());
 }
 
 struct InputsRow {

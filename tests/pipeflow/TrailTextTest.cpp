@@ -59,8 +59,8 @@ TEST(TrailText, regimeSelectionFailureAndMessage) {
       FrictionMethod::Code,
       PressureMode::Low,
       {SelectionStep{toCp1251("Сталь"), 126.59516502128446, "150"},
-       RegimeStep{{FrictionMethod::Code, "0.11*(%2/(%3/10)+68/%1)^0.25", kRed, Value::real(186195.86206896552), rough}},
-       RegimeStep{{FrictionMethod::Program, "1/((1.82*lg(%1)-1.64)^2)", kRed, Value::real(186195.86), std::nullopt}},
+       RegimeStep{{FrictionMethod::Code, "0.11*(%2/(%3/10)+68/%1)^0.25", true, Value::real(186195.86206896552), rough}},
+       RegimeStep{{FrictionMethod::Program, "1/((1.82*lg(%1)-1.64)^2)", true, Value::real(186195.86), std::nullopt}},
        failed, MessageStep{toCp1251("ОШИБКА!!!"), toCp1251("Проверьте правильность исходных данных!")}}};
   EXPECT_EQ(texts(trailLines(calculation)),
             (std::vector<std::string>{
@@ -90,7 +90,7 @@ TEST(TrailText, asShownRoundsResultsAndShortensTheRest) {
       TrailPage::Velocity,
       FrictionMethod::Code,
       PressureMode::Low,
-      {velocity, RegimeStep{{FrictionMethod::Code, "0.11*(%2/(%3/10)+68/%1)^0.25", kRed,
+      {velocity, RegimeStep{{FrictionMethod::Code, "0.11*(%2/(%3/10)+68/%1)^0.25", true,
                              Value::real(186195.86206896552), rough}},
        friction}};
   EXPECT_EQ(texts(trailLines(calculation, TrailDigits::AsShown)),
@@ -113,13 +113,13 @@ TEST(TrailText, aBoxOfTheInputsNamesNoStep) {
 
 TEST(TrailText, sectionOnlyWhenTheCodeMethodOrTheTrailIsOn) {
   CalculationTrail trail;
-  EXPECT_TRUE(calculationSection(FlowSettings{FrictionMethod::Program, nullptr}).empty());
-  EXPECT_EQ(texts(calculationSection(FlowSettings{FrictionMethod::Code, nullptr})),
+  EXPECT_TRUE(calculationSection(CalculationSettings{FrictionMethod::Program, nullptr}).empty());
+  EXPECT_EQ(texts(calculationSection(CalculationSettings{FrictionMethod::Code, nullptr})),
             (std::vector<std::string>{"Расчет", "Метод расчета – «по СП 42-101-2003»"}));
 
   trail.begin(TrailPage::Velocity, FrictionMethod::Program, PressureMode::Low).steps.push_back(velocityStep());
   trail.begin(TrailPage::Hydraulic, FrictionMethod::Code, PressureMode::Low);
-  const std::vector<TrailLine> lines = calculationSection(FlowSettings{FrictionMethod::Code, &trail});
+  const std::vector<TrailLine> lines = calculationSection(CalculationSettings{FrictionMethod::Code, &trail});
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[0].kind, TrailLine::Kind::Heading);
   EXPECT_EQ(fromCp1251(lines[2].text), "Гидравлический расчет");

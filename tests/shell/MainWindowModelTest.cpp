@@ -33,8 +33,6 @@ protected:
 
   RecordingPage& node(Node n) {
     switch (n) {
-      case Node::Hydraulic: return hydraulic;
-      case Node::Velocity: return velocity;
       case Node::Settings: return settings;
       case Node::Splash: return splash;
       case Node::Help: return help;
@@ -43,8 +41,8 @@ protected:
   }
 
   Log log;
-  RecordingPage hydraulic{"hydraulic", log};
-  RecordingPage velocity{"velocity", log};
+  RecordingHydraulicPage hydraulic{log};
+  RecordingVelocityPage velocity{log};
   RecordingPage settings{"settings", log};
   RecordingPage splash{"splash", log};
   RecordingPage help{"help", log};
@@ -75,24 +73,27 @@ TEST_F(MainWindowModelTest, splashRunsWhenSettingsSaySplashAndItsEndMakesOpaque)
   EXPECT_EQ(model.opacity(), 255);
 }
 
+// What each page tells reaches the other page only between start and close.
 TEST_F(MainWindowModelTest, outputsReachNoOneBeforeStartAndAfterClose) {
-  hydraulic.emit(2, Value());
-  velocity.emit(0, Value());
+  const auto tell = [this] {
+    if (hydraulic.onPressureModeChosen) hydraulic.onPressureModeChosen(PressureMode::Low);
+    if (velocity.onPrintRequest) velocity.onPrintRequest();
+  };
+  tell();
   EXPECT_TRUE(log.empty());
   startQuietly();
-  hydraulic.emit(2, Value());
-  EXPECT_EQ(log, (Log{"velocity 4"}));
+  tell();
+  EXPECT_EQ(log, (Log{"velocity low", "hydraulic calculate", "velocity report"}));
   log.clear();
   model.close();
-  hydraulic.emit(2, Value());
-  velocity.emit(0, Value());
+  tell();
   EXPECT_TRUE(log.empty());
 }
 
 TEST_F(MainWindowModelTest, calculateOnFirstTabRunsHydraulicThenImport) {
   startQuietly();
   model.clickCalculate();
-  EXPECT_EQ(log, (Log{"hydraulic 3", "velocity 1"}));
+  EXPECT_EQ(log, (Log{"hydraulic calculate", "velocity import"}));
 }
 
 TEST_F(MainWindowModelTest, calculateFollowsTabReadAtClickTime) {
@@ -100,32 +101,32 @@ TEST_F(MainWindowModelTest, calculateFollowsTabReadAtClickTime) {
   model.selectTab(1);
   log.clear();
   model.clickCalculate();
-  EXPECT_EQ(log, (Log{"velocity 9"}));
+  EXPECT_EQ(log, (Log{"velocity calculate"}));
   log.clear();
   model.selectTab(0);
   log.clear();
   model.clickCalculate();
-  EXPECT_EQ(log, (Log{"hydraulic 3", "velocity 1"}));
+  EXPECT_EQ(log, (Log{"hydraulic calculate", "velocity import"}));
 }
 
 TEST_F(MainWindowModelTest, hydraulicChainFinishesBeforeImport) {
-  // The calculation publishes its pressure-drop formula on the way; the
-  // velocity page must receive it before it imports the results.
-  hydraulic.reactTo(3, {6, 9});
+  // The calculation may tell the velocity page a pressure mode on the way;
+  // the velocity page receives it before it imports the results.
+  hydraulic.onCalculate = [this] { hydraulic.onPressureModeChosen(PressureMode::MediumHigh); };
   startQuietly();
   model.clickCalculate();
-  EXPECT_EQ(log, (Log{"hydraulic 3", "velocity 8", "velocity 10", "velocity 1"}));
+  EXPECT_EQ(log, (Log{"hydraulic calculate", "velocity mediumHigh", "velocity import"}));
 }
 
 TEST_F(MainWindowModelTest, tabChangeBringsPageThenBothButtonsForward) {
   startQuietly();
   model.selectTab(1);
-  EXPECT_EQ(log, (Log{"velocity 0", "button calculate", "button site"}));
+  EXPECT_EQ(log, (Log{"velocity front", "button calculate", "button site"}));
   log.clear();
   model.selectTab(1);
   EXPECT_TRUE(log.empty()) << "the tab already selected raises no change";
   model.selectTab(0);
-  EXPECT_EQ(log, (Log{"hydraulic 0", "button calculate", "button site"}));
+  EXPECT_EQ(log, (Log{"hydraulic front", "button calculate", "button site"}));
   EXPECT_EQ(model.selectedTab(), 0);
 }
 
@@ -134,7 +135,7 @@ TEST_F(MainWindowModelTest, tabOtherThanTheTwoPagesDoesNothingButCountsAsNotFirs
   model.selectTab(2);
   EXPECT_TRUE(log.empty());
   model.clickCalculate();
-  EXPECT_EQ(log, (Log{"velocity 9"}));
+  EXPECT_EQ(log, (Log{"velocity calculate"}));
 }
 
 TEST_F(MainWindowModelTest, siteButtonOpensDevelopersAddressOnly) {
@@ -145,12 +146,21 @@ TEST_F(MainWindowModelTest, siteButtonOpensDevelopersAddressOnly) {
 }
 
 TEST_F(MainWindowModelTest, printRequestRecalculatesBeforeReportEvenThroughNestedChains) {
-  // Hydraulic input 1 recalculates and on its way raises output 2 (category
-  // low pressure): that reaches the velocity page before the report starts.
-  hydraulic.reactTo(1, {2});
+  // The recalculation tells the velocity page a pressure mode on its way:
+  // that reaches the velocity page before the report starts.
+  hydraulic.onCalculate = [this] { hydraulic.onPressureModeChosen(PressureMode::Low); };
   startQuietly();
-  velocity.emit(0, Value());
-  EXPECT_EQ(log, (Log{"hydraulic 1", "velocity 4", "velocity 2"}));
+  velocity.onPrintRequest();
+  EXPECT_EQ(log, (Log{"hydraulic calculate", "velocity low", "velocity report"}));
+}
+
+// Each value a page tells reaches the other page's field as it was told.
+TEST_F(MainWindowModelTest, pagesPassTheirValuesToEachOther) {
+  startQuietly();
+  hydraulic.onAveragePressure(Value::text("0.6"));
+  velocity.onFlowChanged(Value::text("2500.5"));
+  hydraulic.onPressureModeChosen(PressureMode::MediumHigh);
+  EXPECT_EQ(log, (Log{"velocity pressure=0.6", "hydraulic flow=2500.5", "velocity mediumHigh"}));
 }
 
 struct RouteCase {
@@ -179,31 +189,11 @@ TEST_P(RoutingTest, outputReachesItsTargetsInOrderWithTheValue) {
   EXPECT_EQ(log, c.expected);
 }
 
-using HO = HydraulicOutput;
-using VI = VelocityInput;
 constexpr int out(auto port) { return portNumber(port); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RoutingTest,
     ::testing::Values(
-        RouteCase{"printRequest", Node::Velocity, out(VelocityOutput::PrintRequest),
-                  {reached("hydraulic", HydraulicInput::CalculateForReport), reached("velocity", VI::StartReport)}},
-        RouteCase{"velocityFlow", Node::Velocity, out(VelocityOutput::FlowChanged),
-                  {reached("hydraulic", HydraulicInput::SetFlow)}},
-        RouteCase{"velocityUnrouted", Node::Velocity, 2, {}},
-        RouteCase{"hydraulic0Unrouted", Node::Hydraulic, 0, {}},
-        RouteCase{"reynolds", Node::Hydraulic, out(HO::ReynoldsNumber), {reached("velocity", VI::ReynoldsNumber)}},
-        RouteCase{"lowPressure", Node::Hydraulic, out(HO::LowPressureChosen), {reached("velocity", VI::LowPressureMode)}},
-        RouteCase{"mediumHighPressure", Node::Hydraulic, out(HO::MediumHighChosen),
-                  {reached("velocity", VI::MediumHighMode)}},
-        RouteCase{"averagePressure", Node::Hydraulic, out(HO::AveragePressure), {reached("velocity", VI::Pressure)}},
-        RouteCase{"hydraulicReserved", Node::Hydraulic, out(HO::Reserved), {reached("velocity", VI::Reserved)}},
-        RouteCase{"pressureDropFormula", Node::Hydraulic, out(HO::PressureDropFormula),
-                  {reached("velocity", VI::PressureDropFormula)}},
-        RouteCase{"coefficientsRefreshedUnrouted", Node::Hydraulic, out(HO::CoefficientsRefreshed), {}},
-        RouteCase{"calculationEndedUnrouted", Node::Hydraulic, out(HO::CalculationEnded), {}},
-        RouteCase{"pressureDropCaption", Node::Hydraulic, out(HO::PressureDropCaption),
-                  {reached("velocity", VI::PressureDropCaption)}},
         RouteCase{"splashOn", Node::Settings, out(SettingsOutput::SplashOn), {reached("splash", SplashInput::Advance)}},
         RouteCase{"splashOff", Node::Settings, out(SettingsOutput::SplashOff), {"opacity 255"}},
         RouteCase{"splashFinished", Node::Splash, out(SplashOutput::Finished), {"opacity 255"}},

@@ -95,7 +95,7 @@ TEST_F(ProgramTest, calculateOnFirstTabCarriesTheStandardDiameterToTheVelocityPa
   program.hydraulicPage().categoryList().choose(0);
   program.hydraulicPage().materialList().choose(0);
   program.mainWindow().clickCalculate();
-  const Value diameter = SharedValue(program.globals(), toCp1251("стандартный диаметр 1")).read();
+  const Value diameter = program.section().standardDiameter;
   ASSERT_FALSE(diameter.isNull());
   EXPECT_EQ(program.velocityPage().diameterField().text(), diameter.toText());
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Value.h"
+#include "hydraulic/HydraulicPorts.h"
 #include "ui/Page.h"
+#include "velocity/VelocityPorts.h"
 
 namespace gaspipe {
 
@@ -42,6 +45,43 @@ private:
   std::string m_name;
   std::vector<std::string>& m_log;
   std::map<int, std::vector<int>> m_reactions;
+};
+
+// The two pages' ports writing each operation into the shared log as
+// "<page> <operation>" (plus "=<text>" for a value carried as text); a
+// reaction runs when its operation arrives, to follow a chain.
+class RecordingHydraulicPage : public HydraulicPorts {
+public:
+  explicit RecordingHydraulicPage(std::vector<std::string>& log) : m_log(log) {}
+
+  void bringToFront() override { m_log.push_back("hydraulic front"); }
+  void calculate() override {
+    m_log.push_back("hydraulic calculate");
+    if (onCalculate) onCalculate();
+  }
+  void setFlow(const Value& flow) override { m_log.push_back("hydraulic flow=" + flow.toText()); }
+
+  std::function<void()> onCalculate;
+
+private:
+  std::vector<std::string>& m_log;
+};
+
+class RecordingVelocityPage : public VelocityPorts {
+public:
+  explicit RecordingVelocityPage(std::vector<std::string>& log) : m_log(log) {}
+
+  void bringToFront() override { m_log.push_back("velocity front"); }
+  void importFromHydraulic() override { m_log.push_back("velocity import"); }
+  void startReport() override { m_log.push_back("velocity report"); }
+  void applyMode(PressureMode mode) override {
+    m_log.push_back(mode == PressureMode::Low ? "velocity low" : "velocity mediumHigh");
+  }
+  void showPressure(const Value& pressure) override { m_log.push_back("velocity pressure=" + pressure.toText()); }
+  void calculate() override { m_log.push_back("velocity calculate"); }
+
+private:
+  std::vector<std::string>& m_log;
 };
 
 }  // namespace gaspipe

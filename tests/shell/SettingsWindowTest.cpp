@@ -110,7 +110,7 @@ private slots:
 
     QTest::mouseClick(&settings.catalogueSizesBox(), Qt::LeftButton, {}, QPoint(150, 8));
     QCOMPARE(world.catalogueSwitch.stored(), std::optional<Text>("1"));
-    QVERIFY(world.program->flowSettings().catalogueSizes);
+    QVERIFY(world.program->calculationSettings().catalogueSizes);
     QCOMPARE(world.splashSwitch.writes().size(), std::size_t{1});
   }
 };

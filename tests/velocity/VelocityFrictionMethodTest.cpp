@@ -4,7 +4,7 @@
 
 #include "FlowClosedForm.h"
 #include "engine/Cp1251.h"
-#include "engine/SharedValues.h"
+#include "pipeflow/SectionState.h"
 #include "pipeflow/FlowFormulas.h"
 #include "ui/RecordingMessageService.h"
 #include "velocity/VelocityPage.h"
@@ -17,23 +17,21 @@ namespace {
 struct MethodPage {
   explicit MethodPage(FrictionMethod method) : settings{method, nullptr} {}
 
-  FlowSettings settings;
-  SharedValues globals;
+  CalculationSettings settings;
+  SectionState state;
   RecordingMessageService messages;
   PlatformServices services{&messages};
-  VelocityPage page{globals, services, &settings};
+  VelocityPage page{state, services, &settings};
 
-  void set(const char* name, const Value& value) { globals.bind(toCp1251(name)).value = value; }
   void run(bool mediumHigh, const char* material, const char* flow, const char* diameter) {
     if (mediumHigh) {
-      page.input(VelocityInput::MediumHighMode, Value());
-      page.input(VelocityInput::PressureDropFormula, Value::text(Text(flow::kMediumHighPressureDrop)));
+      page.applyMode(PressureMode::MediumHigh);
     }
-    set("Материал газопровода", Value::text(toCp1251(material)));
-    set("Стандартный расход 1", Value::text(flow));
-    set("стандартный диаметр 1", Value::text(diameter));
-    page.input(VelocityInput::ImportFromHydraulic, Value());
-    page.input(VelocityInput::Calculate, Value());
+    state.material = Value::text(toCp1251(material));
+    state.flow = Value::text(flow);
+    state.standardDiameter = Value::text(diameter);
+    page.importFromHydraulic();
+    page.calculate();
   }
 };
 
@@ -77,7 +75,7 @@ TEST_P(VelocityCodeMethod, onlyFrictionAndPressureDropFollowTheCode) {
   // also evaluates on the unrounded Re.
   const bool smooth = row.formula == flow::kBlasiusFriction || row.formula == flow::kTurbulentFriction;
   EXPECT_EQ(c.pressureDropField().firstLine() == p.pressureDropField().firstLine(), smooth);
-  EXPECT_EQ(code.globals.bind(toCp1251("Удельные потери")).value.toText(), c.pressureDropField().firstLine());
+  EXPECT_EQ(code.state.pressureDrop.toText(), c.pressureDropField().firstLine());
   // Only the code's drop names its method (a line on the excess over the
   // permissible loss may stand in either).
   const Text method = frictionMethodHint(FrictionMethod::Code);

@@ -6,7 +6,7 @@
 
 #include "MemoryFileWriter.h"
 #include "engine/Cp1251.h"
-#include "engine/SharedValues.h"
+#include "pipeflow/SectionState.h"
 #include "FixedClock.h"
 #include "ui/RecordingMessageService.h"
 #include "ui/RecordingShellOpener.h"
@@ -19,8 +19,9 @@ namespace {
 const std::string kMediumHighDropFormula =
     "%6 * %1 * %2^2 * %3 * %4*1.1 / 81 /pi/pi/((%5*0.1)^5)";
 
+// What the page told: "print" or "flow" with the value.
 struct Output {
-  int index;
+  std::string port;
   Value value;
 };
 
@@ -29,38 +30,33 @@ struct Output {
 class VelocityPageTest : public ::testing::Test {
 protected:
   VelocityPageTest() {
-    page.onOutput = [this](int index, const Value& value) { outputs.push_back({index, value}); };
+    page.onPrintRequest = [this] { outputs.push_back({"print", Value()}); };
+    page.onFlowChanged = [this](const Value& flow) { outputs.push_back({"flow", flow}); };
   }
 
-  Value shared(const char* name) { return globals.bind(toCp1251(name)).value; }
-  void setShared(const char* name, const Value& value) {
-    globals.bind(toCp1251(name)).value = value;
-  }
   // The hydraulic page's results, taken over as its "Рассчитать" does.
   void importFlowAndDiameter(const char* flow, const char* diameter) {
-    setShared("Стандартный расход 1", Value::text(flow));
-    setShared("стандартный диаметр 1", Value::text(diameter));
-    page.input(VelocityInput::ImportFromHydraulic, Value());
+    state.flow = Value::text(flow);
+    state.standardDiameter = Value::text(diameter);
+    page.importFromHydraulic();
   }
   void typeDiameter(const std::string& text) {
     page.diameterField().edit(text, static_cast<int>(text.size()));
   }
   void switchToMediumHigh() {
-    page.input(VelocityInput::MediumHighMode, Value());
-    page.input(VelocityInput::PressureDropFormula, Value::text(kMediumHighDropFormula));
-    page.input(VelocityInput::PressureDropCaption, Value::text(toCp1251("Падение давления на расч. длине газ-да (МПа2)")));
+    page.applyMode(PressureMode::MediumHigh);
   }
-  void calculate() { page.input(VelocityInput::Calculate, Value()); }
+  void calculate() { page.calculate(); }
   std::string first(ColouredTextField& field) { return field.firstLine(); }
 
-  SharedValues globals;
+  SectionState state;
   RecordingMessageService messages;
   RecordingShellOpener shell;
   FixedClock clock{{5, 6, 2024}};
   test::MemoryFileWriter files;
   PlatformServices services{
       .messages = &messages, .shell = &shell, .clock = &clock, .files = &files};
-  VelocityPage page{globals, services};
+  VelocityPage page{state, services};
   std::vector<Output> outputs;
 };
 
@@ -75,11 +71,11 @@ TEST_F(VelocityPageTest, startsWithItsDefaultTextsInLowPressureMode) {
   EXPECT_TRUE(page.flowField().isReadOnly());
   EXPECT_EQ(page.velocityLimit(), "7");
   EXPECT_EQ(page.velocityFormula(), flow::kLowPressureVelocity);
-  EXPECT_EQ(shared("Стандартный расход").toText(), "1144");
-  EXPECT_EQ(shared("Диаметр газопровода").toText(), "0");
-  EXPECT_EQ(shared("Давление газа").toText(), "0.325");
-  EXPECT_TRUE(shared("стандартный диаметр 1").isNull());
-  EXPECT_TRUE(shared("скорость газа").isNull());
+  EXPECT_EQ(state.checkedFlow.toText(), "1144");
+  EXPECT_EQ(state.checkedDiameter.toText(), "0");
+  EXPECT_EQ(state.checkedPressure.toText(), "0.325");
+  EXPECT_TRUE(state.standardDiameter.isNull());
+  EXPECT_TRUE(state.shownVelocity.isNull());
   EXPECT_EQ(page.pressureDropCaption().caption(),
             toCp1251("Падение давления на расч. длине газ-да (Па)"));
   EXPECT_EQ(page.helpText().size(), 490u);
@@ -88,7 +84,7 @@ TEST_F(VelocityPageTest, startsWithItsDefaultTextsInLowPressureMode) {
 struct ImpossibleCase {
   const char* name;
   friend void PrintTo(const ImpossibleCase& row, std::ostream* out) { *out << row.name; }
-  const char* sharedName;  // empty: the diameter is typed
+  Value SectionState::*input;  // none: the diameter is typed
   Value value;
 };
 
@@ -101,8 +97,8 @@ TEST_P(ImpossibleSectionTest, givesTheDataErrorBoxAndNoResults) {
   importFlowAndDiameter("1144", "150");
   calculate();
   ASSERT_EQ(first(page.velocityField()), "17.98");
-  if (*row.sharedName) {
-    setShared(row.sharedName, row.value);
+  if (row.input) {
+    state.*row.input = row.value;
   } else {
     typeDiameter(row.value.toText());
   }
@@ -113,18 +109,18 @@ TEST_P(ImpossibleSectionTest, givesTheDataErrorBoxAndNoResults) {
        {&page.velocityField(), &page.reynoldsField(), &page.pressureDropField(), &page.specificLossField()}) {
     EXPECT_EQ(field->plainText(), "");
   }
-  EXPECT_TRUE(shared("скорость газа").isNull());
-  EXPECT_TRUE(shared("Удельные потери").isNull());
+  EXPECT_TRUE(state.shownVelocity.isNull());
+  EXPECT_TRUE(state.pressureDrop.isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ImpossibleSectionTest,
-    ::testing::Values(ImpossibleCase{"zeroDiameter", "", Value::text("0")},
-                      ImpossibleCase{"emptyDiameter", "", Value::text("")},
-                      ImpossibleCase{"negativeFlow", "Стандартный расход", Value::real(-1144)},
-                      ImpossibleCase{"zeroDensity", "Плотность газа", Value::real(0)},
-                      ImpossibleCase{"zeroLength", "Длина газопровода", Value::real(0)},
-                      ImpossibleCase{"negativeLoss", "Допустимые потери", Value::real(-180)}),
+    ::testing::Values(ImpossibleCase{"zeroDiameter", nullptr, Value::text("0")},
+                      ImpossibleCase{"emptyDiameter", nullptr, Value::text("")},
+                      ImpossibleCase{"negativeFlow", &SectionState::checkedFlow, Value::real(-1144)},
+                      ImpossibleCase{"zeroDensity", &SectionState::density, Value::real(0)},
+                      ImpossibleCase{"zeroLength", &SectionState::length, Value::real(0)},
+                      ImpossibleCase{"negativeLoss", &SectionState::permissibleLoss, Value::real(-180)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ModeCase {
@@ -153,16 +149,16 @@ TEST_P(VelocityModeTest, diameter150GivesTheResultsOfItsMode) {
   EXPECT_EQ(page.velocityField().lines()[1].text, row.velocity);
   EXPECT_EQ(page.velocityField().firstLineColour(), row.velocityColour);
   EXPECT_EQ(page.velocityField().lines()[1].colour, kBlack);
-  EXPECT_EQ(shared("скорость газа").kind(), DataKind::Text);
-  EXPECT_EQ(shared("скорость газа").toText(), row.velocity);
+  EXPECT_EQ(state.shownVelocity.kind(), DataKind::Text);
+  EXPECT_EQ(state.shownVelocity.toText(), row.velocity);
 
   EXPECT_EQ(first(page.reynoldsField()), "186195.86");
   EXPECT_EQ(page.reynoldsField().firstLineColour(), kRed);
   EXPECT_EQ(page.frictionFormula(), flow::kTurbulentFriction);
 
   EXPECT_EQ(first(page.pressureDropField()), row.pressureDrop);
-  EXPECT_EQ(shared("Удельные потери").kind(), DataKind::Real);
-  EXPECT_EQ(shared("Удельные потери").toText(), row.pressureDrop);
+  EXPECT_EQ(state.pressureDrop.kind(), DataKind::Real);
+  EXPECT_EQ(state.pressureDrop.toText(), row.pressureDrop);
   EXPECT_EQ(page.pressureDropField().firstLineColour(), kBlack);
   // The same specific loss and unit as the hydraulic page's.
   EXPECT_EQ(first(page.specificLossField()), row.specificLoss);
@@ -233,7 +229,7 @@ TEST_P(VelocityLimitTest, roundedVelocityAboveTheLimitIsRed) {
   calculate();
   EXPECT_EQ(first(page.velocityField()), row.shown);
   EXPECT_EQ(page.velocityField().firstLineColour(), row.colour);
-  EXPECT_EQ(shared("скорость газа").toText(), row.shown);
+  EXPECT_EQ(state.shownVelocity.toText(), row.shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -275,7 +271,7 @@ TEST_F(VelocityPageTest, pushedFieldsKeepEveryResultNewestOnTop) {
   // The highlighted fields are replaced, not stacked.
   EXPECT_EQ(page.velocityField().lines().size(), 2u);
   EXPECT_EQ(first(page.velocityField()), "10.12");
-  EXPECT_EQ(shared("Удельные потери").toText(), "126.701699");
+  EXPECT_EQ(state.pressureDrop.toText(), "126.701699");
 }
 
 // 100 mm loses 3826 Pa over 41 m, more than the 1800 Pa of 180 daPa.
@@ -284,7 +280,7 @@ TEST_F(VelocityPageTest, pressureDropOverThePermissibleLossIsRed) {
   calculate();
   EXPECT_EQ(page.pressureDropField().firstLineColour(), kRed);
   EXPECT_NE(fromCp1251(page.pressureDropField().hint()).find("(1800 Па)"), std::string::npos);
-  setShared("Допустимые потери", Value::real(400));
+  state.permissibleLoss = Value::real(400);
   calculate();
   EXPECT_EQ(page.pressureDropField().firstLineColour(), kBlack);
   EXPECT_TRUE(page.pressureDropField().hint().empty());
@@ -292,44 +288,44 @@ TEST_F(VelocityPageTest, pressureDropOverThePermissibleLossIsRed) {
 
 TEST_F(VelocityPageTest, importOfANullDiameterEmptiesTheFieldAndKeepsTheSharedValue) {
   typeDiameter("150");
-  ASSERT_EQ(shared("Диаметр газопровода").toReal(), 150.0);
+  ASSERT_EQ(state.checkedDiameter.toReal(), 150.0);
 
-  page.input(VelocityInput::ImportFromHydraulic, Value());
+  page.importFromHydraulic();
   EXPECT_EQ(page.diameterField().text(), "");
-  EXPECT_EQ(shared("Диаметр газопровода").toReal(), 150.0);
+  EXPECT_EQ(state.checkedDiameter.toReal(), 150.0);
   // The flow is taken over all the same.
   ASSERT_EQ(outputs.size(), 1u);
-  EXPECT_EQ(outputs[0].index, 1);
+  EXPECT_EQ(outputs[0].port, "flow");
   EXPECT_EQ(outputs[0].value.toReal(), 1144.0);
 }
 
 TEST_F(VelocityPageTest, importRaisesTheFlowBeforeWritingIt) {
-  setShared("Стандартный расход 1", Value::real(2500.5));
-  setShared("стандартный диаметр 1", Value::text("300"));
+  state.flow = Value::real(2500.5);
+  state.standardDiameter = Value::text("300");
   std::string flowSeenByOutput;
-  page.onOutput = [&](int index, const Value& value) {
-    outputs.push_back({index, value});
-    flowSeenByOutput = shared("Стандартный расход").toText();
+  page.onFlowChanged = [&](const Value& value) {
+    outputs.push_back({"flow", value});
+    flowSeenByOutput = state.checkedFlow.toText();
   };
-  page.input(VelocityInput::ImportFromHydraulic, Value());
+  page.importFromHydraulic();
 
   EXPECT_EQ(page.diameterField().text(), "300");
-  EXPECT_EQ(shared("Диаметр газопровода").toReal(), 300.0);
+  EXPECT_EQ(state.checkedDiameter.toReal(), 300.0);
   EXPECT_EQ(page.flowField().text(), "2500.5");
   ASSERT_EQ(outputs.size(), 1u);
   EXPECT_EQ(outputs[0].value.toReal(), 2500.5);
   EXPECT_EQ(flowSeenByOutput, "1144");
-  EXPECT_EQ(shared("Стандартный расход").toReal(), 2500.5);
+  EXPECT_EQ(state.checkedFlow.toReal(), 2500.5);
 }
 
 TEST_F(VelocityPageTest, modeSwitchesTogglePressureFieldFormulaAndLimit) {
-  page.input(VelocityInput::MediumHighMode, Value());
+  page.applyMode(PressureMode::MediumHigh);
   EXPECT_TRUE(page.pressureField().isEnabled());
   EXPECT_EQ(page.velocityFormula(), flow::kMediumHighVelocity);
   EXPECT_EQ(page.velocityLimit(), "15");
   EXPECT_EQ(page.pressureField().text(), "0.325");
 
-  page.input(VelocityInput::LowPressureMode, Value());
+  page.applyMode(PressureMode::Low);
   EXPECT_FALSE(page.pressureField().isEnabled());
   EXPECT_EQ(page.velocityFormula(), flow::kLowPressureVelocity);
   EXPECT_EQ(page.velocityLimit(), "7");
@@ -337,19 +333,19 @@ TEST_F(VelocityPageTest, modeSwitchesTogglePressureFieldFormulaAndLimit) {
 }
 
 TEST_F(VelocityPageTest, hydraulicPressureReachesTheDisabledFieldAndTheSharedValue) {
-  page.input(VelocityInput::Pressure, Value::real(0.6));
+  page.showPressure(Value::real(0.6));
   EXPECT_FALSE(page.pressureField().isEnabled());
   EXPECT_EQ(page.pressureField().text(), "0.6");
-  EXPECT_EQ(shared("Давление газа").toText(), "0.6");
+  EXPECT_EQ(state.checkedPressure.toText(), "0.6");
 
-  page.input(VelocityInput::Pressure, Value());
+  page.showPressure(Value());
   EXPECT_EQ(page.pressureField().text(), "");
-  EXPECT_EQ(shared("Давление газа").toText(), "0.6");
+  EXPECT_EQ(state.checkedPressure.toText(), "0.6");
 }
 
 TEST_F(VelocityPageTest, zeroPressureStopsOnlyTheMediumHighCalculation) {
   importFlowAndDiameter("1144", "150");
-  page.input(VelocityInput::Pressure, Value::real(0));
+  page.showPressure(Value::real(0));
   calculate();
   EXPECT_TRUE(messages.messages().empty());
   EXPECT_EQ(first(page.velocityField()), "17.98");
@@ -361,31 +357,28 @@ TEST_F(VelocityPageTest, zeroPressureStopsOnlyTheMediumHighCalculation) {
   EXPECT_EQ(first(page.reynoldsField()), "");
 }
 
-TEST_F(VelocityPageTest, pressureDropFormulaAndCaptionFollowTheHydraulicPage) {
-  page.input(VelocityInput::PressureDropFormula, Value::integer(3));  // not a text: ignored
+TEST_F(VelocityPageTest, pressureDropFormulaAndCaptionFollowTheMode) {
   EXPECT_EQ(page.pressureDropFormula(), flow::kLowPressureDrop);
-  page.input(VelocityInput::PressureDropFormula, Value::text(kMediumHighDropFormula));
+  page.applyMode(PressureMode::MediumHigh);
   EXPECT_EQ(page.pressureDropFormula(), kMediumHighDropFormula);
-  page.input(VelocityInput::PressureDropCaption, Value::text(toCp1251("Падение давления на расч. длине газ-да (МПа2)")));
   EXPECT_EQ(page.pressureDropCaption().caption(),
             toCp1251("Падение давления на расч. длине газ-да (МПа2)"));
 }
 
-TEST_F(VelocityPageTest, inputZeroBringsThePageToFrontAndNothingElse) {
+TEST_F(VelocityPageTest, bringToFrontAsksTheViewAndNothingElse) {
   int brought = 0;
   page.onBringToFront = [&] { ++brought; };
-  for (int index : {0, 3, 7}) page.input(index, Value::text("x"));
+  page.bringToFront();
   EXPECT_EQ(brought, 1);
   EXPECT_TRUE(outputs.empty());
   EXPECT_TRUE(messages.messages().empty());
   EXPECT_EQ(page.diameterField().text(), "0");
 }
 
-TEST_F(VelocityPageTest, printRaisesOutputZeroWithNull) {
+TEST_F(VelocityPageTest, printRaisesThePrintRequest) {
   page.print();
   ASSERT_EQ(outputs.size(), 1u);
-  EXPECT_EQ(outputs[0].index, 0);
-  EXPECT_TRUE(outputs[0].value.isNull());
+  EXPECT_EQ(outputs[0].port, "print");
   EXPECT_FALSE(page.reportRun().isRunning());
 }
 
@@ -398,8 +391,8 @@ std::string titleOf(const std::string& document) {
 }
 
 TEST_F(VelocityPageTest, reportRightAfterStartSaysWhatIsNotCalculated) {
-  setShared("категория сети", Value::text(toCp1251("Сеть низкого давления")));
-  page.input(VelocityInput::StartReport, Value());
+  state.category = Value::text(toCp1251("Сеть низкого давления"));
+  page.startReport();
   page.reportRun().runToEnd();
 
   ASSERT_EQ(files.contents.size(), 1u);
@@ -427,11 +420,11 @@ class ReportUnitsTest : public VelocityPageTest, public ::testing::WithParamInte
 TEST_P(ReportUnitsTest, reportCarriesTheShownValuesWithTheirUnits) {
   if (GetParam().mediumHigh) {
     switchToMediumHigh();
-    setShared("Допустимые потери", Value::real(0.18));
+    state.permissibleLoss = Value::real(0.18);
   }
   importFlowAndDiameter("1144", "150");
   calculate();
-  page.input(VelocityInput::StartReport, Value());
+  page.startReport();
   page.reportRun().runToEnd();
   ASSERT_EQ(files.contents.size(), 1u);
   for (const char* line : GetParam().lines) EXPECT_NE(files.contents[0].find(toCp1251(line)), std::string::npos) << line;
@@ -453,10 +446,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VelocityPageTest, aSecondPrintDuringARunIsIgnored) {
-  page.input(VelocityInput::StartReport, Value());
+  page.startReport();
   for (int tick = 0; tick < 45; ++tick) page.reportRun().timer().tick();
   typeDiameter("200");
-  page.input(VelocityInput::StartReport, Value());  // ignored: the run goes on in phase 1
+  page.startReport();  // ignored: the run goes on in phase 1
   EXPECT_EQ(page.reportRun().phase(), 1);
   page.reportRun().runToEnd();
 

@@ -32,7 +32,8 @@ QColor firstLineColour(const ColouredTextWidget& field) {
 // One page and its view on a fresh table of shared values.
 struct World {
   World() {
-    page.onOutput = [this](int index, const Value&) { outputs.push_back(index); };
+    page.onPrintRequest = [this] { outputs.push_back("print"); };
+    page.onFlowChanged = [this](const Value&) { outputs.push_back("flow"); };
     view.show();
   }
   template <typename W>
@@ -40,20 +41,20 @@ struct World {
     return view.findChild<W*>(QString::fromLatin1(name));
   }
   void importDiameter(const char* diameter) {
-    globals.bind(toCp1251("стандартный диаметр 1")).value = Value::text(diameter);
-    page.input(VelocityInput::ImportFromHydraulic, Value());
+    state.standardDiameter = Value::text(diameter);
+    page.importFromHydraulic();
   }
 
-  SharedValues globals;
+  SectionState state;
   RecordingMessageService messages;
   RecordingShellOpener shell;
   FixedClock clock{{5, 6, 2024}};
   test::MemoryFileWriter files;
   PlatformServices services{
       .messages = &messages, .shell = &shell, .clock = &clock, .files = &files};
-  VelocityPage page{globals, services};
+  VelocityPage page{state, services};
   VelocityPageView view{page};
-  std::vector<int> outputs;
+  std::vector<std::string> outputs;
 };
 
 }  // namespace
@@ -89,15 +90,15 @@ void VelocityPageViewTest::shouldPlaceEveryElement() {
 }
 
 void VelocityPageViewTest::shouldFitEveryCaptionInItsPlace_data() {
-  QTest::addColumn<QString>("pressureDropCaption");
-  QTest::newRow("low pressure") << QString::fromUtf8("Падение давления на расч. длине газ-да (Па)");
-  QTest::newRow("medium and high pressure") << QString::fromUtf8("Падение давления на расч. длине газ-да (МПа2)");
+  QTest::addColumn<bool>("mediumHigh");
+  QTest::newRow("low pressure") << false;
+  QTest::newRow("medium and high pressure") << true;
 }
 
 void VelocityPageViewTest::shouldFitEveryCaptionInItsPlace() {
-  QFETCH(QString, pressureDropCaption);
+  QFETCH(bool, mediumHigh);
   World world;
-  world.page.input(10, Value::text(toText(pressureDropCaption)));
+  world.page.applyMode(mediumHigh ? PressureMode::MediumHigh : PressureMode::Low);
   for (const layout::Control& control : layout::velocity::kControls) {
     if (control.kind != layout::Kind::Label && control.kind != layout::Kind::SizingLabel) continue;
     layoutchecks::checkCaptionFits(world.view, control, layout::velocity::kOverlaps);
@@ -122,7 +123,7 @@ void VelocityPageViewTest::shouldShowInputFieldsAsTheModelHasThem() {
   QVERIFY(flow->isReadOnly());
   QCOMPARE(diameter->palette().color(QPalette::Base), QColor(192, 220, 192));
 
-  world.page.input(VelocityInput::MediumHighMode, Value());
+  world.page.applyMode(PressureMode::MediumHigh);
   QVERIFY(pressure->isEnabled());
 
   // Typing goes through the number rule into the shared value.
@@ -130,7 +131,7 @@ void VelocityPageViewTest::shouldShowInputFieldsAsTheModelHasThem() {
   diameter->selectAll();
   QTest::keyClicks(diameter, "15x0");
   QCOMPARE(diameter->text(), QString("150"));
-  QCOMPARE(world.globals.bind(toCp1251("Диаметр газопровода")).value.toText(), std::string("150"));
+  QCOMPARE(world.state.checkedDiameter.toText(), std::string("150"));
 }
 
 void VelocityPageViewTest::shouldShowResultsWithTheirFirstLineColours() {
@@ -143,13 +144,13 @@ void VelocityPageViewTest::shouldShowResultsWithTheirFirstLineColours() {
   QCOMPARE(velocity->palette().color(QPalette::Base), QColor(166, 202, 240));
 
   world.importDiameter("200");
-  world.page.input(VelocityInput::MediumHighMode, Value());  // limit 15: 3.11 m/s stays black
-  world.page.input(VelocityInput::Calculate, Value());
+  world.page.applyMode(PressureMode::MediumHigh);  // limit 15: 3.11 m/s stays black
+  world.page.calculate();
   QCOMPARE(velocity->document()->firstBlock().text(), QString("3.11"));
   QCOMPARE(firstLineColour(*velocity), QColor(Qt::black));
 
-  world.page.input(VelocityInput::LowPressureMode, Value());  // limit 7: 10.12 m/s is red
-  world.page.input(VelocityInput::Calculate, Value());
+  world.page.applyMode(PressureMode::Low);  // limit 7: 10.12 m/s is red
+  world.page.calculate();
   QCOMPARE(velocity->document()->firstBlock().text(), QString("10.12"));
   QCOMPARE(firstLineColour(*velocity), QColor(Qt::red));
   QCOMPARE(reynolds->document()->firstBlock().text(), QString("139646.9"));
@@ -163,14 +164,14 @@ void VelocityPageViewTest::shouldSwitchThePressureDropCaption() {
   auto* caption = world.find<LabelWidget>("velocityPressureDropCaption");
   QVERIFY(caption);
   QCOMPARE(caption->text(), QString::fromUtf8("Падение давления на расч. длине газ-да (Па)"));
-  world.page.input(VelocityInput::PressureDropCaption, Value::text(toCp1251("Падение давления на расч. длине газ-да (МПа2)")));
+  world.page.applyMode(PressureMode::MediumHigh);
   QCOMPARE(caption->text(), QString::fromUtf8("Падение давления на расч. длине газ-да (МПа2)"));
   QCOMPARE(caption->size(), QSize(139, 27));
   // The specific loss is labelled in the unit of the category.
   auto* specificLoss = world.find<LabelWidget>("velocitySpecificLossLabel");
-  world.page.input(VelocityInput::MediumHighMode, Value());
+  world.page.applyMode(PressureMode::MediumHigh);
   QCOMPARE(specificLoss->text(), QString::fromUtf8("Удельные потери (МПа/м)"));
-  world.page.input(VelocityInput::LowPressureMode, Value());
+  world.page.applyMode(PressureMode::Low);
   QCOMPARE(specificLoss->text(), QString::fromUtf8("Удельные потери (Па/м)"));
 }
 
@@ -195,7 +196,7 @@ void VelocityPageViewTest::shouldRequestPrintingFromTheButton() {
   QCOMPARE(print->toolTip(), QString::fromUtf8("Вывести результаты расчета на печать"));
   QCOMPARE(print->font().pointSizeF(), 10.0);
   QTest::mouseClick(print, Qt::LeftButton);
-  QCOMPARE(world.outputs, std::vector<int>{0});
+  QCOMPARE(world.outputs, std::vector<std::string>{"print"});
 }
 
 void VelocityPageViewTest::shouldRunTheReportOnTheWindowTimerAndFillTheBar() {
@@ -204,7 +205,7 @@ void VelocityPageViewTest::shouldRunTheReportOnTheWindowTimerAndFillTheBar() {
   QVERIFY(bar);
   QCOMPARE(bar->filledWidth(), 0);
 
-  world.page.input(VelocityInput::StartReport, Value());
+  world.page.startReport();
   QVERIFY(world.page.reportRun().isRunning());
   QTRY_VERIFY_WITH_TIMEOUT(!world.page.reportRun().isRunning(), 10000);
   QCOMPARE(world.files.contents.size(), std::size_t{1});

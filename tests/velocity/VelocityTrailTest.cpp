@@ -15,18 +15,18 @@ namespace {
 
 struct VelocityTrail : ::testing::Test {
   CalculationTrail trail;
-  FlowSettings settings{FrictionMethod::Code, &trail};
-  SharedValues globals;
+  CalculationSettings settings{FrictionMethod::Code, &trail};
+  SectionState state;
   RecordingMessageService messages;
   PlatformServices services{&messages};
-  VelocityPage page{globals, services, &settings};
+  VelocityPage page{state, services, &settings};
 
   void run(const char* material, const char* flow, const char* diameter) {
-    globals.bind(toCp1251("Материал газопровода")).value = Value::text(toCp1251(material));
-    globals.bind(toCp1251("Стандартный расход 1")).value = Value::text(flow);
-    globals.bind(toCp1251("стандартный диаметр 1")).value = Value::text(diameter);
-    page.input(VelocityInput::ImportFromHydraulic, Value());
-    page.input(VelocityInput::Calculate, Value());
+    state.material = Value::text(toCp1251(material));
+    state.flow = Value::text(flow);
+    state.standardDiameter = Value::text(diameter);
+    page.importFromHydraulic();
+    page.calculate();
   }
   const TrailCalculation& record() { return *trail.record(TrailPage::Velocity); }
   std::string kinds() {
@@ -52,7 +52,7 @@ TEST_F(VelocityTrail, polyethyleneByTheCodeWithItsRoughnessAndUnits) {
 }
 
 TEST_F(VelocityTrail, zeroDiameterRecordsOnlyItsBox) {
-  page.input(VelocityInput::Calculate, Value());
+  page.calculate();
   // No step runs on a diameter of 0.
   EXPECT_EQ(kinds(), "m");
   EXPECT_EQ(messages.messages().size(), 1u);
@@ -63,19 +63,19 @@ TEST_F(VelocityTrail, zeroDiameterRecordsOnlyItsBox) {
 TEST_F(VelocityTrail, reportNamesTheMethodAndShowsTheTrailAsTheFieldsDo) {
   test::MemoryFileWriter files;
   services.files = &files;
-  VelocityPage printing{globals, services, &settings};
+  VelocityPage printing{state, services, &settings};
   settings.trail = nullptr;
-  printing.input(VelocityInput::StartReport, Value());
+  printing.startReport();
   printing.reportRun().runToEnd();
   ASSERT_EQ(files.contents.size(), 1u);
   EXPECT_NE(files.contents[0].find(toCp1251("Метод расчета – «по СП 42-101-2003»")), std::string::npos);
 
   settings.trail = &trail;
-  globals.bind(toCp1251("Стандартный расход 1")).value = Value::text("1144");
-  globals.bind(toCp1251("стандартный диаметр 1")).value = Value::text("150");
-  printing.input(VelocityInput::ImportFromHydraulic, Value());
-  printing.input(VelocityInput::Calculate, Value());
-  printing.input(VelocityInput::StartReport, Value());
+  state.flow = Value::text("1144");
+  state.standardDiameter = Value::text("150");
+  printing.importFromHydraulic();
+  printing.calculate();
+  printing.startReport();
   printing.reportRun().runToEnd();
   ASSERT_EQ(files.contents.size(), 2u);
   const std::string& report = files.contents[1];

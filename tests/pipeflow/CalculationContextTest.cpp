@@ -5,7 +5,7 @@
 
 #include "engine/Cp1251.h"
 #include "engine/NumberText.h"
-#include "pipeflow/FlowContext.h"
+#include "pipeflow/CalculationContext.h"
 #include "ui/RecordingMessageService.h"
 
 namespace gaspipe {
@@ -18,9 +18,9 @@ constexpr StepDescription kLossStep{
 
 // One page's context on a trail that is switched on, with a two-argument
 // step "%1 / (1.1 * %2)" watched by it.
-class FlowContextTest : public ::testing::Test {
+class CalculationContextTest : public ::testing::Test {
 protected:
-  FlowContextTest() {
+  CalculationContextTest() {
     step.setSource(1, [this] { return loss; });
     step.setSource(2, [this] { return Value::text("41"); });
     step.onResult = [this](const Value& q) { context.rounded(0.000001, roundToStep(q, 0.000001)); };
@@ -35,16 +35,16 @@ protected:
   }
 
   CalculationTrail trail;
-  FlowSettings settings{FrictionMethod::Code, &trail};
+  CalculationSettings settings{FrictionMethod::Code, &trail};
   RecordingMessageService shown;
-  FlowContext context{&settings, TrailPage::Velocity, &shown};
+  CalculationContext context{&settings, TrailPage::Velocity, &shown};
   Value loss = Value::text("180");
   Formula step{2, "%1 / (1.1 * %2)"};
 };
 
-TEST_F(FlowContextTest, recordsWhatTheElementEvaluatedWithNamesUnitsAndRounding) {
+TEST_F(CalculationContextTest, recordsWhatTheElementEvaluatedWithNamesUnitsAndRounding) {
   {
-    const FlowContext::Calculation calculation = context.calculation();
+    const CalculationContext::Calculation calculation = context.calculation();
     step.calculate();
   }
   const TrailCalculation& record = only();
@@ -69,12 +69,12 @@ TEST_F(FlowContextTest, recordsWhatTheElementEvaluatedWithNamesUnitsAndRounding)
   EXPECT_EQ(formatReal(formula.rounded), "3.991131");
 }
 
-TEST_F(FlowContextTest, failureAndItsMessageInTheOrderTheyCame) {
+TEST_F(CalculationContextTest, failureAndItsMessageInTheOrderTheyCame) {
   context.setMode(PressureMode::MediumHigh);
   loss = Value::text("1");
   step.setFormula(Value::text("%1 / (0 * %2)"));
   {
-    const FlowContext::Calculation calculation = context.calculation();
+    const CalculationContext::Calculation calculation = context.calculation();
     step.calculate();
   }
   const TrailCalculation& record = only();
@@ -92,7 +92,7 @@ TEST_F(FlowContextTest, failureAndItsMessageInTheOrderTheyCame) {
   EXPECT_EQ(shown.messages().size(), 1u) << "the box is still shown";
 }
 
-TEST_F(FlowContextTest, recordsOnlyInsideACalculationAndOnlyWhileSwitchedOn) {
+TEST_F(CalculationContextTest, recordsOnlyInsideACalculationAndOnlyWhileSwitchedOn) {
   step.calculate();
   context.messages()->show("a", "b", MessageIcon::None);
   EXPECT_TRUE(trail.empty());
@@ -100,23 +100,23 @@ TEST_F(FlowContextTest, recordsOnlyInsideACalculationAndOnlyWhileSwitchedOn) {
 
   settings.trail = nullptr;
   {
-    const FlowContext::Calculation calculation = context.calculation();
+    const CalculationContext::Calculation calculation = context.calculation();
     step.calculate();
   }
   EXPECT_TRUE(trail.empty());
 }
 
-TEST_F(FlowContextTest, aNewCalculationReplacesThePagesRecordOnly) {
-  FlowContext hydraulic(&settings, TrailPage::Hydraulic, nullptr);
+TEST_F(CalculationContextTest, aNewCalculationReplacesThePagesRecordOnly) {
+  CalculationContext hydraulic(&settings, TrailPage::Hydraulic, nullptr);
   Formula other(0, "2+2");
   hydraulic.watch(other, kLossStep);
   for (int run = 0; run < 2; ++run) {
-    const FlowContext::Calculation outer = context.calculation();
-    const FlowContext::Calculation inner = context.calculation();  // one record for both
+    const CalculationContext::Calculation outer = context.calculation();
+    const CalculationContext::Calculation inner = context.calculation();  // one record for both
     step.calculate();
   }
   {
-    const FlowContext::Calculation calculation = hydraulic.calculation();
+    const CalculationContext::Calculation calculation = hydraulic.calculation();
     other.calculate();
   }
   const std::vector<const TrailCalculation*> calculations = trail.calculations();

@@ -1,6 +1,7 @@
-#include "pipeflow/FlowContext.h"
+#include "pipeflow/CalculationContext.h"
 
 #include "engine/Cp1251.h"
+#include "engine/NumberText.h"
 
 namespace gaspipe {
 namespace {
@@ -13,27 +14,27 @@ TrailQuantity quantityOf(const StepQuantity& quantity, PressureMode mode) {
 
 }  // namespace
 
-FlowContext::FlowContext(const FlowSettings* settings, TrailPage page, MessageService* messages)
+CalculationContext::CalculationContext(const CalculationSettings* settings, TrailPage page, MessageService* messages)
     : m_settings(settings), m_page(page), m_messages(*this, messages) {}
 
-FlowContext::Calculation::Calculation(FlowContext& context) : m_context(context) {
+CalculationContext::Calculation::Calculation(CalculationContext& context) : m_context(context) {
   if (m_context.m_depth++ == 0 && m_context.m_settings && m_context.m_settings->trail) {
     m_context.m_settings->trail->begin(m_context.m_page, m_context.method(), m_context.m_mode);
   }
 }
 
-FlowContext::Calculation::~Calculation() { --m_context.m_depth; }
+CalculationContext::Calculation::~Calculation() { --m_context.m_depth; }
 
-TrailCalculation* FlowContext::record() {
+TrailCalculation* CalculationContext::record() {
   if (m_depth == 0 || !m_settings || !m_settings->trail) return nullptr;
   return m_settings->trail->record(m_page);
 }
 
-void FlowContext::watch(Formula& element, const StepDescription& description) {
+void CalculationContext::watch(Formula& element, const StepDescription& description) {
   element.onEvaluated = [this, &description](const Formula& e) { recordEvaluation(e, description); };
 }
 
-void FlowContext::recordEvaluation(const Formula& element, const StepDescription& description) {
+void CalculationContext::recordEvaluation(const Formula& element, const StepDescription& description) {
   TrailCalculation* calculation = record();
   if (!calculation) return;
   FormulaStep step;
@@ -56,7 +57,7 @@ void FlowContext::recordEvaluation(const Formula& element, const StepDescription
   calculation->steps.emplace_back(std::move(step));
 }
 
-void FlowContext::rounded(double step, const Value& rounded) {
+void CalculationContext::rounded(double step, const Value& rounded) {
   TrailCalculation* calculation = record();
   if (!calculation) return;
   for (auto it = calculation->steps.rbegin(); it != calculation->steps.rend(); ++it) {
@@ -68,17 +69,23 @@ void FlowContext::rounded(double step, const Value& rounded) {
   }
 }
 
-void FlowContext::regime(const FrictionChoice& choice) {
+Value CalculationContext::round(const Value& result, double step) {
+  const Value shown = roundToStep(result, step);
+  rounded(step, shown);
+  return shown;
+}
+
+void CalculationContext::regime(const FrictionChoice& choice) {
   if (TrailCalculation* calculation = record()) calculation->steps.emplace_back(RegimeStep{choice});
 }
 
-void FlowContext::selection(const Text& series, const Value& designDiameter, const Value& standardDiameter) {
+void CalculationContext::selection(const Text& series, const Value& designDiameter, const Value& standardDiameter) {
   if (TrailCalculation* calculation = record()) {
     calculation->steps.emplace_back(SelectionStep{series, designDiameter.toReal(), standardDiameter.toText()});
   }
 }
 
-void FlowContext::RecordedMessages::show(const Text& text, const Text& caption, MessageIcon icon) {
+void CalculationContext::RecordedMessages::show(const Text& text, const Text& caption, MessageIcon icon) {
   if (TrailCalculation* calculation = m_context.record()) calculation->steps.emplace_back(MessageStep{caption, text});
   if (m_inner) m_inner->show(text, caption, icon);
 }

@@ -9,7 +9,7 @@ class CalculationTrail;
 // What the settings decide for the calculations of both pages: the friction
 // method, whether the steps are recorded and where pipes are picked from. The program owns it; the pages
 // read it at every calculation, so a change takes effect at the next one.
-struct FlowSettings {
+struct CalculationSettings {
   FrictionMethod method = FrictionMethod::Program;
   // Set while the trail is switched on.
   CalculationTrail* trail = nullptr;

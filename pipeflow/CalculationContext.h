@@ -6,7 +6,7 @@
 #include "engine/MessageService.h"
 #include "engine/Formula.h"
 #include "pipeflow/CalculationTrail.h"
-#include "pipeflow/FlowSettings.h"
+#include "pipeflow/CalculationSettings.h"
 #include "pipeflow/PressureMode.h"
 
 namespace gaspipe {
@@ -27,16 +27,16 @@ struct StepDescription {
   std::array<StepQuantity, 7> arguments;
 };
 
-// A page's side of the flow settings: the friction method its calculation
+// A page's side of the calculation settings: the friction method its calculation
 // uses and the record of the steps it runs, kept in the trail while the page
 // calculates and the trail is switched on.
-class FlowContext {
+class CalculationContext {
 public:
   // settings may be missing: then the program method, and nothing recorded.
   // messages is the page's message service; messages() shows through it.
-  FlowContext(const FlowSettings* settings, TrailPage page, MessageService* messages);
-  FlowContext(const FlowContext&) = delete;
-  FlowContext& operator=(const FlowContext&) = delete;
+  CalculationContext(const CalculationSettings* settings, TrailPage page, MessageService* messages);
+  CalculationContext(const CalculationContext&) = delete;
+  CalculationContext& operator=(const CalculationContext&) = delete;
 
   FrictionMethod method() const { return m_settings ? m_settings->method : FrictionMethod::Program; }
   bool catalogueSizes() const { return m_settings && m_settings->catalogueSizes; }
@@ -47,13 +47,13 @@ public:
   // replacing the page's previous record.
   class [[nodiscard]] Calculation {
   public:
-    explicit Calculation(FlowContext& context);
+    explicit Calculation(CalculationContext& context);
     ~Calculation();
     Calculation(const Calculation&) = delete;
     Calculation& operator=(const Calculation&) = delete;
 
   private:
-    FlowContext& m_context;
+    CalculationContext& m_context;
   };
   Calculation calculation() { return Calculation(*this); }
 
@@ -61,6 +61,8 @@ public:
   void watch(Formula& element, const StepDescription& description);
   // The rounding the page applied to the result of the step recorded last.
   void rounded(double step, const Value& rounded);
+  // Rounds a step's result to the step its field shows, and records that.
+  Value round(const Value& result, double step);
   void regime(const FrictionChoice& choice);
   void selection(const Text& series, const Value& designDiameter, const Value& standardDiameter);
 
@@ -71,12 +73,12 @@ public:
 private:
   class RecordedMessages : public MessageService {
   public:
-    RecordedMessages(FlowContext& context, MessageService* inner) : m_context(context), m_inner(inner) {}
+    RecordedMessages(CalculationContext& context, MessageService* inner) : m_context(context), m_inner(inner) {}
     void show(const Text& text, const Text& caption, MessageIcon icon) override;
     MessageService* inner() const { return m_inner; }
 
   private:
-    FlowContext& m_context;
+    CalculationContext& m_context;
     MessageService* m_inner;
   };
 
@@ -84,7 +86,7 @@ private:
   TrailCalculation* record();
   void recordEvaluation(const Formula& element, const StepDescription& description);
 
-  const FlowSettings* m_settings;
+  const CalculationSettings* m_settings;
   TrailPage m_page;
   PressureMode m_mode = PressureMode::Low;
   int m_depth = 0;  // calculations in progress
