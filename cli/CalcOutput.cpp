@@ -26,40 +26,49 @@ std::string joinedMessages(const CalcOutcome& outcome) {
 
 }  // namespace
 
+// Written member by member: a batch writes one such object per row.
 void appendJson(std::string& out, const CalcOutcome& outcome, std::optional<int> row) {
-  using json::Json;
-  Json document;
-  if (row) document["row"] = *row;
+  json::JsonStream json(out);
+  auto shown = [&json](const char* key, const char* colourKey, const ShownValue& value) {
+    json.text(key, value.text);
+    json.text(colourKey, colourName(value));
+  };
+  json.openObject();
+  if (row) json.integer("row", *row);
   const HydraulicResults& h = outcome.hydraulic;
-  document["hydraulic"] = {{"design_diameter", h.designDiameter},
-                           {"standard_diameter", h.standardDiameter},
-                           {"specific_loss", h.specificLoss},
-                           {"velocity", h.velocity.text},
-                           {"velocity_colour", colourName(h.velocity)},
-                           {"reynolds", h.reynolds.text},
-                           {"reynolds_colour", colourName(h.reynolds)},
-                           {"pressure_drop", h.pressureDrop.text},
-                           {"pressure_drop_colour", colourName(h.pressureDrop)}};
+  json.openObject("hydraulic");
+  json.text("design_diameter", h.designDiameter);
+  json.text("standard_diameter", h.standardDiameter);
+  json.text("specific_loss", h.specificLoss);
+  shown("velocity", "velocity_colour", h.velocity);
+  shown("reynolds", "reynolds_colour", h.reynolds);
+  shown("pressure_drop", "pressure_drop_colour", h.pressureDrop);
+  json.close();
   if (outcome.velocity) {
     const VelocityResults& v = *outcome.velocity;
-    document["velocity"] = {{"velocity", v.velocity.text},
-                            {"velocity_colour", colourName(v.velocity)},
-                            {"reynolds", v.reynolds.text},
-                            {"reynolds_colour", colourName(v.reynolds)},
-                            {"pressure_drop", v.pressureDrop.text},
-                            {"pressure_drop_colour", colourName(v.pressureDrop)},
-                            {"specific_loss", v.specificLoss}};
+    json.openObject("velocity");
+    shown("velocity", "velocity_colour", v.velocity);
+    shown("reynolds", "reynolds_colour", v.reynolds);
+    shown("pressure_drop", "pressure_drop_colour", v.pressureDrop);
+    json.text("specific_loss", v.specificLoss);
+    json.close();
   }
-  Json& messages = document["messages"] = Json::array();
+  json.openArray("messages");
   for (const ShownMessage& message : outcome.messages) {
-    Json shown = {{"caption", message.caption}, {"text", message.text}};
-    if (message.question) shown["icon"] = "question";
-    messages.push_back(std::move(shown));
+    json.openObject();
+    json.text("caption", message.caption);
+    json.text("text", message.text);
+    if (message.question) json.text("icon", "question");
+    json.close();
   }
-  if (outcome.codeMethod) document["method"] = "code";
-  if (outcome.reportRequested) document["report"] = outcome.reportPath ? Json(*outcome.reportPath) : Json();
-  if (outcome.trail) document["trail"] = trailJson(*outcome.trail);
-  json::JsonStream(out).value(document);
+  json.close();
+  if (outcome.codeMethod) json.text("method", "code");
+  if (outcome.reportRequested) {
+    if (outcome.reportPath) json.text("report", *outcome.reportPath);
+    else json.null("report");
+  }
+  if (outcome.trail) json.member("trail", trailJson(*outcome.trail));
+  json.close();
 }
 
 std::string toJson(const CalcOutcome& outcome, std::optional<int> row) {
@@ -69,7 +78,11 @@ std::string toJson(const CalcOutcome& outcome, std::optional<int> row) {
 }
 
 void appendJsonError(std::string& out, int row, std::string_view error) {
-  json::JsonStream(out).value({{"row", row}, {"error", error}});
+  json::JsonStream json(out);
+  json.openObject();
+  json.integer("row", row);
+  json.text("error", error);
+  json.close();
 }
 
 std::string toReadable(const CalcOutcome& outcome) {
