@@ -9,6 +9,8 @@
 
 namespace gaspipe::cli {
 
+struct CalcOption;
+
 // Turns one CSV record into the options of a `calc` run, by the column names
 // of the header; a row that cannot be read comes back as its error text.
 class BatchRow {
@@ -20,6 +22,7 @@ public:
 
 private:
   std::vector<std::string> m_header;
+  std::vector<const CalcOption*> m_options;  // of each column
   std::string m_headerError;
 };
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "cli/CalcOptionTable.h"
+
 namespace gaspipe::cli {
 
 std::optional<int> parseChoice(const std::string& text, int last) {
@@ -23,47 +25,30 @@ std::variant<CalcOptions, std::string> parseCalcOptions(const std::vector<std::s
   CalcOptions options;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& name = args[i];
-    auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= args.size()) return std::nullopt;
-      return args[++i];
-    };
-    auto choice = [&](std::optional<int>& target, int last) -> std::optional<std::string> {
-      const auto text = value();
-      if (!text) return "option " + name + " needs a value";
-      target = parseChoice(*text, last);
-      if (!target) return "option " + name + " takes a number from 0 to " + std::to_string(last) + ", not '" + *text + "'";
-      return std::nullopt;
-    };
-    auto text = [&](std::optional<std::string>& target) -> std::optional<std::string> {
-      target = value();
-      if (!target) return "option " + name + " needs a value";
-      return std::nullopt;
-    };
-
-    std::optional<std::string> problem;
-    if (name == "--category") problem = choice(options.category, 3);
-    else if (name == "--material") problem = choice(options.material, 1);
-    else if (name == "--loss") problem = text(options.loss);
-    else if (name == "--pressure") problem = text(options.pressure);
-    else if (name == "--flow") problem = text(options.flow);
-    else if (name == "--density") problem = text(options.density);
-    else if (name == "--length") problem = text(options.length);
-    else if (name == "--diameter") problem = text(options.diameter);
-    else if (name == "--velocity-pressure") problem = text(options.velocityPressure);
-    else if (name == "--velocity") options.velocity = true;
-    else if (name == "--report") options.report = true;
-    else if (name == "--open") options.open = true;
-    else if (name == "--json") options.json = true;
-    else if (name == "--trail") options.trail = true;
-    else if (name == "--catalogue-sizes") options.catalogueSizes = true;
-    else if (name == "--method") {
-      const auto method = value();
-      if (!method) problem = "option --method needs a value";
-      else if (const auto code = parseMethod(*method)) options.codeMethod = *code;
-      else problem = "option --method takes program or code, not '" + *method + "'";
+    const CalcOption* option = optionOfFlag(name);
+    if (option == nullptr) {
+      return (name.rfind('-', 0) == 0 ? "unknown option '" : "unexpected argument '") + name + "'";
     }
-    else problem = (name.rfind('-', 0) == 0 ? "unknown option '" : "unexpected argument '") + name + "'";
-    if (problem) return *problem;
+    if (option->kind == CalcOption::Kind::Switch) {
+      options.*option->on = true;
+      continue;
+    }
+    if (i + 1 >= args.size()) return "option " + name + " needs a value";
+    const std::string& value = args[++i];
+    switch (option->kind) {
+      case CalcOption::Kind::Choice:
+        options.*option->choice = parseChoice(value, option->last);
+        if (!(options.*option->choice)) {
+          return "option " + name + " takes a number from 0 to " + std::to_string(option->last) + ", not '" + value + "'";
+        }
+        break;
+      case CalcOption::Kind::Text: options.*option->text = value; break;
+      case CalcOption::Kind::Method:
+        if (const auto code = parseMethod(value)) options.*option->on = *code;
+        else return "option " + name + " takes program or code, not '" + value + "'";
+        break;
+      case CalcOption::Kind::Switch: break;
+    }
   }
   return options;
 }

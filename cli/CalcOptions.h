@@ -30,6 +30,7 @@ struct CalcOptions {
   bool catalogueSizes = false;
 
   bool velocityPageCalculates() const { return velocity || diameter.has_value(); }
+  bool operator==(const CalcOptions&) const = default;
 };
 
 // Parses `calc` arguments; a usage problem comes back as its message.

@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "cli/JsonWriter.h"
 #include "cli/TrailJson.h"
 #include "engine/Cp1251.h"
+#include "json/JsonStream.h"
 #include "pipeflow/TrailText.h"
 
 namespace gaspipe::cli {
@@ -26,67 +26,49 @@ std::string joinedMessages(const CalcOutcome& outcome) {
 
 }  // namespace
 
+// Written member by member: a batch writes one such object per row.
 void appendJson(std::string& out, const CalcOutcome& outcome, std::optional<int> row) {
-  auto text = [&out](const char* key, const std::string& value) {
-    out += key;
-    appendJsonString(out, value);
+  json::JsonStream json(out);
+  auto shown = [&json](const char* key, const char* colourKey, const ShownValue& value) {
+    json.text(key, value.text);
+    json.text(colourKey, colourName(value));
   };
-  auto colour = [&out](const char* key, const ShownValue& value) {
-    out += key;
-    out += value.red ? "\"red\"" : "\"black\"";
-  };
-  out += '{';
-  if (row) {
-    out += "\"row\": ";
-    out += std::to_string(*row);
-    out += ", ";
-  }
+  json.openObject();
+  if (row) json.integer("row", *row);
   const HydraulicResults& h = outcome.hydraulic;
-  text("\"hydraulic\": {\"design_diameter\": ", h.designDiameter);
-  text(", \"standard_diameter\": ", h.standardDiameter);
-  text(", \"specific_loss\": ", h.specificLoss);
-  text(", \"velocity\": ", h.velocity.text);
-  colour(", \"velocity_colour\": ", h.velocity);
-  text(", \"reynolds\": ", h.reynolds.text);
-  colour(", \"reynolds_colour\": ", h.reynolds);
-  text(", \"pressure_drop\": ", h.pressureDrop.text);
-  colour(", \"pressure_drop_colour\": ", h.pressureDrop);
-  out += '}';
+  json.openObject("hydraulic");
+  json.text("design_diameter", h.designDiameter);
+  json.text("standard_diameter", h.standardDiameter);
+  json.text("specific_loss", h.specificLoss);
+  shown("velocity", "velocity_colour", h.velocity);
+  shown("reynolds", "reynolds_colour", h.reynolds);
+  shown("pressure_drop", "pressure_drop_colour", h.pressureDrop);
+  json.close();
   if (outcome.velocity) {
     const VelocityResults& v = *outcome.velocity;
-    text(", \"velocity\": {\"velocity\": ", v.velocity.text);
-    colour(", \"velocity_colour\": ", v.velocity);
-    text(", \"reynolds\": ", v.reynolds.text);
-    colour(", \"reynolds_colour\": ", v.reynolds);
-    text(", \"pressure_drop\": ", v.pressureDrop.text);
-    colour(", \"pressure_drop_colour\": ", v.pressureDrop);
-    text(", \"specific_loss\": ", v.specificLoss);
-    out += '}';
+    json.openObject("velocity");
+    shown("velocity", "velocity_colour", v.velocity);
+    shown("reynolds", "reynolds_colour", v.reynolds);
+    shown("pressure_drop", "pressure_drop_colour", v.pressureDrop);
+    json.text("specific_loss", v.specificLoss);
+    json.close();
   }
-  out += ", \"messages\": [";
-  for (std::size_t i = 0; i < outcome.messages.size(); ++i) {
-    const ShownMessage& message = outcome.messages[i];
-    if (i > 0) out += ", ";
-    text("{\"caption\": ", message.caption);
-    text(", \"text\": ", message.text);
-    if (message.question) out += ", \"icon\": \"question\"";
-    out += '}';
+  json.openArray("messages");
+  for (const ShownMessage& message : outcome.messages) {
+    json.openObject();
+    json.text("caption", message.caption);
+    json.text("text", message.text);
+    if (message.question) json.text("icon", "question");
+    json.close();
   }
-  out += ']';
-  if (outcome.codeMethod) out += ", \"method\": \"code\"";
+  json.close();
+  if (outcome.codeMethod) json.text("method", "code");
   if (outcome.reportRequested) {
-    out += ", \"report\": ";
-    if (outcome.reportPath) {
-      appendJsonString(out, *outcome.reportPath);
-    } else {
-      out += "null";
-    }
+    if (outcome.reportPath) json.text("report", *outcome.reportPath);
+    else json.null("report");
   }
-  if (outcome.trail) {
-    out += ", \"trail\": ";
-    appendTrailJson(out, *outcome.trail);
-  }
-  out += '}';
+  if (outcome.trail) json.member("trail", trailJson(*outcome.trail));
+  json.close();
 }
 
 std::string toJson(const CalcOutcome& outcome, std::optional<int> row) {
@@ -96,11 +78,11 @@ std::string toJson(const CalcOutcome& outcome, std::optional<int> row) {
 }
 
 void appendJsonError(std::string& out, int row, std::string_view error) {
-  out += "{\"row\": ";
-  out += std::to_string(row);
-  out += ", \"error\": ";
-  appendJsonString(out, error);
-  out += '}';
+  json::JsonStream json(out);
+  json.openObject();
+  json.integer("row", row);
+  json.text("error", error);
+  json.close();
 }
 
 std::string toReadable(const CalcOutcome& outcome) {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "cli/JsonWriter.h"
 #include "cli/TrailJson.h"
 #include "engine/Cp1251.h"
+#include "json/JsonStream.h"
 #include "network/CsvCell.h"
 #include "pipeflow/TrailText.h"
 
@@ -14,15 +14,6 @@ namespace {
 
 using network::NetworkMode;
 
-void appendNumber(std::string& out, double value) {
-  if (!std::isfinite(value)) {
-    out += "null";
-    return;
-  }
-  char text[32];
-  std::snprintf(text, sizeof text, "%.17g", value);
-  out += text;
-}
 
 // Hands the text over to the stream whenever a good piece of it is ready.
 void drain(std::string& text, std::ostream& out, bool always = false) {
@@ -33,7 +24,7 @@ void drain(std::string& text, std::ostream& out, bool always = false) {
 }
 
 void appendCsvNumber(std::string& out, double value) {
-  if (std::isfinite(value)) appendNumber(out, value);
+  if (std::isfinite(value)) json::appendNumber(out, value);
 }
 
 }  // namespace
@@ -41,95 +32,71 @@ void appendCsvNumber(std::string& out, double value) {
 void writeNetworkJson(std::ostream& stream, const network::Network& network, const network::NetworkResult& result,
                       bool trail) {
   const bool check = result.mode == NetworkMode::Check;
-  std::string out;
-  out += "{\"mode\": ";
-  out += check ? "\"check\"" : "\"size\"";
-  out += ", \"converged\": ";
-  out += check ? (result.converged ? "true" : "false") : "null";
-  out += ", \"iterations\": ";
-  out += check ? std::to_string(result.iterations) : "null";
+  std::string buffer;
+  json::JsonStream out(buffer, stream);
+  out.openObject();
+  out.text("mode", check ? "check" : "size");
   if (check) {
-    out += ", \"balance\": ";
-    appendNumber(out, result.balance);
+    out.boolean("converged", result.converged);
+    out.integer("iterations", result.iterations);
+    out.number("balance", result.balance);
+  } else {
+    out.null("converged");
+    out.null("iterations");
   }
-  out += ", \"nodes\": [";
+  out.openArray("nodes");
   for (std::size_t n = 0; n < result.nodes.size(); ++n) {
-    out += n > 0 ? ", {\"id\": " : "{\"id\": ";
-    appendJsonString(out, network.nodes[n].id);
-    out += ", \"pressure\": ";
-    appendNumber(out, result.nodes[n].pressure);
-    out += result.nodes[n].ok ? ", \"ok\": true}" : ", \"ok\": false}";
-    drain(out, stream);
+    out.openObject();
+    out.text("id", network.nodes[n].id);
+    out.number("pressure", result.nodes[n].pressure);
+    out.boolean("ok", result.nodes[n].ok);
+    out.close();
   }
-  out += "], \"sections\": [";
+  out.close();
+  out.openArray("sections");
   for (std::size_t s = 0; s < result.sections.size(); ++s) {
     const network::SectionResult& section = result.sections[s];
-    out += s > 0 ? ", {\"id\": " : "{\"id\": ";
-    appendJsonString(out, network.sections[s].id);
-    out += ", \"flow\": ";
-    appendNumber(out, section.flow);
-    out += ", \"diameter\": ";
-    appendNumber(out, section.diameter);
-    out += ", \"pipe\": ";
-    if (section.pipe) appendJsonString(out, section.pipe->label);
-    else out += "null";
-    out += ", \"velocity\": ";
-    appendNumber(out, section.velocity);
-    out += ", \"reynolds\": ";
-    appendNumber(out, section.reynolds);
-    out += ", \"friction\": ";
-    appendNumber(out, section.friction);
-    out += ", \"loss\": ";
-    appendNumber(out, section.loss);
-    if (!check) {
-      out += ", \"allowance\": ";
-      appendNumber(out, section.allowance);
-    }
-    out += section.ok ? ", \"ok\": true" : ", \"ok\": false";
-    if (trail && s < result.trails.size()) {
-      out += ", \"trail\": ";
-      appendTrailJson(out, {result.trails[s]});
-    }
-    out += '}';
-    drain(out, stream);
+    out.openObject();
+    out.text("id", network.sections[s].id);
+    out.number("flow", section.flow);
+    out.number("diameter", section.diameter);
+    if (section.pipe) out.text("pipe", section.pipe->label);
+    else out.null("pipe");
+    out.number("velocity", section.velocity);
+    out.number("reynolds", section.reynolds);
+    out.number("friction", section.friction);
+    out.number("loss", section.loss);
+    if (!check) out.number("allowance", section.allowance);
+    out.boolean("ok", section.ok);
+    if (trail && s < result.trails.size()) out.member("trail", trailJson({result.trails[s]}));
+    out.close();
   }
-  out += ']';
+  out.close();
+  auto ids = [&](const char* key, const std::vector<int>& sections) {
+    out.openArray(key);
+    for (const int s : sections) out.text(network.sections[s].id);
+    out.close();
+  };
   if (check) {
-    out += ", \"loops\": [";
-    for (std::size_t i = 0; i < result.loops.size(); ++i) {
-      out += i > 0 ? ", {\"section\": " : "{\"section\": ";
-      appendJsonString(out, network.sections[result.loops[i].closingSection].id);
-      out += ", \"misclosure\": ";
-      appendNumber(out, result.loops[i].misclosure);
-      out += '}';
-      drain(out, stream);
+    out.openArray("loops");
+    for (const auto& loop : result.loops) {
+      out.openObject();
+      out.text("section", network.sections[loop.closingSection].id);
+      out.number("misclosure", loop.misclosure);
+      out.close();
     }
-    for (const auto& [key, list] : {std::pair{"oscillating", &result.oscillating}, std::pair{"held", &result.held}}) {
-      out += "], \"";
-      out += key;
-      out += "\": [";
-      for (std::size_t i = 0; i < list->size(); ++i) {
-        if (i > 0) out += ", ";
-        appendJsonString(out, network.sections[(*list)[i]].id);
-      }
-    }
-    out += ']';
+    out.close();
+    ids("oscillating", result.oscillating);
+    ids("held", result.held);
   } else {
-    out += ", \"main_direction\": [";
-    for (std::size_t i = 0; i < result.mainDirection.size(); ++i) {
-      if (i > 0) out += ", ";
-      appendJsonString(out, network.sections[result.mainDirection[i]].id);
-    }
-    out += "], \"specific_loss\": ";
-    appendNumber(out, result.mainSpecificLoss);
+    ids("main_direction", result.mainDirection);
+    out.number("specific_loss", result.mainSpecificLoss);
   }
-  out += ", \"messages\": [";
-  for (std::size_t i = 0; i < result.messages.size(); ++i) {
-    if (i > 0) out += ", ";
-    appendJsonString(out, result.messages[i]);
-  }
-  out += "]}\n";
-  drain(out, stream, true);
+  out.openArray("messages");
+  for (const std::string& message : result.messages) out.text(message);
+  out.close();
+  out.close();
+  out.finish("\n");
 }
 
 void writeNetworkCsv(std::ostream& stream, const network::Network& network, const network::NetworkResult& result) {

@@ -1,13 +1,14 @@
 #include "cli/TrailJson.h"
 
-#include <cstdio>
+#include <string>
 #include <variant>
 
-#include "cli/JsonWriter.h"
 #include "engine/Cp1251.h"
 
 namespace gaspipe::cli {
 namespace {
+
+using json::Json;
 
 const char* pageName(TrailPage page) { return page == TrailPage::Hydraulic ? "hydraulic" : "velocity"; }
 const char* methodName(FrictionMethod method) { return method == FrictionMethod::Code ? "code" : "program"; }
@@ -22,121 +23,80 @@ const char* regimeName(FrictionRegime regime) {
   return "";
 }
 
-// Writes `"key": ` and the value after a separating comma.
-class Object {
-public:
-  explicit Object(std::string& out) : m_out(out) { m_out += '{'; }
-  ~Object() { m_out += '}'; }
-  Object(const Object&) = delete;
-  Object& operator=(const Object&) = delete;
+std::string text(const Text& cp1251) { return fromCp1251(cp1251); }
 
-  std::string& key(const char* name) {
-    if (!m_first) m_out += ", ";
-    m_first = false;
-    m_out += '"';
-    m_out += name;
-    m_out += "\": ";
-    return m_out;
-  }
-  void text(const char* name, const Text& cp1251) { appendJsonString(key(name), fromCp1251(cp1251)); }
-  void word(const char* name, const char* value) { appendJsonString(key(name), value); }
-  void number(const char* name, double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.17g", value);
-    key(name) += buffer;
-  }
-  void integer(const char* name, int value) { key(name) += std::to_string(value); }
-
-private:
-  std::string& m_out;
-  bool m_first = true;
-};
-
-void appendQuantity(Object& object, const TrailQuantity& quantity) {
-  object.text("symbol", quantity.symbol);
-  object.text("name", quantity.name);
-  object.text("unit", quantity.unit);
+void addQuantity(Json& object, const TrailQuantity& quantity) {
+  object["symbol"] = text(quantity.symbol);
+  object["name"] = text(quantity.name);
+  object["unit"] = text(quantity.unit);
 }
 
-void appendFormula(Object& object, const FormulaStep& step) {
-  object.word("kind", "formula");
-  object.text("step", step.step);
-  appendQuantity(object, step.result);
-  object.text("formula", step.formula);
-  std::string& out = object.key("arguments");
-  out += '[';
-  for (std::size_t i = 0; i < step.arguments.size(); ++i) {
-    if (i > 0) out += ", ";
-    Object argument(out);
-    argument.word("argument", ("%" + std::to_string(step.arguments[i].index)).c_str());
-    appendQuantity(argument, step.arguments[i].quantity);
-    argument.number("value", step.arguments[i].value);
+void addFormula(Json& object, const FormulaStep& step) {
+  object["kind"] = "formula";
+  object["step"] = text(step.step);
+  addQuantity(object, step.result);
+  object["formula"] = text(step.formula);
+  Json& arguments = object["arguments"] = Json::array();
+  for (const TrailArgument& given : step.arguments) {
+    Json argument = {{"argument", "%" + std::to_string(given.index)}};
+    addQuantity(argument, given.quantity);
+    argument["value"] = given.value;
+    arguments.push_back(std::move(argument));
   }
-  out += ']';
   if (step.succeeded) {
-    object.number("result", step.value);
+    object["result"] = step.value;
     if (step.roundingStep) {
-      object.number("rounding", *step.roundingStep);
-      object.number("rounded", step.rounded);
+      object["rounding"] = *step.roundingStep;
+      object["rounded"] = step.rounded;
     }
   } else {
-    Object error(object.key("error"));
-    error.word("kind", step.errorKind == 0 ? "syntax" : "calculation");
-    error.integer("position", step.position);
+    object["error"] = {{"kind", step.errorKind == 0 ? "syntax" : "calculation"}, {"position", step.position}};
   }
 }
 
-void appendRegime(Object& object, const FrictionChoice& choice) {
-  object.word("kind", "regime");
-  object.word("method", methodName(choice.method));
-  object.number("reynolds", choice.reynolds.toReal());
+void addRegime(Json& object, const FrictionChoice& choice) {
+  object["kind"] = "regime";
+  object["method"] = methodName(choice.method);
+  object["reynolds"] = choice.reynolds.toReal();
   if (choice.code) {
-    object.word("regime", regimeName(choice.code->regime));
-    object.number("roughness", choice.code->roughness);
-    object.number("diameter", choice.code->diameter);
-    object.number("n_re_d", choice.code->roughnessNumber);
+    object["regime"] = regimeName(choice.code->regime);
+    object["roughness"] = choice.code->roughness;
+    object["diameter"] = choice.code->diameter;
+    object["n_re_d"] = choice.code->roughnessNumber;
   }
-  object.text("formula", Text(choice.formula));
+  object["formula"] = text(Text(choice.formula));
 }
 
 }  // namespace
 
-void appendTrailJson(std::string& out, const std::vector<TrailCalculation>& trail) {
-  out += '[';
-  bool first = true;
+Json trailJson(const std::vector<TrailCalculation>& trail) {
+  Json steps = Json::array();
   for (const TrailCalculation& calculation : trail) {
-    auto next = [&]() -> std::string& {
-      if (!first) out += ", ";
-      first = false;
-      return out;
-    };
-    {
-      Object header(next());
-      header.word("page", pageName(calculation.page));
-      header.word("kind", "calculation");
-      header.word("method", methodName(calculation.method));
-      header.word("pressure", calculation.mode == PressureMode::Low ? "low" : "medium_high");
-    }
+    const char* page = pageName(calculation.page);
+    steps.push_back({{"page", page},
+                     {"kind", "calculation"},
+                     {"method", methodName(calculation.method)},
+                     {"pressure", calculation.mode == PressureMode::Low ? "low" : "medium_high"}});
     for (const TrailStep& step : calculation.steps) {
-      Object object(next());
-      object.word("page", pageName(calculation.page));
+      Json object = {{"page", page}};
       if (const auto* formula = std::get_if<FormulaStep>(&step)) {
-        appendFormula(object, *formula);
+        addFormula(object, *formula);
       } else if (const auto* regime = std::get_if<RegimeStep>(&step)) {
-        appendRegime(object, regime->choice);
+        addRegime(object, regime->choice);
       } else if (const auto* selection = std::get_if<SelectionStep>(&step)) {
-        object.word("kind", "selection");
-        object.text("series", selection->series);
-        object.number("design_diameter", selection->designDiameter);
-        object.number("standard_diameter", Value::text(selection->standardDiameter).toReal());
+        object["kind"] = "selection";
+        object["series"] = text(selection->series);
+        object["design_diameter"] = selection->designDiameter;
+        object["standard_diameter"] = Value::text(selection->standardDiameter).toReal();
       } else if (const auto* message = std::get_if<MessageStep>(&step)) {
-        object.word("kind", "message");
-        object.text("caption", message->caption);
-        object.text("text", message->text);
+        object["kind"] = "message";
+        object["caption"] = text(message->caption);
+        object["text"] = text(message->text);
       }
+      steps.push_back(std::move(object));
     }
   }
-  out += ']';
+  return steps;
 }
 
 }  // namespace gaspipe::cli

@@ -3,6 +3,7 @@
 #include <variant>
 #include <vector>
 
+#include "json/JsonStream.h"
 #include "netedit/CsvText.h"
 #include "pipeflow/PlainNumber.h"
 #include "network/NetworkCsvReader.h"
@@ -63,13 +64,15 @@ std::optional<std::string> CellRules::setting(std::string_view key, std::string_
   std::string problem;
   const auto value = number(text, &problem);
   if (!value) return problem;
-  const std::string json = flow::formatPlainNumber(*value);
   const bool isPressure = key == "pressure";
-  std::string document = R"({"format": "gaspipe-network", "version": 1, "category": 0, "nodes": [], "sections": [],)";
-  document += R"( "source": {"node": "a", "pressure": )" + (isPressure ? json : std::string("1")) + "}";
-  if (!isPressure) document += ", \"" + std::string(key) + "\": " + json;
-  document += "}";
-  const auto read = network::readNetworkJson(document);
+  json::Json document = {{"format", "gaspipe-network"},
+                         {"version", 1},
+                         {"category", 0},
+                         {"nodes", json::Json::array()},
+                         {"sections", json::Json::array()},
+                         {"source", {{"node", "a"}, {"pressure", isPressure ? *value : 1.0}}}};
+  if (!isPressure) document[std::string(key)] = *value;
+  const auto read = network::readNetworkJson(json::toText(document, flow::appendPlainNumber));
   if (const auto* error = std::get_if<network::NetworkError>(&read)) return error->message;
   return std::nullopt;
 }

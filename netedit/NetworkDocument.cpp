@@ -1,8 +1,8 @@
 #include "netedit/NetworkDocument.h"
 
 #include <charconv>
-#include <nlohmann/json.hpp>
 
+#include "json/JsonStream.h"
 #include "netedit/CellRules.h"
 #include "netedit/CsvText.h"
 #include "pipeflow/PlainNumber.h"
@@ -11,10 +11,6 @@
 
 namespace gaspipe::netedit {
 namespace {
-
-std::string jsonText(const std::string& text) {
-  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
 
 // A table as the semicolon-separated CSV the core reads, blank rows left out;
 // rowOf receives the table row of each CSV record.
@@ -52,15 +48,18 @@ DocumentFault csvFault(TableKind kind, const network::NetworkError& error, const
   return fault;
 }
 
-std::optional<DocumentFault> settingsJson(const NetworkDocument& document, std::string& json) {
+std::optional<DocumentFault> settingsJson(const NetworkDocument& document, std::string& out) {
   const std::string& category = document.setting(Setting::Category);
   if (category.size() != 1 || category[0] < '0' || category[0] > '3') {
     return DocumentFault{std::nullopt, -1, -1, Setting::Category, "must be 0, 1, 2 (low pressure) or 3 (medium/high)"};
   }
-  json = R"({"format": "gaspipe-network", "version": 1, "category": )" + category;
-  json += ", \"method\": " + jsonText(document.setting(Setting::Method));
-  json += R"(, "nodes": "nodes", "sections": "sections")";
-  std::string source = ", \"source\": {\"node\": " + jsonText(document.setting(Setting::SourceNode));
+  json::Json settings = {{"format", "gaspipe-network"},
+                         {"version", 1},
+                         {"category", category[0] - '0'},
+                         {"method", document.setting(Setting::Method)},
+                         {"nodes", "nodes"},
+                         {"sections", "sections"}};
+  json::Json source = {{"node", document.setting(Setting::SourceNode)}};
   for (const SettingField& field : settingFields()) {
     if (field.setting == Setting::Category || field.setting == Setting::Method || field.setting == Setting::SourceNode) {
       continue;
@@ -70,10 +69,10 @@ std::optional<DocumentFault> settingsJson(const NetworkDocument& document, std::
     std::string problem;
     const auto value = CellRules::number(text, &problem);
     if (!value) return DocumentFault{std::nullopt, -1, -1, field.setting, problem};
-    const std::string entry = ", \"" + std::string(field.key) + "\": " + flow::formatPlainNumber(*value);
-    (field.setting == Setting::SourcePressure ? source : json) += entry;
+    (field.setting == Setting::SourcePressure ? source : settings)[std::string(field.key)] = *value;
   }
-  json += source + "}}";
+  settings["source"] = std::move(source);
+  out = json::toText(settings, flow::appendPlainNumber);
   return std::nullopt;
 }
 

@@ -43,4 +43,6 @@ std::string formatPlainNumber(double value) {
   return text;
 }
 
+void appendPlainNumber(std::string& out, double value) { out += formatPlainNumber(value); }
+
 }  // namespace gaspipe::flow

@@ -13,5 +13,7 @@ namespace gaspipe::flow {
 std::optional<double> parsePlainNumber(std::string_view text);
 // The shortest text (up to 17 significant digits) that reads back as value.
 std::string formatPlainNumber(double value);
+// The same text appended to out.
+void appendPlainNumber(std::string& out, double value);
 
 }  // namespace gaspipe::flow

@@ -6,7 +6,7 @@
 #include "cli/BatchRow.h"
 #include "cli/CalcOutput.h"
 #include "cli/CalcRun.h"
-#include "cli/JsonWriter.h"
+#include "json/JsonStream.h"
 #include "ui/RecordingShellOpener.h"
 
 namespace gaspipe::web {
@@ -44,7 +44,7 @@ std::string consoleCalc(const emscripten::val& options) {
     }
   }
   const auto read = cli::BatchRow(header).read(std::vector<std::string_view>(cells.begin(), cells.end()));
-  if (const auto* error = std::get_if<std::string>(&read)) return "{\"error\": " + cli::jsonString(*error) + "}";
+  if (const auto* error = std::get_if<std::string>(&read)) return json::toText({{"error", *error}});
   RecordingShellOpener shell(false);
   NoFiles files;
   return cli::toJson(cli::runCalculation(std::get<cli::CalcOptions>(read), shell, files));

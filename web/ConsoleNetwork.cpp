@@ -3,8 +3,8 @@
 #include <sstream>
 #include <variant>
 
-#include "cli/JsonWriter.h"
 #include "cli/NetworkOutput.h"
+#include "json/JsonStream.h"
 #include "network/NetworkJsonReader.h"
 #include "network/NetworkRun.h"
 
@@ -16,16 +16,16 @@ std::string consoleNetwork(const emscripten::val& document, const emscripten::va
                                : emscripten::val::global("JSON").call<std::string>("stringify", document);
   auto read = network::readNetworkJson(text);
   if (const auto* error = std::get_if<network::NetworkError>(&read)) {
-    return "{\"error\": " + cli::jsonString(error->text()) + "}";
+    return json::toText({{"error", error->text()}});
   }
   const network::Network& net = std::get<network::Network>(read);
   if (!net.nodesFile.empty() || !net.sectionsFile.empty()) {
-    return "{\"error\": \"the tables must be listed in the document, not named as CSV files\"}";
+    return json::toText({{"error", "the tables must be listed in the document, not named as CSV files"}});
   }
   network::NetworkMode runMode = network::NetworkMode::Check;
   if (mode.isString()) {
     const std::string name = mode.as<std::string>();
-    if (name != "size" && name != "check") return "{\"error\": \"the mode is \\\"size\\\" or \\\"check\\\"\"}";
+    if (name != "size" && name != "check") return json::toText({{"error", R"(the mode is "size" or "check")"}});
     runMode = name == "size" ? network::NetworkMode::Size : network::NetworkMode::Check;
   } else {
     for (const auto& section : net.sections) {
@@ -34,7 +34,7 @@ std::string consoleNetwork(const emscripten::val& document, const emscripten::va
   }
   auto run = network::runNetwork(net, runMode, flow::PipeCatalogue::standard(), false);
   if (const auto* error = std::get_if<network::NetworkError>(&run)) {
-    return "{\"error\": " + cli::jsonString(error->text()) + "}";
+    return json::toText({{"error", error->text()}});
   }
   std::ostringstream out;
   cli::writeNetworkJson(out, net, std::get<network::NetworkResult>(run), false);

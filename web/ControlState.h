@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "json/JsonStream.h"
 #include "ui/ColouredTextField.h"
 #include "ui/DropDownList.h"
 #include "ui/Label.h"
@@ -13,11 +12,11 @@ namespace gaspipe::web {
 
 // What a control shows, as a JSON object for the page; texts UTF-8, colours
 // "#rrggbb", carets counted in characters.
-std::string controlState(const Label& label);
-std::string controlState(const NumberField& field);
-std::string controlState(const TextField& field);
-std::string controlState(const ColouredTextField& field);
-std::string controlState(const DropDownList& list);
-std::string controlState(const ProgressBar& bar);
+json::Json controlState(const Label& label);
+json::Json controlState(const NumberField& field);
+json::Json controlState(const TextField& field);
+json::Json controlState(const ColouredTextField& field);
+json::Json controlState(const DropDownList& list);
+json::Json controlState(const ProgressBar& bar);
 
 }  // namespace gaspipe::web

@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "cli/JsonWriter.h"
 #include "engine/Cp1251.h"
 #include "hydraulic/HydraulicLayout.h"
+#include "json/JsonStream.h"
 #include "resources/Resources.h"
 #include "shell/MainWindowLayout.h"
 #include "velocity/VelocityLayout.h"
@@ -16,7 +16,7 @@ namespace gaspipe::web {
 
 namespace {
 
-using cli::jsonString;
+using json::Json;
 using layout::Control;
 using layout::Kind;
 namespace hydraulic = layout::hydraulic;
@@ -68,61 +68,53 @@ bool showsResults(const Control& control) {
   return control.parent == hydraulic::kResultGroup.id || control.parent == velocity::kResultGroup.id;
 }
 
-std::string rect(const Control& control) {
-  return "[" + std::to_string(control.left) + ", " + std::to_string(control.top) + ", " +
-         std::to_string(control.width) + ", " + std::to_string(control.height) + "]";
-}
+Json rect(const Control& control) { return {control.left, control.top, control.width, control.height}; }
 
-std::string controlJson(const Control& control) {
-  std::string json = "{\"id\": " + jsonString(control.id) + ", \"parent\": " + jsonString(control.parent) +
-                     ", \"kind\": " + jsonString(kKindNames[static_cast<int>(control.kind)]) +
-                     ", \"rect\": " + rect(control);
-  if (!control.caption.empty()) json += ", \"caption\": " + jsonString(control.caption);
-  if (!control.hint.empty()) json += ", \"hint\": " + jsonString(control.hint);
-  if (control.pointSize != 8) json += ", \"pointSize\": " + std::to_string(static_cast<int>(control.pointSize));
-  if (control.bold) json += ", \"bold\": true";
-  if (layout::takesFocus(control.kind)) json += ", \"takesFocus\": true";
-  if (showsResults(control)) json += ", \"showsResults\": true";
+Json controlJson(const Control& control) {
+  Json shown = {{"id", control.id},
+                {"parent", control.parent},
+                {"kind", kKindNames[static_cast<int>(control.kind)]},
+                {"rect", rect(control)}};
+  if (!control.caption.empty()) shown["caption"] = control.caption;
+  if (!control.hint.empty()) shown["hint"] = control.hint;
+  if (control.pointSize != 8) shown["pointSize"] = static_cast<int>(control.pointSize);
+  if (control.bold) shown["bold"] = true;
+  if (layout::takesFocus(control.kind)) shown["takesFocus"] = true;
+  if (showsResults(control)) shown["showsResults"] = true;
   if (std::find(std::begin(kLastResultFields), std::end(kLastResultFields), control.id) != std::end(kLastResultFields)) {
-    json += ", \"lastResult\": true";
+    shown["lastResult"] = true;
   }
   for (const Naming& naming : kNamings) {
-    if (naming.field == control.id) json += ", \"namedBy\": " + jsonString(naming.caption);
+    if (naming.field == control.id) shown["namedBy"] = naming.caption;
   }
-  return json + "}";
+  return shown;
 }
 
-std::string controlsJson(std::span<const Control> controls) {
-  std::string json = "[";
-  for (const Control& control : controls) {
-    if (json.size() > 1) json += ", ";
-    json += controlJson(control);
-  }
-  return json + "]";
+Json controlsJson(std::span<const Control> controls) {
+  Json items = Json::array();
+  for (const Control& control : controls) items.push_back(controlJson(control));
+  return items;
 }
 
-std::string overlapsJson(std::initializer_list<std::span<const layout::Overlap>> tables) {
-  std::string json = "[";
+Json overlapsJson(std::initializer_list<std::span<const layout::Overlap>> tables) {
+  Json items = Json::array();
   for (const auto& overlaps : tables) {
-    for (const layout::Overlap& overlap : overlaps) {
-      if (json.size() > 1) json += ", ";
-      json += "[" + jsonString(overlap.upper) + ", " + jsonString(overlap.lower) + "]";
-    }
+    for (const layout::Overlap& overlap : overlaps) items.push_back(Json::array({overlap.upper, overlap.lower}));
   }
-  return json + "]";
+  return items;
 }
 
 // The menu's items, one a line; empty lines are dropped.
-std::string menuJson() {
-  std::string json = "[";
+Json menuJson() {
+  Json menu = Json::array();
   std::string_view items = mainwindow::kMenuItems;
   while (!items.empty()) {
     const std::size_t end = items.find("\r\n");
     const std::string_view item = items.substr(0, end);
-    if (!item.empty()) json += (json.size() > 1 ? ", " : "") + jsonString(item);
+    if (!item.empty()) menu.push_back(item);
     items = end == std::string_view::npos ? std::string_view() : items.substr(end + 2);
   }
-  return json + "]";
+  return menu;
 }
 
 // A text resource for the view: UTF-8 with "\n" line ends.
@@ -155,51 +147,47 @@ std::string base64(std::string_view bytes) {
 
 std::string iconUrl(std::string_view icoFile) { return "data:image/x-icon;base64," + base64(icoFile); }
 
-// A window's caption and place, and what else it holds: members are
-// ", \"name\": value" texts.
-std::string windowJson(const Control& window, const std::string& members = {}) {
-  return "{\"caption\": " + jsonString(window.caption) + ", \"rect\": " + rect(window) + members + "}";
+// A window's caption and place, and what else it holds.
+Json windowJson(const Control& window, Json members = Json::object()) {
+  Json shown = {{"caption", window.caption}, {"rect", rect(window)}};
+  for (auto member = members.begin(); member != members.end(); ++member) shown[member.key()] = member.value();
+  return shown;
 }
 
 // The ids and timings the page's script works with besides the controls
 // themselves: the pages in the order of their tabs, the main window's two
 // buttons, and when hints come and go.
-std::string rolesJson() {
-  return ", \"tabPages\": [" + jsonString(mainwindow::kTabPages[0]) + ", " + jsonString(mainwindow::kTabPages[1]) +
-         "], \"buttons\": {\"calculate\": " + jsonString(mainwindow::kCalculateButton.id) +
-         ", \"site\": " + jsonString(mainwindow::kSiteButton.id) +
-         "}, \"hints\": {\"showDelayMs\": " + std::to_string(layout::kHintShowDelayMs) +
-         ", \"visibleMs\": " + std::to_string(layout::kHintVisibleMs) + "}";
+void addRoles(Json& page) {
+  page["tabPages"] = Json::array({mainwindow::kTabPages[0], mainwindow::kTabPages[1]});
+  page["buttons"] = {{"calculate", mainwindow::kCalculateButton.id}, {"site", mainwindow::kSiteButton.id}};
+  page["hints"] = {{"showDelayMs", layout::kHintShowDelayMs}, {"visibleMs", layout::kHintVisibleMs}};
 }
 
 }  // namespace
 
 std::string layoutJson() {
-  std::string json = "{";
-  json += "\"mainWindow\": " + windowJson(mainwindow::kWindow, ", \"id\": " + jsonString(mainwindow::kWindow.id) +
-                                                                   ", \"icon\": " + jsonString(iconUrl(resources::mainIcon())));
-  json += ", \"menu\": " + menuJson();
-  json += ", \"tabs\": [" + jsonString(mainwindow::kTabCaptions[0]) + ", " +
-          jsonString(mainwindow::kTabCaptions[1]) + "]";
-  json += ", \"help\": " +
-          windowJson(mainwindow::kHelpWindow, ", \"text\": " + jsonString(pageText(resources::helpText())));
-  json += ", \"licence\": " +
-          windowJson(mainwindow::kLicenceWindow, ", \"text\": " + jsonString(pageText(resources::licenceText())));
-  json += ", \"settings\": " + windowJson(mainwindow::kSettingsWindow,
-                                          ", \"box\": " + controlJson(mainwindow::kSplashOffBox) +
-                                              ", \"codeMethodBox\": " + controlJson(mainwindow::kCodeMethodBox) +
-                                              ", \"reportTrailBox\": " + controlJson(mainwindow::kReportTrailBox) +
-                                              ", \"catalogueSizesBox\": " + controlJson(mainwindow::kCatalogueSizesBox));
-  json += ", \"splash\": " + windowJson(mainwindow::kSplashWindow, ", \"paintBox\": " + rect(mainwindow::kSplashPaintBox));
-  json += ", \"velocityHelp\": " + jsonString(pageText(resources::velocityHelp()));
+  Json page;
+  page["mainWindow"] =
+      windowJson(mainwindow::kWindow, {{"id", mainwindow::kWindow.id}, {"icon", iconUrl(resources::mainIcon())}});
+  page["menu"] = menuJson();
+  page["tabs"] = Json::array({mainwindow::kTabCaptions[0], mainwindow::kTabCaptions[1]});
+  page["help"] = windowJson(mainwindow::kHelpWindow, {{"text", pageText(resources::helpText())}});
+  page["licence"] = windowJson(mainwindow::kLicenceWindow, {{"text", pageText(resources::licenceText())}});
+  page["settings"] = windowJson(mainwindow::kSettingsWindow, {{"box", controlJson(mainwindow::kSplashOffBox)},
+                                                              {"codeMethodBox", controlJson(mainwindow::kCodeMethodBox)},
+                                                              {"reportTrailBox", controlJson(mainwindow::kReportTrailBox)},
+                                                              {"catalogueSizesBox",
+                                                               controlJson(mainwindow::kCatalogueSizesBox)}});
+  page["splash"] = windowJson(mainwindow::kSplashWindow, {{"paintBox", rect(mainwindow::kSplashPaintBox)}});
+  page["velocityHelp"] = pageText(resources::velocityHelp());
   // The main window's own controls in the order they are built, so that later
   // ones lie above earlier ones; each page's controls in reading order.
-  json += ", \"mainControls\": " + controlsJson(std::span(mainwindow::kControls).subspan(1));
-  json += ", \"pages\": {\"hydraulicPage\": " + controlsJson(std::span(hydraulic::kControls).subspan(1)) +
-          ", \"velocityPage\": " + controlsJson(std::span(velocity::kControls).subspan(1)) + "}";
-  json += ", \"overlaps\": " + overlapsJson({hydraulic::kOverlaps, velocity::kOverlaps});
-  json += rolesJson();
-  return json + "}";
+  page["mainControls"] = controlsJson(std::span(mainwindow::kControls).subspan(1));
+  page["pages"] = {{"hydraulicPage", controlsJson(std::span(hydraulic::kControls).subspan(1))},
+                   {"velocityPage", controlsJson(std::span(velocity::kControls).subspan(1))}};
+  page["overlaps"] = overlapsJson({hydraulic::kOverlaps, velocity::kOverlaps});
+  addRoles(page);
+  return json::toText(page);
 }
 
 }  // namespace gaspipe::web

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cli/JsonWriter.h"
+#include "json/JsonStream.h"
 #include "pipeflow/PlainNumber.h"
 #include "report/NetworkFigures.h"
 #include "report/NetworkReport.h"
@@ -14,14 +14,14 @@ using netedit::TableKind;
 
 TableKind kindOf(int table) { return table == 0 ? TableKind::Sections : TableKind::Nodes; }
 
-std::string orNull(const std::optional<std::string>& text) { return text ? cli::jsonString(*text) : "null"; }
+using json::Json;
 
-std::string flag(bool value) { return value ? "true" : "false"; }
+Json orNull(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
 
-std::string stringList(std::span<const std::string_view> texts) {
-  std::string json = "[";
-  for (std::size_t i = 0; i < texts.size(); ++i) json += (i ? ", " : "") + cli::jsonString(texts[i]);
-  return json + "]";
+Json stringList(std::span<const std::string_view> texts) {
+  Json json = Json::array();
+  for (const std::string_view text : texts) json.push_back(text);
+  return json;
 }
 
 }  // namespace
@@ -30,93 +30,88 @@ std::string WebNetwork::state() const {
   const PressureMode mode = m_editor.hasResults() ? m_editor.calculatedNetwork().pressureMode()
                             : m_editor.setting(netedit::Setting::Category) == "3" ? PressureMode::MediumHigh
                                                                                    : PressureMode::Low;
-  std::string json = "{\"revision\": " + std::to_string(m_editor.revision()) + ", \"settings\": [";
+  Json state = {{"revision", m_editor.revision()}};
+  Json& settings = state["settings"] = Json::array();
   for (const auto& field : netedit::settingFields()) {
-    json += (field.setting == netedit::Setting::Category ? "" : ", ");
-    json += "{\"key\": " + cli::jsonString(field.key) + ", \"caption\": " + cli::jsonString(field.caption) +
-            ", \"text\": " + cli::jsonString(m_editor.setting(field.setting)) +
-            ", \"hint\": " + orNull(m_editor.settingHint(field.setting)) + "}";
+    settings.push_back({{"key", field.key},
+                        {"caption", field.caption},
+                        {"text", m_editor.setting(field.setting)},
+                        {"hint", orNull(m_editor.settingHint(field.setting))}});
   }
-  json += "], \"categories\": " + stringList(report::categoryCaptions());
-  json += ", \"methods\": " + stringList(report::methodCaptions());
-  json += ", \"status\": " + cli::jsonString(m_editor.status());
-  json += ", \"summary\": " + cli::jsonString(m_editor.summary());
-  json += ", \"hasResults\": " + flag(m_editor.hasResults());
-  json += ", \"canUndo\": " + flag(m_editor.history().canUndo());
-  json += ", \"canRedo\": " + flag(m_editor.history().canRedo());
-  json += ", \"undoName\": " + cli::jsonString(m_editor.history().undoName());
-  json += ", \"redoName\": " + cli::jsonString(m_editor.history().redoName());
-  json += ", \"rowCounts\": [" + std::to_string(m_editor.rowCount(TableKind::Sections)) + ", " +
-          std::to_string(m_editor.rowCount(TableKind::Nodes)) + "]";
-  json += ", \"columns\": [[";
-  for (const auto& column : netedit::inputColumns(TableKind::Sections)) {
-    json += (column.key == "id" ? "" : ", ") + cli::jsonString(column.caption);
-  }
+  state["categories"] = stringList(report::categoryCaptions());
+  state["methods"] = stringList(report::methodCaptions());
+  state["status"] = m_editor.status();
+  state["summary"] = m_editor.summary();
+  state["hasResults"] = m_editor.hasResults();
+  state["canUndo"] = m_editor.history().canUndo();
+  state["canRedo"] = m_editor.history().canRedo();
+  state["undoName"] = m_editor.history().undoName();
+  state["redoName"] = m_editor.history().redoName();
+  state["rowCounts"] = Json::array({m_editor.rowCount(TableKind::Sections), m_editor.rowCount(TableKind::Nodes)});
+  Json sections = Json::array();
+  for (const auto& column : netedit::inputColumns(TableKind::Sections)) sections.push_back(column.caption);
   for (int f = 0; f < report::kSectionFigureCount; ++f) {
-    json += ", " + cli::jsonString(report::sectionFigureCaption(static_cast<report::SectionFigure>(f), mode));
+    sections.push_back(report::sectionFigureCaption(static_cast<report::SectionFigure>(f), mode));
   }
-  json += "], [";
-  for (const auto& column : netedit::inputColumns(TableKind::Nodes)) {
-    json += (column.key == "id" ? "" : ", ") + cli::jsonString(column.caption);
-  }
-  json += ", " + cli::jsonString(report::nodePressureCaption(mode)) + "]]";
-  json += ", \"inputColumns\": [" + std::to_string(netedit::inputColumns(TableKind::Sections).size()) + ", " +
-          std::to_string(netedit::inputColumns(TableKind::Nodes).size()) + "]";
+  Json nodes = Json::array();
+  for (const auto& column : netedit::inputColumns(TableKind::Nodes)) nodes.push_back(column.caption);
+  nodes.push_back(report::nodePressureCaption(mode));
+  state["columns"] = Json::array({std::move(sections), std::move(nodes)});
+  state["inputColumns"] = Json::array({netedit::inputColumns(TableKind::Sections).size(),
+                                       netedit::inputColumns(TableKind::Nodes).size()});
   if (const auto& fault = m_editor.fault(); fault && fault->table && fault->row >= 0) {
-    json += ", \"fault\": [" + std::to_string(*fault->table == TableKind::Sections ? 0 : 1) + ", " +
-            std::to_string(fault->row) + ", " + std::to_string(fault->column) + "]";
+    state["fault"] = Json::array({*fault->table == TableKind::Sections ? 0 : 1, fault->row, fault->column});
   } else {
-    json += ", \"fault\": null";
+    state["fault"] = nullptr;
   }
-  return json + "}";
+  return json::toText(state);
 }
 
 std::string WebNetwork::rows(int table, int first, int count) const {
   const TableKind kind = kindOf(table);
   const int columns = static_cast<int>(netedit::inputColumns(kind).size());
   const int last = std::min(first + count, m_editor.rowCount(kind));
-  std::string json = "[";
+  Json rows = Json::array();
   for (int row = std::max(first, 0); row < last; ++row) {
-    json += json.size() > 1 ? ", {\"cells\": [" : "{\"cells\": [";
-    for (int c = 0; c < columns; ++c) json += (c ? ", " : "") + cli::jsonString(m_editor.cell(kind, row, c));
-    json += "], \"hints\": [";
-    for (int c = 0; c < columns; ++c) json += (c ? ", " : "") + orNull(m_editor.cellHint(kind, row, c));
-    json += "], \"results\": [";
+    Json cells = Json::array();
+    Json hints = Json::array();
+    for (int c = 0; c < columns; ++c) {
+      cells.push_back(m_editor.cell(kind, row, c));
+      hints.push_back(orNull(m_editor.cellHint(kind, row, c)));
+    }
+    Json shown = {{"cells", std::move(cells)}, {"hints", std::move(hints)}};
+    Json& results = shown["results"] = Json::array();
     if (kind == TableKind::Sections) {
       for (int f = 0; f < report::kSectionFigureCount; ++f) {
-        json += (f ? ", " : "") +
-                cli::jsonString(m_editor.sectionResultText(row, static_cast<netedit::SectionResultColumn>(f)));
+        results.push_back(m_editor.sectionResultText(row, static_cast<netedit::SectionResultColumn>(f)));
       }
       const auto* result = m_editor.sectionResult(row);
-      json += "], \"velocityOver\": " + flag(result && !result->velocityOk) +
-              ", \"failing\": " + flag(result && !result->ok) + ", \"main\": " + flag(m_editor.onMainDirection(row));
+      shown["velocityOver"] = result && !result->velocityOk;
+      shown["failing"] = result && !result->ok;
+      shown["main"] = m_editor.onMainDirection(row);
     } else {
-      json += cli::jsonString(m_editor.nodeResultText(row));
+      results.push_back(m_editor.nodeResultText(row));
       const auto* result = m_editor.nodeResult(row);
-      json += "], \"pressureLow\": " + flag(result && !result->ok);
+      shown["pressureLow"] = result && !result->ok;
     }
-    json += "}";
+    rows.push_back(std::move(shown));
   }
-  return json + "]";
+  return json::toText(rows);
 }
 
 std::string WebNetwork::schematic() const {
   const netedit::Schematic schematic = m_editor.schematic();
-  std::string json = "{\"nodes\": [";
-  for (std::size_t n = 0; n < schematic.nodes.size(); ++n) {
-    const auto& node = schematic.nodes[n];
-    json += (n ? ", [" : "[") + cli::jsonString(node.id) + ", " + flow::formatPlainNumber(node.x) + ", " +
-            flow::formatPlainNumber(node.y) + ", " + std::to_string(node.row) + ", " + flag(node.pressureLow) + ", " +
-            flag(node.source) + "]";
+  Json nodes = Json::array();
+  for (const auto& node : schematic.nodes) {
+    nodes.push_back(Json::array({node.id, node.x, node.y, node.row, node.pressureLow, node.source}));
   }
-  json += "], \"sections\": [";
-  for (std::size_t s = 0; s < schematic.sections.size(); ++s) {
-    const auto& section = schematic.sections[s];
-    json += (s ? ", [" : "[") + std::to_string(section.from) + ", " + std::to_string(section.to) + ", " +
-            std::to_string(section.row) + ", " + cli::jsonString(section.label) + ", " +
-            flag(section.velocityOver || section.failing) + ", " + flag(section.mainDirection) + "]";
+  Json sections = Json::array();
+  for (const auto& section : schematic.sections) {
+    sections.push_back(Json::array({section.from, section.to, section.row, section.label,
+                                    section.velocityOver || section.failing, section.mainDirection}));
   }
-  return json + "]}";
+  // Places as a data file writes them: the shortest text that reads back.
+  return json::toText({{"nodes", std::move(nodes)}, {"sections", std::move(sections)}}, flow::appendPlainNumber);
 }
 
 void WebNetwork::setCell(int table, int row, int column, const std::string& text) {

@@ -1,30 +1,25 @@
 #include "web/WebProgram.h"
 
-#include "cli/JsonWriter.h"
 #include "engine/Cp1251.h"
 #include "hydraulic/HydraulicBindings.h"
 #include "shell/MainWindowBindings.h"
 #include "hydraulic/HydraulicLayout.h"
 #include "velocity/VelocityBindings.h"
 #include "velocity/VelocityLayout.h"
+#include "json/JsonStream.h"
 #include "web/ControlState.h"
 
 namespace gaspipe::web {
 
 namespace {
 
-using cli::jsonString;
+using json::Json;
 
-std::string flag(bool value) { return value ? "true" : "false"; }
-
-std::string timerState(std::string_view name, const TickTimer& timer) {
-  return "{\"name\": " + jsonString(name) + ", \"interval\": " + std::to_string(timer.intervalMs()) +
-         ", \"running\": " + flag(timer.isRunning()) + "}";
+Json timerState(std::string_view name, const TickTimer& timer) {
+  return {{"name", name}, {"interval", timer.intervalMs()}, {"running", timer.isRunning()}};
 }
 
-std::string windowState(bool visible, int shown) {
-  return "{\"visible\": " + flag(visible) + ", \"shown\": " + std::to_string(shown) + "}";
-}
+Json windowState(bool visible, int shown) { return {{"visible", visible}, {"shown", shown}}; }
 
 }  // namespace
 
@@ -67,58 +62,44 @@ void WebProgram::close() { m_program->close(); }
 
 std::string WebProgram::state() const {
   const MainWindowModel& main = m_program->mainWindow();
-  std::string json = "{\"running\": " + flag(main.isRunning()) + ", \"opacity\": " + std::to_string(main.opacity()) +
-                     ", \"selectedTab\": " + std::to_string(main.selectedTab()) +
-                     ", \"topPage\": " + jsonString(m_topPage);
-  json += ", \"help\": " + windowState(m_program->help().isVisible(), m_helpShown);
-  json += ", \"licence\": " + windowState(m_program->licence().isVisible(), m_licenceShown);
+  Json state = {{"running", main.isRunning()},
+                {"opacity", main.opacity()},
+                {"selectedTab", main.selectedTab()},
+                {"topPage", m_topPage}};
+  state["help"] = windowState(m_program->help().isVisible(), m_helpShown);
+  state["licence"] = windowState(m_program->licence().isVisible(), m_licenceShown);
   const SettingsModel& settings = m_program->settings();
-  json += ", \"settings\": {\"visible\": " + flag(settings.isVisible()) + ", \"shown\": " +
-          std::to_string(m_settingsShown) + ", \"checked\": " + flag(settings.isChecked()) +
-          ", \"codeMethod\": " + flag(settings.isCodeMethodChecked()) +
-          ", \"reportTrail\": " + flag(settings.isReportTrailChecked()) +
-          ", \"catalogueSizes\": " + flag(settings.isCatalogueSizesChecked()) + "}";
-  json += ", \"splash\": {\"visible\": " + flag(m_program->splash().isPlaying()) + "}";
-
-  json += ", \"messages\": [";
-  bool first = true;
+  state["settings"] = {{"visible", settings.isVisible()},
+                       {"shown", m_settingsShown},
+                       {"checked", settings.isChecked()},
+                       {"codeMethod", settings.isCodeMethodChecked()},
+                       {"reportTrail", settings.isReportTrailChecked()},
+                       {"catalogueSizes", settings.isCatalogueSizesChecked()}};
+  state["splash"] = {{"visible", m_program->splash().isPlaying()}};
+  Json& messages = state["messages"] = Json::array();
   for (const BrowserMessageService::Box& box : m_messages.pending()) {
-    if (!first) json += ", ";
-    first = false;
-    json += "{\"caption\": " + jsonString(fromCp1251(box.caption)) + ", \"text\": " +
-            jsonString(fromCp1251(box.text)) + ", \"icon\": " +
-            jsonString(box.icon == MessageIcon::Question ? "question" : "none") + "}";
+    messages.push_back({{"caption", fromCp1251(box.caption)},
+                        {"text", fromCp1251(box.text)},
+                        {"icon", box.icon == MessageIcon::Question ? "question" : "none"}});
   }
-  json += "]";
-
-  json += ", \"timers\": [";
-  first = true;
-  for (const TimerBinding& timer : m_timers) {
-    if (!first) json += ", ";
-    first = false;
-    json += timerState(timer.name, *timer.timer);
-  }
-  json += "]";
+  Json& timers = state["timers"] = Json::array();
+  for (const TimerBinding& timer : m_timers) timers.push_back(timerState(timer.name, *timer.timer));
 
   // Buttons show nothing that changes.
-  json += ", \"controls\": {";
-  first = true;
+  Json& controls = state["controls"] = Json::object();
   for (const auto& [name, model] : m_controls) {
     if (std::holds_alternative<ButtonAction>(model)) continue;
-    if (!first) json += ", ";
-    first = false;
-    json += jsonString(name) + ": " +
-            std::visit(
-                [](const auto& control) {
-                  if constexpr (std::is_pointer_v<std::decay_t<decltype(control)>>) {
-                    return controlState(*control);
-                  } else {
-                    return std::string();
-                  }
-                },
-                model);
+    controls[name] = std::visit(
+        [](const auto& control) -> Json {
+          if constexpr (std::is_pointer_v<std::decay_t<decltype(control)>>) {
+            return controlState(*control);
+          } else {
+            return nullptr;
+          }
+        },
+        model);
   }
-  return json + "}}";
+  return json::toText(state);
 }
 
 template <typename Model>
