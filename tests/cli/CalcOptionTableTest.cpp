@@ -33,7 +33,9 @@ TEST(CalcOptionTableTest, everyColumnSetsWhatItsFlagSets) {
     const auto fromColumn = BatchRow({std::string(option.column)}).read({value});
     ASSERT_TRUE(std::holds_alternative<CalcOptions>(fromColumn)) << option.column;
     EXPECT_TRUE(fromFlag == std::get<CalcOptions>(fromColumn)) << option.flag;
-    EXPECT_FALSE(fromFlag == CalcOptions{.json = true}) << option.flag << " sets nothing";
+    CalcOptions unset;
+    unset.json = true;
+    EXPECT_FALSE(fromFlag == unset) << option.flag << " sets nothing";
   }
 }
 
@@ -42,7 +44,9 @@ TEST(CalcOptionTableTest, theHelpNamesEveryFlagAndEveryColumn) {
   const std::string_view batch = commandHelp("batch");
   for (const CalcOption& option : calcOptionTable()) {
     EXPECT_NE(calc.find(std::string("  ") + std::string(option.flag) + " "), std::string_view::npos) << option.flag;
-    if (!option.column.empty()) EXPECT_NE(batch.find(option.column), std::string_view::npos) << option.column;
+    if (!option.column.empty()) {
+      EXPECT_NE(batch.find(option.column), std::string_view::npos) << option.column;
+    }
   }
 }
 

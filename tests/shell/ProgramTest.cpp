@@ -221,7 +221,7 @@ protected:
 };
 
 TEST_F(ProgramResetTest, resetProgramStartsAsAFreshOne) {
-  Program used(services());
+  Program used(services);
   used.start();
   used.splash().timer().tick();
   for (MenuItem item : {MenuItem::About, MenuItem::Licence, MenuItem::Settings}) used.mainWindow().chooseMenu(item);
@@ -238,7 +238,7 @@ TEST_F(ProgramResetTest, resetProgramStartsAsAFreshOne) {
   used.mainWindow().setOpacity(MainWindowModel::kOpaque);
 
   used.reset();
-  Program fresh(services());
+  Program fresh(services);
   EXPECT_EQ(windowState(used), windowState(fresh)) << "before start";
   used.start();
   fresh.start();
