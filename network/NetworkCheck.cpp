@@ -1,78 +1,19 @@
 #include "network/NetworkCheck.h"
 
-#include <Eigen/SparseCholesky>
-#include <Eigen/SparseCore>
+#include <Eigen/Core>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <numbers>
 
 #include "network/FrictionSlope.h"
+#include "network/NodeMatrix.h"
 #include "network/NodePressureCheck.h"
 #include "network/SectionEvaluator.h"
 
 namespace gaspipe::network {
 namespace {
-
-using SparseMatrix = Eigen::SparseMatrix<double>;
-
-// The node matrix of the linear step, its pattern fixed: each section adds its
-// conductance to the diagonal at both ends and subtracts it between them.
-// Rows are the nodes other than the source, whose pressure is given.
-class NodeMatrix {
-public:
-  NodeMatrix(const NetworkGraph& graph) : m_row(graph.nodeCount(), -1) {
-    int rows = 0;
-    for (int n = 0; n < graph.nodeCount(); ++n) {
-      if (n != graph.source()) m_row[n] = rows++;
-    }
-    std::vector<Eigen::Triplet<double>> entries;
-    entries.reserve(3 * static_cast<std::size_t>(graph.sectionCount()) + rows);
-    for (int r = 0; r < rows; ++r) entries.emplace_back(r, r, 0.0);
-    for (int s = 0; s < graph.sectionCount(); ++s) {
-      const int a = m_row[graph.from(s)];
-      const int b = m_row[graph.to(s)];
-      if (a >= 0 && b >= 0) entries.emplace_back(std::max(a, b), std::min(a, b), 0.0);
-    }
-    m_matrix.resize(rows, rows);
-    m_matrix.setFromTriplets(entries.begin(), entries.end());
-    m_matrix.makeCompressed();
-    m_diagonalFrom.resize(graph.sectionCount());
-    m_diagonalTo.resize(graph.sectionCount());
-    m_between.resize(graph.sectionCount());
-    for (int s = 0; s < graph.sectionCount(); ++s) {
-      const int a = m_row[graph.from(s)];
-      const int b = m_row[graph.to(s)];
-      m_diagonalFrom[s] = a >= 0 ? &m_matrix.coeffRef(a, a) : nullptr;
-      m_diagonalTo[s] = b >= 0 ? &m_matrix.coeffRef(b, b) : nullptr;
-      m_between[s] = a >= 0 && b >= 0 ? &m_matrix.coeffRef(std::max(a, b), std::min(a, b)) : nullptr;
-    }
-  }
-
-  int rowOf(int node) const { return m_row[node]; }
-  // Frees the matrix once solved; the rows of the nodes stay.
-  void release() {
-    m_matrix = SparseMatrix();
-    std::vector<double*>().swap(m_diagonalFrom);
-    std::vector<double*>().swap(m_diagonalTo);
-    std::vector<double*>().swap(m_between);
-  }
-  int rows() const { return static_cast<int>(m_matrix.rows()); }
-  void clear() { std::fill(m_matrix.valuePtr(), m_matrix.valuePtr() + m_matrix.nonZeros(), 0.0); }
-  void add(int section, double conductance) {
-    if (m_diagonalFrom[section]) *m_diagonalFrom[section] += conductance;
-    if (m_diagonalTo[section]) *m_diagonalTo[section] += conductance;
-    if (m_between[section]) *m_between[section] -= conductance;
-  }
-  const SparseMatrix& matrix() const { return m_matrix; }
-
-private:
-  std::vector<int> m_row;
-  SparseMatrix m_matrix;
-  std::vector<double*> m_diagonalFrom;
-  std::vector<double*> m_diagonalTo;
-  std::vector<double*> m_between;
-};
 
 // One section's loss h(Q), signed with the flow, and its slope dh/dQ. Below
 // a small flow the loss is taken linear, so the slope never vanishes.
@@ -128,6 +69,7 @@ private:
   const flow::PipeCatalogue& m_catalogue;
   SectionEvaluator m_evaluator;
   NodeMatrix m_matrix;
+  std::vector<const char*> m_formulas;
   double m_smallFlow = 0.0;
 
   // Newton's steps from the flows q until the balance holds, a formula fails
@@ -139,13 +81,14 @@ private:
     const double sourceUnknown = m_evaluator.scale().unknownOf(m_network.sourcePressure);
     std::vector<double> conductance(sections);
     std::vector<double> correction(sections);
-    std::vector<const char*> lastFormula(sections, nullptr);
-    std::vector<int> lastChange(sections, 0);
-    std::vector<int> changes(sections, 0);
+    // Which friction formula each section last had, when it last changed
+    // (an iteration) and how often: a byte each, as the iterations are few.
+    static_assert(kMaxCheckIterations < 256);
+    std::vector<std::uint8_t> lastFormula(sections, 0);
+    std::vector<std::uint8_t> lastChange(sections, 0);
+    std::vector<std::uint8_t> changes(sections, 0);
     int held = 0;
     Eigen::VectorXd rhs(m_matrix.rows());
-    Eigen::SimplicialLDLT<SparseMatrix> solver;
-    bool analysed = false;
 
     for (int iteration = 1; iteration <= kMaxCheckIterations; ++iteration) {
       result.iterations = iteration;
@@ -161,11 +104,11 @@ private:
           result.messages.push_back("section '" + m_network.sections[s].id + "': a flow formula failed");
           return;
         }
-        const char* formula = loss.chain.frictionFormula.data();
+        const std::uint8_t formula = formulaNumber(loss.chain.frictionFormula);
         if (formula != lastFormula[s]) {
-          if (lastFormula[s] != nullptr) ++changes[s];
+          if (lastFormula[s] != 0 && changes[s] < kHoldAfterChanges) ++changes[s];
           lastFormula[s] = formula;
-          lastChange[s] = iteration;
+          lastChange[s] = static_cast<std::uint8_t>(iteration);
         }
         // A flow whose balance falls into the step of the friction factor
         // between two regimes flips between them for ever: from some point
@@ -186,17 +129,13 @@ private:
         if (b >= 0) rhs[b] += carried;
         else rhs[a] += conductance[s] * sourceUnknown;
       }
-      if (!analysed) {
-        solver.analyzePattern(m_matrix.matrix());
-        analysed = true;
-      }
-      solver.factorize(m_matrix.matrix());
-      if (solver.info() != Eigen::Success) {
+      if (!m_matrix.factorise()) {
         result.converged = false;
         result.messages.push_back("the node equations could not be solved");
         return;
       }
-      unknowns = solver.solve(rhs);
+      unknowns = rhs;
+      m_matrix.solveInPlace(unknowns);
       double largestChange = 0.0;
       for (int s = 0; s < sections; ++s) {
         const double hFrom = unknownAt(m_graph.from(s), unknowns, sourceUnknown);
@@ -225,6 +164,16 @@ private:
     const std::string names = namesOf(result.oscillating);
     result.messages.push_back("no convergence in " + std::to_string(kMaxCheckIterations) + " iterations" +
                               (names.empty() ? std::string() : "; the friction regime keeps changing in " + names));
+  }
+
+  // A small number for each friction formula met, 0 standing for none yet:
+  // the formulas are a handful of fixed texts, told apart by where they are.
+  std::uint8_t formulaNumber(std::string_view formula) {
+    const auto known = std::find(m_formulas.begin(), m_formulas.end(), formula.data());
+    if (known != m_formulas.end()) return static_cast<std::uint8_t>(known - m_formulas.begin() + 1);
+    if (m_formulas.size() == 255) return 255;
+    m_formulas.push_back(formula.data());
+    return static_cast<std::uint8_t>(m_formulas.size());
   }
 
   // Names at most ten sections, so a message stays one readable line.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "network/ExtraKeys.h"
+#include "network/IdText.h"
 #include "network/OptionalReal.h"
 #include "pipeflow/FrictionRule.h"
 #include "pipeflow/PipeCatalogue.h"
@@ -15,7 +16,7 @@ namespace gaspipe::network {
 // A node: a tee, a consumer or an end. demand is a consumer taking gas at the
 // node, nm3/h; x and y place it on the schematic.
 struct NetworkNode {
-  std::string id;
+  IdText id;
   double demand = 0.0;
   OptionalReal x;
   OptionalReal y;
@@ -25,9 +26,9 @@ struct NetworkNode {
 // A pipe section between two nodes. pathFlow is taken evenly along it
 // (nm3/h); diameter, the inner one in mm, marks a pipe already chosen.
 struct NetworkSection {
-  std::string id;
-  std::string from;
-  std::string to;
+  IdText id;
+  IdText from;
+  IdText to;
   double length = 0.0;  // m
   double pathFlow = 0.0;
   flow::PipeMaterial material = flow::PipeMaterial::Steel;
