@@ -1,4 +1,7 @@
 #include <csignal>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,6 +20,13 @@ int main(int argc, char** argv) {
 #ifndef _WIN32
   // A closed pipe is then a failed write, reported like a full disk.
   std::signal(SIGPIPE, SIG_IGN);
+#endif
+#if defined(__GLIBC__)
+  // Blocks of 128 KiB and more go back to the system as soon as they are
+  // freed. glibc would otherwise raise that bound to the largest block freed
+  // so far (a network file's text, the node ordering's workspace), and the
+  // room freed before a network check would stay with the process during it.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
   cli::FileInputBuffer input(0, false);
   cli::FileOutputBuffer output(1);

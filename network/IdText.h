@@ -5,16 +5,17 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 namespace gaspipe::network {
 
-// The id of a node or a section: any UTF-8 text, held in 16 bytes. Ids are
-// short ("У1", "n12_40"), so up to 15 bytes live inside the object and only a
-// longer one takes a block of its own. A large network holds three per
-// section (its own and its two ends), so the half of a std::string's room
-// saved here tells.
+// The id of a node or a section: any UTF-8 text, held in 12 bytes. Ids are
+// short ("У1", "ГРП-2", "n12_40"), so up to 11 bytes live inside the object
+// and only a longer one takes a block of its own. A large network holds
+// three per section (its own and its two ends), so the room saved here
+// against a std::string's 32 bytes tells.
 class IdText {
 public:
   IdText() { clearInline(); }
@@ -76,6 +77,8 @@ public:
   friend bool operator==(const IdText& a, const char* b) { return a.view() == std::string_view(b); }
   friend std::strong_ordering operator<=>(const IdText& a, const IdText& b) { return a.view() <=> b.view(); }
 
+  friend std::ostream& operator<<(std::ostream& out, const IdText& id) { return out << id.view(); }
+
   friend std::string operator+(std::string a, const IdText& b) { return a.append(b.view()); }
   friend std::string operator+(const char* a, const IdText& b) { return std::string(a).append(b.view()); }
   friend std::string operator+(const IdText& a, std::string_view b) { return std::string(a.view()).append(b); }
@@ -83,10 +86,10 @@ public:
   friend std::string operator+(const IdText& a, const std::string& b) { return std::string(a.view()).append(b); }
 
 private:
-  // Inline: the text, then its length in the last byte (0-15). Held
+  // Inline: the text, then its length in the last byte (0-11). Held
   // elsewhere: the last byte is kHeld, the first eight bytes point to a block
   // of the length (four bytes) followed by the text.
-  static constexpr std::size_t kBytes = 16;
+  static constexpr std::size_t kBytes = 12;
   static constexpr std::size_t kInlineMax = kBytes - 1;
   static constexpr unsigned char kHeld = 0xFF;
 
@@ -127,8 +130,10 @@ private:
     if (!isInline()) delete[] block();
   }
 
-  alignas(8) unsigned char m_bytes[kBytes];
+  alignas(4) unsigned char m_bytes[kBytes];
 };
+
+static_assert(sizeof(IdText) == 12);
 
 }  // namespace gaspipe::network
 

@@ -29,9 +29,9 @@ struct NetworkSection {
   IdText id;
   IdText from;
   IdText to;
+  flow::PipeMaterial material = flow::PipeMaterial::Steel;
   double length = 0.0;  // m
   double pathFlow = 0.0;
-  flow::PipeMaterial material = flow::PipeMaterial::Steel;
   OptionalReal diameter;
   ExtraKeys extra;
 };

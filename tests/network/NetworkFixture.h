@@ -28,7 +28,7 @@ struct NetworkBuilder {
   NetworkBuilder& section(std::string id, std::string from, std::string to, double length, double pathFlow = 0.0,
                           std::optional<double> diameter = std::nullopt,
                           flow::PipeMaterial material = flow::PipeMaterial::Steel) {
-    network.sections.push_back({std::move(id), std::move(from), std::move(to), length, pathFlow, material, diameter, {}});
+    network.sections.push_back({std::move(id), std::move(from), std::move(to), material, length, pathFlow, diameter, {}});
     return *this;
   }
 };

@@ -64,8 +64,8 @@ TEST(NetworkLayout, placesALoopedNetworkInRowsWithoutOverlap) {
   std::set<std::pair<double, double>> places;
   for (std::size_t n = 0; n < at.size(); ++n) {
     places.emplace(at[n].x, at[n].y);
-    const int i = n == 0 ? 0 : std::stoi(b.network.nodes[n].id.substr(0, 1));
-    const int j = n == 0 ? 0 : std::stoi(b.network.nodes[n].id.substr(2));
+    const int i = n == 0 ? 0 : std::stoi(b.network.nodes[n].id.str().substr(0, 1));
+    const int j = n == 0 ? 0 : std::stoi(b.network.nodes[n].id.str().substr(2));
     EXPECT_EQ(at[n].y, (i + j) * kLayoutSpacing) << b.network.nodes[n].id;
   }
   EXPECT_EQ(places.size(), at.size());
