@@ -18,14 +18,20 @@ void showNoSuchDiameter(MessageService* messages) {
 }  // namespace
 
 StandardDiameterSelector::StandardDiameterSelector(std::vector<Row> rows, OverflowReport overflowReport)
-    : m_rows(std::move(rows)), m_overflowReport(overflowReport) {}
+    : m_rows(std::move(rows)), m_overflowReport(overflowReport) {
+  m_thresholds.reserve(m_rows.size());
+  for (const Row& row : m_rows) m_thresholds.push_back(Value::text(row.threshold).toReal());
+}
 
 void StandardDiameterSelector::select() {
   Value diameter;
-  for (const Row& row : m_rows) {
+  for (std::size_t i = 0; i < m_rows.size(); ++i) {
+    const Row& row = m_rows[i];
     diameter = m_designDiameter ? m_designDiameter() : Value();
     // A null diameter (a failed diameter step) compares as "no" with every row.
-    if (compareData(diameter, Value::text(row.threshold), Relation::LessEqual)) {
+    const bool fits = diameter.isReal() ? diameter.realPayload() <= m_thresholds[i]
+                                        : compareData(diameter, Value::text(row.threshold), Relation::LessEqual);
+    if (fits) {
       if (onSelected) onSelected(Value::text(row.diameter), row);
       return;
     }

@@ -46,6 +46,9 @@ public:
 
 private:
   std::vector<Row> m_rows;
+  // Each row's threshold read as a real once: a real design diameter is
+  // compared with these.
+  std::vector<double> m_thresholds;
   OverflowReport m_overflowReport;
   std::function<Value()> m_designDiameter;
   MessageService* m_messages = nullptr;
