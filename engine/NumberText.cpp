@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "engine/BitCast.h"
 #include "engine/DecimalAccumulator.h"
 #include "engine/Extended.h"
 
@@ -35,6 +36,37 @@ constexpr std::array<ext::Extended, kExactPowers + 1> makePowersOfTen() {
 }
 constexpr std::array<ext::Extended, kExactPowers + 1> kPowersOfTen = makePowersOfTen();
 
+// "00" to "99": digits are written two at a time.
+constexpr std::array<char, 200> makeDigitPairs() {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}
+constexpr std::array<char, 200> kDigitPairs = makeDigitPairs();
+
+// The fifteen digits of n < 10^15, leading zeros included: eight from the
+// low part and seven from the high part, each in 32-bit steps of two digits.
+void writeFifteenDigits(std::uint64_t n, char (&digits)[15]) {
+  auto high = static_cast<std::uint32_t>(n / 100000000);
+  auto low = static_cast<std::uint32_t>(n % 100000000);
+  const auto put = [&digits](int at, std::uint32_t pair) {
+    digits[at] = kDigitPairs[2 * pair];
+    digits[at + 1] = kDigitPairs[2 * pair + 1];
+  };
+  for (int at = 13; at >= 7; at -= 2) {
+    put(at, low % 100);
+    low /= 100;
+  }
+  for (int at = 5; at >= 1; at -= 2) {
+    put(at, high % 100);
+    high /= 100;
+  }
+  digits[0] = static_cast<char>('0' + high);
+}
+
 // The digits and decimal exponent of "%.14e" for a finite positive value.
 void fifteenDigits(double value, char (&digits)[15], int& exponent) {
   char buffer[40];
@@ -58,8 +90,11 @@ void fifteenDigits(double value, char (&digits)[15], int& exponent) {
 // hundredth or a millionth, are rarely near halfway. False when the full
 // rounding must decide.
 bool scaledDigits(double value, char (&digits)[15], int& exponent) {
-  int binary = 0;
-  std::frexp(value, &binary);  // value = m * 2^binary, 0.5 <= m < 1
+  // value = m * 2^binary, 0.5 <= m < 1; a subnormal value is far beyond
+  // the exact powers of ten.
+  const int biased = static_cast<int>(bitCast<std::uint64_t>(value) >> 52);
+  if (biased == 0) return false;
+  const int binary = biased - 1022;
   // floor((binary - 1) * log10(2)): floor(log10(value)) or one less
   int decimal = ((binary - 1) * 78913) >> 18;
   for (int attempt = 0; attempt < 2; ++attempt, ++decimal) {
@@ -72,11 +107,7 @@ bool scaledDigits(double value, char (&digits)[15], int& exponent) {
     const ext::Extended whole = ext::trunc(scaled);
     const ext::Extended fraction = scaled - whole;
     if (fraction > 0.5 - kNearHalf && fraction < 0.5 + kNearHalf) return false;
-    auto n = static_cast<std::uint64_t>(ext::toDouble(fraction > 0.5 ? whole + 1.0 : whole));
-    for (int k = 14; k >= 0; --k) {
-      digits[k] = static_cast<char>('0' + n % 10);
-      n /= 10;
-    }
+    writeFifteenDigits(static_cast<std::uint64_t>(ext::toDouble(fraction > 0.5 ? whole + 1.0 : whole)), digits);
     exponent = decimal;
     return true;
   }
@@ -247,7 +278,13 @@ std::optional<double> numberFieldValue(std::string_view text) {
   if (!isNumberText(text)) return std::nullopt;
   // The decimal conversion reads the exponent from the characters right after
   // the letter, so "1e -5" would give 1; the field drops the blanks inside the
-  // exponent first and reads 1e-5, the value the user sees.
+  // exponent first and reads 1e-5, the value the user sees. Without blanks
+  // after the letter the text reads as it is: the conversion takes "E" for
+  // "e", and a number text has no other letter.
+  const std::size_t letter = text.find_first_of("eE");
+  if (letter == std::string_view::npos || text.find_first_of(" \t", letter) == std::string_view::npos) {
+    return decimalFromText(text);
+  }
   Text compact;
   compact.reserve(text.size());
   bool inExponent = false;
