@@ -69,15 +69,40 @@ bool hasByteToLookAt(std::uint64_t word) {
   return (marks & kTops) != 0;
 }
 
+std::uint64_t loadWord(const char* at) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+std::uint64_t loadHalfWord(const char* at) {
+  std::uint32_t half = 0;
+  std::memcpy(&half, at, sizeof half);
+  return half;
+}
+
+// Printable ASCII and DEL only, checked a word at a time: whole words, then
+// the last eight bytes (overlapping the words before); a text of four to
+// seven bytes as its first four and last four.
+bool isPlainAscii(std::string_view text) {
+  const char* data = text.data();
+  const std::size_t size = text.size();
+  if (size >= 8) {
+    for (std::size_t i = 0; i + 8 < size; i += 8) {
+      if (hasByteToLookAt(loadWord(data + i))) return false;
+    }
+    return !hasByteToLookAt(loadWord(data + size - 8));
+  }
+  if (size >= 4) return !hasByteToLookAt(loadHalfWord(data) | (loadHalfWord(data + size - 4) << 32));
+  for (std::size_t i = 0; i < size; ++i) {
+    if (kByteClasses[static_cast<unsigned char>(data[i])] != Plain) return false;
+  }
+  return true;
+}
+
 // Valid UTF-8 without a character JSON escapes: its literal is the text itself.
 bool keptAsItIs(std::string_view text) {
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, text.data() + i, sizeof word);
-    if (hasByteToLookAt(word)) break;
-  }
-  while (i < text.size()) {
+  if (isPlainAscii(text)) return true;
+  for (std::size_t i = 0; i < text.size();) {
     switch (kByteClasses[static_cast<unsigned char>(text[i])]) {
       case Plain: ++i; break;
       case Escaped: return false;
