@@ -393,7 +393,8 @@ Extended exp(const Extended& x) {
 
 // The same power the quick way, for exponents of moderate size: ln x from a
 // table of 128 logarithms and a short series, e^t from a table of 128 powers
-// of two and a short series, each carried to about 2^-66 of the result. Where
+// of two and a short series, in double-double to well within 2^-66 of the
+// result (2^-68.8 the largest difference from the long series seen). Where
 // that leaves the rounding to double in doubt (the value lies within 2^-62 of
 // halfway between two doubles, about one case in 500) the long series above
 // decides, so the result has its bits in every case: it is within far less
