@@ -9,4 +9,9 @@ namespace gaspipe::portable {
 // not finite are the library's.
 double pow(double base, double exponent);
 
+// The same bits by the long double-double series alone, at about twelve
+// times the cost: what pow falls back on where its tables leave the rounding in
+// doubt, and what the tests hold it to.
+double powFromSeries(double base, double exponent);
+
 }  // namespace gaspipe::portable

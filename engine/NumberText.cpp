@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
+#include "engine/BitCast.h"
 #include "engine/DecimalAccumulator.h"
 #include "engine/Extended.h"
 
@@ -35,8 +37,43 @@ constexpr std::array<ext::Extended, kExactPowers + 1> makePowersOfTen() {
 }
 constexpr std::array<ext::Extended, kExactPowers + 1> kPowersOfTen = makePowersOfTen();
 
+// Fifteen significant digits and room after them, so that they can be
+// copied sixteen bytes at a time from any place among them.
+using Digits = char[32];
+
+// "00" to "99": digits are written two at a time.
+constexpr std::array<char, 200> makeDigitPairs() {
+  std::array<char, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+    pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}
+constexpr std::array<char, 200> kDigitPairs = makeDigitPairs();
+
+// The fifteen digits of n < 10^15, leading zeros included: eight from the
+// low part and seven from the high part, each in 32-bit steps of two digits.
+void writeFifteenDigits(std::uint64_t n, Digits& digits) {
+  auto high = static_cast<std::uint32_t>(n / 100000000);
+  auto low = static_cast<std::uint32_t>(n % 100000000);
+  const auto put = [&digits](int at, std::uint32_t pair) {
+    digits[at] = kDigitPairs[2 * pair];
+    digits[at + 1] = kDigitPairs[2 * pair + 1];
+  };
+  for (int at = 13; at >= 7; at -= 2) {
+    put(at, low % 100);
+    low /= 100;
+  }
+  for (int at = 5; at >= 1; at -= 2) {
+    put(at, high % 100);
+    high /= 100;
+  }
+  digits[0] = static_cast<char>('0' + high);
+}
+
 // The digits and decimal exponent of "%.14e" for a finite positive value.
-void fifteenDigits(double value, char (&digits)[15], int& exponent) {
+void fifteenDigits(double value, Digits& digits, int& exponent) {
   char buffer[40];
 #if defined(__cpp_lib_to_chars)
   *std::to_chars(buffer, buffer + sizeof buffer - 1, value, std::chars_format::scientific, 14).ptr = '\0';
@@ -57,9 +94,12 @@ void fifteenDigits(double value, char (&digits)[15], int& exponent) {
 // product: the fifteen digits. The results the pages show, rounded to a
 // hundredth or a millionth, are rarely near halfway. False when the full
 // rounding must decide.
-bool scaledDigits(double value, char (&digits)[15], int& exponent) {
-  int binary = 0;
-  std::frexp(value, &binary);  // value = m * 2^binary, 0.5 <= m < 1
+bool scaledDigits(double value, Digits& digits, int& exponent) {
+  // value = m * 2^binary, 0.5 <= m < 1; a subnormal value is far beyond
+  // the exact powers of ten.
+  const int biased = static_cast<int>(bitCast<std::uint64_t>(value) >> 52);
+  if (biased == 0) return false;
+  const int binary = biased - 1022;
   // floor((binary - 1) * log10(2)): floor(log10(value)) or one less
   int decimal = ((binary - 1) * 78913) >> 18;
   for (int attempt = 0; attempt < 2; ++attempt, ++decimal) {
@@ -72,11 +112,7 @@ bool scaledDigits(double value, char (&digits)[15], int& exponent) {
     const ext::Extended whole = ext::trunc(scaled);
     const ext::Extended fraction = scaled - whole;
     if (fraction > 0.5 - kNearHalf && fraction < 0.5 + kNearHalf) return false;
-    auto n = static_cast<std::uint64_t>(ext::toDouble(fraction > 0.5 ? whole + 1.0 : whole));
-    for (int k = 14; k >= 0; --k) {
-      digits[k] = static_cast<char>('0' + n % 10);
-      n /= 10;
-    }
+    writeFifteenDigits(static_cast<std::uint64_t>(ext::toDouble(fraction > 0.5 ? whole + 1.0 : whole)), digits);
     exponent = decimal;
     return true;
   }
@@ -184,39 +220,48 @@ Text formatReal(double value) {
 
   // The exact binary value rounded to 15 significant digits, ties to even,
   // as "d.dddddddddddddde+XX" (what printf's "%.14e" gives, without its cost).
-  char digits[15];
+  Digits digits{};
   int exponent = 0;
   if (!scaledDigits(std::fabs(value), digits, exponent)) fifteenDigits(std::fabs(value), digits, exponent);
   const int before = exponent + 1;  // digits before the point
 
   // Written out in place, so that a short text takes no allocation: at most
-  // a sign, 309 digits before the point or "0." and 323 zeros and 15 digits.
+  // a sign, 309 digits before the point or "0." and 323 zeros and 15 digits,
+  // and the rest of a copy of sixteen bytes.
   char text[360];
   char* out = text;
   if (value < 0) *out++ = '-';
-  const auto append = [&out](const char* from, int count) {
-    for (int k = 0; k < count; ++k) *out++ = from[k];
+  // count digits from first on: sixteen bytes copied, the text has the room
+  const auto copyDigits = [&out, &digits](int first, int count) {
+    std::memcpy(out, digits + first, 16);
+    out += count;
   };
   const auto zeros = [&out](int count) {
     for (int k = 0; k < count; ++k) *out++ = '0';
   };
   if (before >= 15) {
-    append(digits, 15);
+    copyDigits(0, 15);
     zeros(before - 15);
     return Text(text, out);
   }
+  // The last digit that is not a trailing zero: eight zeros at the end at
+  // once, as most shown values have.
   int last = 14;
+  std::uint64_t lastEight = 0;
+  std::memcpy(&lastEight, digits + 7, sizeof lastEight);
+  if (lastEight == 0x3030303030303030u) last = 6;
   while (last > 0 && digits[last] == '0') --last;
   if (before > 0) {
-    append(digits, before);
+    copyDigits(0, before);
     if (last >= before) {
       *out++ = '.';
-      append(digits + before, last - before + 1);
+      copyDigits(before, last - before + 1);
     }
   } else {
-    append("0.", 2);
+    *out++ = '0';
+    *out++ = '.';
     zeros(-before);
-    append(digits, last + 1);
+    copyDigits(0, last + 1);
   }
   return Text(text, out);
 }
@@ -247,7 +292,13 @@ std::optional<double> numberFieldValue(std::string_view text) {
   if (!isNumberText(text)) return std::nullopt;
   // The decimal conversion reads the exponent from the characters right after
   // the letter, so "1e -5" would give 1; the field drops the blanks inside the
-  // exponent first and reads 1e-5, the value the user sees.
+  // exponent first and reads 1e-5, the value the user sees. Without blanks
+  // after the letter the text reads as it is: the conversion takes "E" for
+  // "e", and a number text has no other letter.
+  const std::size_t letter = text.find_first_of("eE");
+  if (letter == std::string_view::npos || text.find_first_of(" \t", letter) == std::string_view::npos) {
+    return decimalFromText(text);
+  }
   Text compact;
   compact.reserve(text.size());
   bool inExponent = false;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
+#include <optional>
 
 #include "engine/CorrectlyRoundedPower.h"
 
@@ -389,7 +391,150 @@ Extended exp(const Extended& x) {
   return fromDD(r, static_cast<int>(k));
 }
 
-double pow(double base, double exponent) {
+// The same power the quick way, for exponents of moderate size: ln x from a
+// table of 128 logarithms and a short series, e^t from a table of 128 powers
+// of two and a short series, in double-double to well within 2^-66 of the
+// result (2^-68.8 the largest difference from the long series seen). Where
+// that leaves the rounding to double in doubt (the value lies within 2^-62 of
+// halfway between two doubles, about one case in 500) the long series above
+// decides, so the result has its bits in every case: it is within far less
+// than the margin of the true value, and so is the long series' result.
+namespace {
+
+// ln 2 = kLn2High + kLn2Low, the high part with 42 significant bits so that
+// its product with any binary exponent of a double is exact.
+constexpr double kLn2High = 0x1.62e42fefa3800p-1;
+constexpr double kLn2Low = (kLn2[0] - kLn2High) + kLn2[1];
+// ln 2 / 128 the same way, 36 bits in the high part for multiples up to 2^17.
+constexpr double kLn2By128High = 0x1.62e42fefa0000p-8;
+constexpr double kLn2By128Low = ((kLn2[0] - 0x1.62e42fefa0000p-1) + kLn2[1]) / 128;
+constexpr double k128ByLn2 = 0x1.71547652b82fep+7;
+// Adding it rounds a double below 2^51 in magnitude to an integer.
+constexpr double kRoundingShift = 0x1.8p52;
+
+// The significand z in [1, 2) of the base is brought near 1 by a factor c
+// with 8 fractional bits: r = z c - 1 is then a multiple of 2^-60 below 2^-7
+// in magnitude, exactly a double.
+constexpr int kLogCells = 128;
+constexpr double logFactor(int cell) {
+  // 1 / (the middle of cell i), to the nearest multiple of 1/256
+  const int middle = 257 + 2 * cell;  // in units of 1/256
+  const int n = (2 * 65536 + middle) / (2 * middle);
+  return n / 256.0;
+}
+// -ln c for c in [1/2, 1], from 2 atanh s with s = (1 - c) / (1 + c) in
+// [0, 1/3] and its odd series, up to the first power below 2^-112.
+constexpr auto kMoreOddReciprocals = reciprocalsOfOdd<40>();
+constexpr DD minusLnOf(double c) {
+  const DD s = DD{1.0 - c, 0.0} / DD{1.0 + c, 0.0};
+  const DD z = s * s;
+  DD power = s;
+  DD sum{};
+  for (std::size_t k = 0; k < kMoreOddReciprocals.size() && power.hi > 0x1p-112; ++k) {
+    sum = sum + power * kMoreOddReciprocals[k];
+    power = power * z;
+  }
+  return sum * 2.0;
+}
+struct LogCell {
+  double factor;
+  DD minusLn;
+};
+constexpr std::array<LogCell, kLogCells> makeLogCells() {
+  std::array<LogCell, kLogCells> cells{};
+  for (int i = 0; i < kLogCells; ++i) cells[static_cast<std::size_t>(i)] = {logFactor(i), minusLnOf(logFactor(i))};
+  return cells;
+}
+constexpr auto kLogCellTable = makeLogCells();
+// The largest |z c - 1| over the ends of every cell.
+constexpr bool reducedStaysSmall() {
+  for (int i = 0; i < kLogCells; ++i) {
+    const double c = kLogCellTable[static_cast<std::size_t>(i)].factor;
+    for (const double z : {1.0 + i / 128.0, 1.0 + (i + 1) / 128.0}) {
+      const double r = z * c - 1.0;
+      if (!(r < 0x1p-7 && r > -0x1p-7)) return false;
+    }
+  }
+  return true;
+}
+static_assert(reducedStaysSmall(), "the table's factors must keep z c - 1 below 2^-7");
+
+// 2^(j/128) in double-double, from the exponential series of j ln2 / 128.
+constexpr int kExpCells = 128;
+constexpr std::array<DD, kExpCells> makeExpCells() {
+  std::array<DD, kExpCells> cells{};
+  for (int j = 0; j < kExpCells; ++j) {
+    const DD a = DD{kLn2[0], kLn2[1]} * (j / 128.0);
+    DD sum = kFactorials[31];
+    for (int n = 30; n >= 0; --n) sum = kFactorials[static_cast<std::size_t>(n)] + sum * a;
+    cells[static_cast<std::size_t>(j)] = sum;
+  }
+  return cells;
+}
+constexpr auto kExpCellTable = makeExpCells();
+
+// Beyond this the exponent's own rounding weighs too much against the margin.
+constexpr double kTabledExponentLimit = 64.0;
+
+std::optional<double> tabledPower(double base, double exponent) {
+  const auto bits = bitCast<std::uint64_t>(base);
+  const int biased = static_cast<int>(bits >> 52);
+  if (biased == 0) return std::nullopt;  // a subnormal base
+  constexpr std::uint64_t kFraction = (std::uint64_t{1} << 52) - 1;
+
+  // ln base = e ln 2 - ln c + ln(1 + r), base = 2^e z, r = z c - 1.
+  const double e = biased - 1023;
+  const std::size_t cell = static_cast<std::size_t>((bits & kFraction) >> 45);
+  const LogCell& log = kLogCellTable[cell];
+  const std::uint64_t zBits = (bits & kFraction) | (std::uint64_t{1023} << 52);
+  const double z = bitCast<double>(zBits);
+  const double zHigh = bitCast<double>(zBits & ~((std::uint64_t{1} << 26) - 1));  // 27 bits: z c exact
+  const double r = (zHigh * log.factor - 1.0) + (z - zHigh) * log.factor;         // exact
+  // ln(1 + r) = r - r^2/2 + r^3 (1/3 - r/4 + ... + r^6/9), to below 2^-76.
+  const double r3 = r * r * r;
+  const double tail =
+      r3 * (1.0 / 3 + r * (-1.0 / 4 + r * (1.0 / 5 + r * (-1.0 / 6 + r * (1.0 / 7 + r * (-1.0 / 8 + r * (1.0 / 9)))))));
+  const DD square = twoProduct(r, r);
+  const DD s1 = twoSum(e * kLn2High, log.minusLn.hi);
+  const DD s2 = twoSum(s1.hi, r);
+  const DD s3 = twoSum(s2.hi, -0.5 * square.hi);
+  const double low = (e * kLn2Low + log.minusLn.lo) + (s1.lo + s2.lo + s3.lo) + (tail - 0.5 * square.lo);
+
+  // t = exponent ln base = k ln2 / 128 + u, |u| <= about ln2 / 256.
+  const DD product = twoProduct(exponent, s3.hi);
+  const double tHigh = product.hi;
+  const double tLow = product.lo + exponent * low;
+  if (!(std::fabs(tHigh) < 690.0)) return std::nullopt;  // near or beyond the normal range
+  const double shifted = tHigh * k128ByLn2 + kRoundingShift;
+  const auto k = static_cast<std::int64_t>(bitCast<std::uint64_t>(shifted) - bitCast<std::uint64_t>(kRoundingShift));
+  const double kd = shifted - kRoundingShift;
+  const DD u = twoSum(tHigh - kd * kLn2By128High, tLow - kd * kLn2By128Low);
+
+  // e^u - 1 - u.hi = q: the series to u^7 / 7!, below 2^-80 left out.
+  const double uh = u.hi;
+  const double q = u.lo + uh * u.lo +
+                   uh * uh * (0.5 + uh * (1.0 / 6 + uh * (1.0 / 24 + uh * (1.0 / 120 + uh * (1.0 / 720 + uh * (1.0 / 5040))))));
+  // 2^(j/128) e^u = S (1 + uh + q)
+  const DD& s = kExpCellTable[static_cast<std::size_t>(k & (kExpCells - 1))];
+  const DD su = twoProduct(s.hi, uh);
+  const DD head = quickTwoSum(s.hi, su.hi);
+  const double tailSum = s.hi * q + (su.lo + head.lo) + s.lo * (1.0 + uh);
+  const DD result = quickTwoSum(head.hi, tailSum);
+
+  // Rounding result.hi + result.lo to result.hi moved it by |result.lo|; the
+  // nearest halfway point lies half a unit in the last place away, or a
+  // quarter below a power of two.
+  const auto resultBits = bitCast<std::uint64_t>(result.hi);
+  double half = bitCast<double>(((resultBits >> 52) - 53) << 52);
+  if ((resultBits & kFraction) == 0 && result.lo < 0.0) half *= 0.5;
+  if (!(std::fabs(result.lo) < half - 0x1p-62)) return std::nullopt;
+  const std::int64_t scale = (k >> 7) + 1023;  // e^t in [2^-996, 2^996]: a normal power of two
+  return result.hi * bitCast<double>(static_cast<std::uint64_t>(scale) << 52);
+}
+
+}  // namespace
+
+double powFromSeries(double base, double exponent) {
   if (!(base > 0.0) || !std::isfinite(base) || !std::isfinite(exponent)) return std::pow(base, exponent);
   // Square roots are correctly rounded in double-double too: the quarter and
   // half powers of the friction formulas need no logarithm.
@@ -404,6 +549,14 @@ double pow(double base, double exponent) {
   double k = 0.0;
   const DD r = expReduced(power, k);
   return std::ldexp(r.hi + r.lo, static_cast<int>(k));
+}
+
+double pow(double base, double exponent) {
+  if (base > 0.0 && base < INFINITY && std::fabs(exponent) <= kTabledExponentLimit && exponent != 0.5 &&
+      exponent != 0.25) {
+    if (const std::optional<double> quick = tabledPower(base, exponent)) return *quick;
+  }
+  return powFromSeries(base, exponent);
 }
 
 Extended sin(const Extended& x) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/MessageService.h"
@@ -46,6 +47,9 @@ public:
 
 private:
   std::vector<Row> m_rows;
+  // Each row's threshold read as a real at its first comparison with a real
+  // design diameter, and kept for the next ones.
+  std::vector<std::optional<double>> m_thresholds;
   OverflowReport m_overflowReport;
   std::function<Value()> m_designDiameter;
   MessageService* m_messages = nullptr;

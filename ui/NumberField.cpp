@@ -1,12 +1,16 @@
 #include "ui/NumberField.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/NumberText.h"
 
 namespace gaspipe {
 
-NumberField::NumberField(Text initialText) : m_initialText(std::move(initialText)) { restart(); }
+NumberField::NumberField(Text initialText)
+    : m_initialText(std::move(initialText)), m_initialNumber(numberFieldValue(m_initialText)) {
+  restart();
+}
 
 void NumberField::reset() {
   restart();
@@ -15,8 +19,10 @@ void NumberField::reset() {
 
 void NumberField::restart() {
   m_text = m_initialText;
+  m_number = m_initialNumber;
   m_caret = static_cast<int>(m_text.size());
   m_lastValidText = m_text;
+  m_lastValidNumber = m_number;
   m_lastValidCaret = m_caret;
   m_enabled = true;
   m_readOnly = false;
@@ -38,14 +44,18 @@ void NumberField::applyChange(const Text& typed, int caret) {
   const std::optional<double> number = numberFieldValue(text);
   if (number) {
     m_text = text;
+    m_number = number;
     m_caret = caret;
-    m_lastValidText = text;
+    m_lastValidText = std::move(text);
+    m_lastValidNumber = number;
     m_lastValidCaret = caret;
   } else if (becomesNumberText(text)) {
-    m_text = text;
+    m_text = std::move(text);
+    m_number = std::nullopt;
     m_caret = caret;
   } else {
     m_text = m_lastValidText;
+    m_number = m_lastValidNumber;
     m_caret = m_lastValidCaret;
   }
   // The widget shows the outcome before the page reacts to it, so a box the
@@ -55,11 +65,13 @@ void NumberField::applyChange(const Text& typed, int caret) {
 }
 
 Value NumberField::value() {
-  const std::optional<double> number = numberFieldValue(m_text);
-  if (!number) return Value();
-  m_lastValidText = m_text;
+  if (!m_number) return Value();
+  if (m_lastValidText != m_text) {
+    m_lastValidText = m_text;
+    m_lastValidNumber = m_number;
+  }
   m_lastValidCaret = m_caret;
-  return Value::real(*number);
+  return Value::real(*m_number);
 }
 
 void NumberField::setEnabled(bool enabled) {

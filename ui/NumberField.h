@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/Value.h"
 
@@ -43,10 +44,16 @@ private:
   void applyChange(const Text& text, int caret);
   void restart();
 
+  // Each text is kept with the number it reads as (none when it is not a
+  // number), worked out when the text is taken, so that reading the field
+  // does not read its text again.
   Text m_initialText;
+  std::optional<double> m_initialNumber;
   Text m_text;
+  std::optional<double> m_number;
   int m_caret;
   Text m_lastValidText;
+  std::optional<double> m_lastValidNumber;
   int m_lastValidCaret;
   bool m_enabled;
   bool m_readOnly;

@@ -231,6 +231,9 @@ TEST(NumberFieldValue, readsTheLoweredText) {
   EXPECT_EQ(numberFieldValue("1e5"), 100000.0);
   EXPECT_EQ(numberFieldValue("1E5"), 100000.0);
   EXPECT_EQ(numberFieldValue("-2.5 "), -2.5);
+  EXPECT_EQ(numberFieldValue("+1.5E+2"), 150.0);
+  EXPECT_EQ(numberFieldValue("1 E-2"), 0.01);
+  EXPECT_EQ(numberFieldValue("-3E2"), -300.0);
   EXPECT_EQ(numberFieldValue("1e"), std::nullopt);
 }
 

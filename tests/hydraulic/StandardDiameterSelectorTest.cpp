@@ -87,6 +87,27 @@ TEST(StandardSelection, readsTheDiameterAfreshForEveryRow) {
   EXPECT_EQ(selected.toText(), "25");
 }
 
+// A diameter that is not a real is compared by its own kind's rule, as a
+// value compares: an integer with each threshold read as an integer, a text
+// with each threshold as a text ("2" comes after "16" but before "25", "125"
+// before "16").
+TEST(StandardSelection, comparesOtherKindsOfDiameterByTheirOwnRule) {
+  struct KindCase {
+    Value diameter;
+    const char* standard;
+  };
+  const KindCase cases[] = {{Value::integer(125), "125"}, {Value::integer(126), "150"}, {Value::text("2"), "25"},
+                            {Value::text("125"), "16"}, {Value::text("3"), "32"}};
+  for (const KindCase& c : cases) {
+    StandardDiameterSelector steel(steelSeries().rows, steelSeries().overflowReport);
+    steel.setDiameterSource([&c] { return c.diameter; });
+    Value selected;
+    steel.onSelected = [&selected](const Value& standard, const auto&) { selected = standard; };
+    steel.select();
+    EXPECT_EQ(selected.toText(), c.standard) << c.diameter.toText();
+  }
+}
+
 TEST(StandardSelection, seriesHaveTheirSizesInOrder) {
   for (const StandardSeries* series : {&steelSeries(), &polyethyleneSeries()}) {
     const auto& rows = series->rows;

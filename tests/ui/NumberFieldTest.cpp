@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "engine/NumberText.h"
 
 namespace gaspipe {
 namespace {
@@ -181,6 +187,70 @@ TEST(NumberField, shouldUpdateTheWidgetBeforeThePageHearsOfTheChange) {
   field.setText("42");
 
   EXPECT_EQ(events, (std::vector<std::string>{"display", "change"}));
+}
+
+// The number a field reads is what its text reads as, whichever way the text
+// came (set, typed, put back, kept unfinished, reset): a field that kept a
+// stale number would read one thing and show another.
+struct ReadBackStep {
+  enum Kind { Set, Edit, Reset } kind;
+  Text text;
+};
+struct ReadBackCase {
+  std::string name;
+  Text initial;
+  std::vector<ReadBackStep> steps;
+};
+
+class NumberFieldReadBack : public testing::TestWithParam<ReadBackCase> {};
+
+TEST_P(NumberFieldReadBack, shouldReadWhatItsTextReadsAfterEveryStep) {
+  const ReadBackCase& row = GetParam();
+  NumberField field(row.initial);
+  for (const ReadBackStep& step : row.steps) {
+    if (step.kind == ReadBackStep::Set) field.setText(step.text);
+    if (step.kind == ReadBackStep::Edit) field.edit(step.text, static_cast<int>(step.text.size()));
+    if (step.kind == ReadBackStep::Reset) field.reset();
+    const std::optional<double> expected = numberFieldValue(field.text());
+    const Value value = field.value();
+    ASSERT_EQ(value.isReal(), expected.has_value()) << "after '" << step.text << "' the text is '" << field.text() << "'";
+    if (expected) EXPECT_EQ(value.toReal(), *expected) << "text '" << field.text() << "'";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, NumberFieldReadBack,
+    testing::Values(
+        ReadBackCase{"SetNumbersOneAfterAnother", "0", {{ReadBackStep::Set, "0.18"}, {ReadBackStep::Set, "1e -5"}, {ReadBackStep::Set, "2,5"}}},
+        ReadBackCase{"PutBackReadsTheLastValidText", "3", {{ReadBackStep::Set, "12"}, {ReadBackStep::Set, "1,5,3"}, {ReadBackStep::Edit, "12x"}}},
+        ReadBackCase{"UnfinishedTextReadsNothing", "3", {{ReadBackStep::Edit, "4e"}, {ReadBackStep::Edit, "-"}, {ReadBackStep::Edit, "-."}}},
+        ReadBackCase{"PutBackAfterUnfinishedText", "3", {{ReadBackStep::Edit, "5"}, {ReadBackStep::Edit, "5e"}, {ReadBackStep::Edit, "5ee"}}},
+        ReadBackCase{"ResetReadsTheInitialText", "0.6", {{ReadBackStep::Set, "7"}, {ReadBackStep::Reset, ""}, {ReadBackStep::Edit, "0.6x"}}},
+        ReadBackCase{"EmptyInitialTextReadsNothingAfterReset", "", {{ReadBackStep::Set, "8"}, {ReadBackStep::Reset, ""}, {ReadBackStep::Set, "z"}}},
+        ReadBackCase{"UnfinishedInitialTextIsPutBackToItself", "1e", {{ReadBackStep::Edit, "q"}, {ReadBackStep::Set, "9"}, {ReadBackStep::Reset, ""}}}),
+    [](const testing::TestParamInfo<ReadBackCase>& info) { return info.param.name; });
+
+// Every kind of double written as the program writes numbers, and random
+// digit texts, read back through a field as through the text.
+TEST(NumberField, shouldReadSetNumbersExactlyAsTheirTexts) {
+  std::mt19937_64 random(5);
+  NumberField field("0");
+  int differing = 0;
+  for (int i = 0; i < 20'000; ++i) {
+    double x = 0.0;
+    const std::uint64_t bits = random();
+    std::memcpy(&x, &bits, sizeof x);
+    if (!std::isfinite(x)) continue;
+    Text text = formatReal(i % 2 == 0 ? x : static_cast<double>(bits % 100'000'000) / 1000.0);
+    if (i % 3 == 0) text += "e" + std::to_string(static_cast<int>(bits % 41) - 20);
+    field.setText(text);
+    const std::optional<double> expected = numberFieldValue(field.text());
+    const Value value = field.value();
+    if ((!expected || !value.isReal() || value.toReal() != *expected) && ++differing <= 5) {
+      ADD_FAILURE() << "text '" << field.text() << "'";
+    }
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
