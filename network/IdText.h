@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -75,7 +74,7 @@ public:
   friend bool operator==(const IdText& a, std::string_view b) { return a.view() == b; }
   friend bool operator==(const IdText& a, const std::string& b) { return a.view() == std::string_view(b); }
   friend bool operator==(const IdText& a, const char* b) { return a.view() == std::string_view(b); }
-  friend std::strong_ordering operator<=>(const IdText& a, const IdText& b) { return a.view() <=> b.view(); }
+  friend bool operator<(const IdText& a, const IdText& b) { return a.view() < b.view(); }
 
   friend std::ostream& operator<<(std::ostream& out, const IdText& id) { return out << id.view(); }
 

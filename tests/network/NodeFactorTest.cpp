@@ -87,19 +87,35 @@ Solved byEigen(const Matrix& lower, const Eigen::VectorXd& b) {
   return {true, solver.solve(b)};
 }
 
-Solved byFactor(const Matrix& lower, const Eigen::VectorXd& b, NodeFactor& factor) {
+// The matrix in the order Eigen's solver would eliminate it, as the check holds it.
+struct Ordered {
+  Permutation order;
   Permutation inverse;
+  Matrix upper;
+};
+
+Ordered ordered(const Matrix& lower) {
+  Ordered out;
   Matrix symmetric;
   symmetric = lower.selfadjointView<Eigen::Lower>();
-  Eigen::AMDOrdering<int>()(symmetric, inverse);
-  const Permutation order = inverse.inverse();
-  Matrix upper(lower.rows(), lower.cols());
-  upper.selfadjointView<Eigen::Upper>() = lower.selfadjointView<Eigen::Lower>().twistedBy(order);
-  factor.analyse(upper);
-  if (!factor.factorise(upper)) return {false, {}};
-  Eigen::VectorXd x = order * b;
+  Eigen::AMDOrdering<int>()(symmetric, out.inverse);
+  out.order = out.inverse.inverse();
+  out.upper.resize(lower.rows(), lower.cols());
+  out.upper.selfadjointView<Eigen::Upper>() = lower.selfadjointView<Eigen::Lower>().twistedBy(out.order);
+  return out;
+}
+
+Solved solveFactored(const NodeFactor& factor, const Ordered& matrix, const Eigen::VectorXd& b) {
+  Eigen::VectorXd x = matrix.order * b;
   factor.solveInPlace(x);
-  return {true, inverse * x};
+  return {true, matrix.inverse * x};
+}
+
+Solved byFactor(const Matrix& lower, const Eigen::VectorXd& b, NodeFactor& factor) {
+  const Ordered matrix = ordered(lower);
+  factor.analyse(matrix.upper);
+  if (!factor.factorise(matrix.upper)) return {false, {}};
+  return solveFactored(factor, matrix, b);
 }
 
 TEST(NodeFactor, solvesToTheSameBitsAsEigensSimplicialLdlt) {
@@ -144,19 +160,11 @@ TEST(NodeFactor, aSecondFactorisationOfNewValuesReusesTheAnalysis) {
   ASSERT_TRUE(byFactor(first, b, factor).ok);
   // The same pattern with other values: factorise again without analysing.
   const Matrix second = nodeMatrix(rows, edges, random);
-  Permutation inverse;
-  Matrix symmetric;
-  symmetric = second.selfadjointView<Eigen::Lower>();
-  Eigen::AMDOrdering<int>()(symmetric, inverse);
-  const Permutation order = inverse.inverse();
-  Matrix upper(rows, rows);
-  upper.selfadjointView<Eigen::Upper>() = second.selfadjointView<Eigen::Lower>().twistedBy(order);
-  ASSERT_TRUE(factor.factorise(upper));
-  Eigen::VectorXd x = order * b;
-  factor.solveInPlace(x);
-  const Eigen::VectorXd got = inverse * x;
+  const Ordered matrix = ordered(second);
+  ASSERT_TRUE(factor.factorise(matrix.upper));
+  const Solved got = solveFactored(factor, matrix, b);
   const Solved expected = byEigen(second, b);
-  for (int r = 0; r < rows; ++r) EXPECT_EQ(got[r], expected.x[r]) << "row " << r;
+  for (int r = 0; r < rows; ++r) EXPECT_EQ(got.x[r], expected.x[r]) << "row " << r;
 }
 
 TEST(NodeFactor, columnsOfEqualStructureShareTheirRowNumbers) {

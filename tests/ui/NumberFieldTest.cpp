@@ -214,7 +214,9 @@ TEST_P(NumberFieldReadBack, shouldReadWhatItsTextReadsAfterEveryStep) {
     const std::optional<double> expected = numberFieldValue(field.text());
     const Value value = field.value();
     ASSERT_EQ(value.isReal(), expected.has_value()) << "after '" << step.text << "' the text is '" << field.text() << "'";
-    if (expected) EXPECT_EQ(value.toReal(), *expected) << "text '" << field.text() << "'";
+    if (expected) {
+      EXPECT_EQ(value.toReal(), *expected) << "text '" << field.text() << "'";
+    }
   }
 }
 
