@@ -392,35 +392,39 @@ Extended exp(const Extended& x) {
 }
 
 // The same power the quick way, for exponents of moderate size: ln x from a
-// table of 128 logarithms and a short series, e^t from a table of 128 powers
-// of two and a short series, in double-double to well within 2^-66 of the
-// result (2^-68.8 the largest difference from the long series seen). Where
-// that leaves the rounding to double in doubt (the value lies within 2^-62 of
-// halfway between two doubles, about one case in 500) the long series above
-// decides, so the result has its bits in every case: it is within far less
-// than the margin of the true value, and so is the long series' result.
+// table of 512 logarithms and a short series, e^t from a table of 256 powers
+// of two and a short series, to within 2^-68 of the result relatively (the
+// error bounds are given at each step below). Where that leaves the rounding
+// to double in doubt (the value lies within 2^-9 of the distance to halfway
+// between two doubles from halfway, at least 2^-63, about one case in 500)
+// the long series above decides, so the result has its bits in every case:
+// it is within far less than the margin of the true value, and so is the
+// long series' result.
 namespace {
 
-// ln 2 = kLn2High + kLn2Low, the high part with 42 significant bits so that
-// its product with any binary exponent of a double is exact.
+// ln 2 = kLn2High + kLn2Low, the high part with 42 significant bits (a
+// multiple of 2^-42) so that its product with any binary exponent of a double
+// is exact.
 constexpr double kLn2High = 0x1.62e42fefa3800p-1;
 constexpr double kLn2Low = (kLn2[0] - kLn2High) + kLn2[1];
-// ln 2 / 128 the same way, 36 bits in the high part for multiples up to 2^17.
-constexpr double kLn2By128High = 0x1.62e42fefa0000p-8;
-constexpr double kLn2By128Low = ((kLn2[0] - 0x1.62e42fefa0000p-1) + kLn2[1]) / 128;
-constexpr double k128ByLn2 = 0x1.71547652b82fep+7;
+// ln 2 / 256 the same way, 34 bits in the high part for multiples up to 2^18.
+constexpr double kLn2By256High = 0x1.62e42fef8p-9;
+constexpr double kLn2By256Low = ((kLn2[0] - 0x1.62e42fef8p-1) + kLn2[1]) / 256;
+constexpr double k256ByLn2 = 0x1.71547652b82fep+8;
 // Adding it rounds a double below 2^51 in magnitude to an integer.
 constexpr double kRoundingShift = 0x1.8p52;
+// Adding it rounds a double below 2^9 in magnitude to a multiple of 2^-42.
+constexpr double kToMultipleOf2ToMinus42 = 0x1.8p10;
 
 // The significand z in [1, 2) of the base is brought near 1 by a factor c
-// with 8 fractional bits: r = z c - 1 is then a multiple of 2^-60 below 2^-7
+// with 10 fractional bits: r = z c - 1 is then a multiple of 2^-62 below 2^-9
 // in magnitude, exactly a double.
-constexpr int kLogCells = 128;
+constexpr int kLogCells = 512;
 constexpr double logFactor(int cell) {
-  // 1 / (the middle of cell i), to the nearest multiple of 1/256
-  const int middle = 257 + 2 * cell;  // in units of 1/256
-  const int n = (2 * 65536 + middle) / (2 * middle);
-  return n / 256.0;
+  // 1 / (the middle of cell i), to the nearest multiple of 1/1024
+  const int middle = 1025 + 2 * cell;  // in units of 1/1024
+  const int n = (2 * 1048576 + middle) / (2 * middle);
+  return n / 1024.0;
 }
 // -ln c for c in [1/2, 1], from 2 atanh s with s = (1 - c) / (1 + c) in
 // [0, 1/3] and its odd series, up to the first power below 2^-112.
@@ -436,13 +440,22 @@ constexpr DD minusLnOf(double c) {
   }
   return sum * 2.0;
 }
+// -ln c = minusLnHigh + minusLnLow, the high part a multiple of 2^-42 like
+// e kLn2High, so that their sum is exact; the low part (below 2^-42) is
+// within 2^-96 of the rest.
 struct LogCell {
   double factor;
-  DD minusLn;
+  double minusLnHigh;
+  double minusLnLow;
 };
 constexpr std::array<LogCell, kLogCells> makeLogCells() {
   std::array<LogCell, kLogCells> cells{};
-  for (int i = 0; i < kLogCells; ++i) cells[static_cast<std::size_t>(i)] = {logFactor(i), minusLnOf(logFactor(i))};
+  for (int i = 0; i < kLogCells; ++i) {
+    const double c = logFactor(i);
+    const DD minusLn = minusLnOf(c);
+    const double high = (minusLn.hi + kToMultipleOf2ToMinus42) - kToMultipleOf2ToMinus42;
+    cells[static_cast<std::size_t>(i)] = {c, high, (minusLn.hi - high) + minusLn.lo};
+  }
   return cells;
 }
 constexpr auto kLogCellTable = makeLogCells();
@@ -450,24 +463,30 @@ constexpr auto kLogCellTable = makeLogCells();
 constexpr bool reducedStaysSmall() {
   for (int i = 0; i < kLogCells; ++i) {
     const double c = kLogCellTable[static_cast<std::size_t>(i)].factor;
-    for (const double z : {1.0 + i / 128.0, 1.0 + (i + 1) / 128.0}) {
+    for (const double z : {1.0 + i / 512.0, 1.0 + (i + 1) / 512.0}) {
       const double r = z * c - 1.0;
-      if (!(r < 0x1p-7 && r > -0x1p-7)) return false;
+      if (!(r < 0x1p-9 && r > -0x1p-9)) return false;
     }
   }
   return true;
 }
-static_assert(reducedStaysSmall(), "the table's factors must keep z c - 1 below 2^-7");
+static_assert(reducedStaysSmall(), "the table's factors must keep z c - 1 below 2^-9");
 
-// 2^(j/128) in double-double, from the exponential series of j ln2 / 128.
-constexpr int kExpCells = 128;
-constexpr std::array<DD, kExpCells> makeExpCells() {
-  std::array<DD, kExpCells> cells{};
+// 2^(j/256) in double-double, from the exponential series of j ln2 / 256,
+// with the high part also split into 26 and 27 significant bits, so that its
+// exact product with a double needs only the other factor split.
+constexpr int kExpCells = 256;
+struct ExpCell {
+  DD value;
+  DD split;  // value.hi = split.hi + split.lo exactly
+};
+constexpr std::array<ExpCell, kExpCells> makeExpCells() {
+  std::array<ExpCell, kExpCells> cells{};
   for (int j = 0; j < kExpCells; ++j) {
-    const DD a = DD{kLn2[0], kLn2[1]} * (j / 128.0);
+    const DD a = DD{kLn2[0], kLn2[1]} * (j / 256.0);
     DD sum = kFactorials[31];
     for (int n = 30; n >= 0; --n) sum = kFactorials[static_cast<std::size_t>(n)] + sum * a;
-    cells[static_cast<std::size_t>(j)] = sum;
+    cells[static_cast<std::size_t>(j)] = {sum, splitDouble(sum.hi)};
   }
   return cells;
 }
@@ -475,60 +494,72 @@ constexpr auto kExpCellTable = makeExpCells();
 
 // Beyond this the exponent's own rounding weighs too much against the margin.
 constexpr double kTabledExponentLimit = 64.0;
+constexpr std::uint64_t kFraction = (std::uint64_t{1} << 52) - 1;
 
+// For a positive normal base and |exponent| <= kTabledExponentLimit.
 std::optional<double> tabledPower(double base, double exponent) {
   const auto bits = bitCast<std::uint64_t>(base);
-  const int biased = static_cast<int>(bits >> 52);
-  if (biased == 0) return std::nullopt;  // a subnormal base
-  constexpr std::uint64_t kFraction = (std::uint64_t{1} << 52) - 1;
 
   // ln base = e ln 2 - ln c + ln(1 + r), base = 2^e z, r = z c - 1.
-  const double e = biased - 1023;
-  const std::size_t cell = static_cast<std::size_t>((bits & kFraction) >> 45);
-  const LogCell& log = kLogCellTable[cell];
+  const double e = static_cast<int>(bits >> 52) - 1023;
+  const LogCell& log = kLogCellTable[static_cast<std::size_t>((bits & kFraction) >> 43)];
   const std::uint64_t zBits = (bits & kFraction) | (std::uint64_t{1023} << 52);
   const double z = bitCast<double>(zBits);
   const double zHigh = bitCast<double>(zBits & ~((std::uint64_t{1} << 26) - 1));  // 27 bits: z c exact
   const double r = (zHigh * log.factor - 1.0) + (z - zHigh) * log.factor;         // exact
-  // ln(1 + r) = r - r^2/2 + r^3 (1/3 - r/4 + ... + r^6/9), to below 2^-76.
-  const double r3 = r * r * r;
-  const double tail =
-      r3 * (1.0 / 3 + r * (-1.0 / 4 + r * (1.0 / 5 + r * (-1.0 / 6 + r * (1.0 / 7 + r * (-1.0 / 8 + r * (1.0 / 9)))))));
-  const DD square = twoProduct(r, r);
-  const DD s1 = twoSum(e * kLn2High, log.minusLn.hi);
-  const DD s2 = twoSum(s1.hi, r);
-  const DD s3 = twoSum(s2.hi, -0.5 * square.hi);
-  const double low = (e * kLn2Low + log.minusLn.lo) + (s1.lo + s2.lo + s3.lo) + (tail - 0.5 * square.lo);
+  // r^2 = rHigh^2 + rLow (r + rHigh) with rHigh the top 26 bits of r: rHigh^2
+  // is exact, the rest is below 2^-42 and rounded within 2^-95.
+  const double rHigh = bitCast<double>(bitCast<std::uint64_t>(r) & ~((std::uint64_t{1} << 27) - 1));
+  const double squareRest = (r - rHigh) * (r + rHigh);
+  // ln(1 + r) = r - r^2/2 + r^3 (1/3 - r/4 + r^2/5 - r^3/6 + r^4/7): the terms
+  // left out are below 2^-75 together, the rounding below 2^-80.
+  const double tail = r * r * r * (1.0 / 3 + r * (-1.0 / 4 + r * (1.0 / 5 + r * (-1.0 / 6 + r * (1.0 / 7)))));
+  // Exact sums: e ln2High - ln c's high part, both multiples of 2^-42 and
+  // below 2^11 in magnitude; r - rHigh^2/2 with r^2/2 < |r| / 1024.
+  const double s1 = e * kLn2High + log.minusLnHigh;
+  const DD s2 = quickTwoSum(r, -0.5 * (rHigh * rHigh));
+  const DD s3 = twoSum(s1, s2.hi);
+  // Below 2^-31; its terms are rounded within 2^-85.
+  const double low = (e * kLn2Low + log.minusLnLow) + (s2.lo + s3.lo) + (tail - 0.5 * squareRest);
 
-  // t = exponent ln base = k ln2 / 128 + u, |u| <= about ln2 / 256.
+  // t = exponent ln base = k ln2 / 256 + u, |u| <= about ln2 / 512: within
+  // 64 (2^-75 + 2^-84) < 2^-68.9 of the true value.
   const DD product = twoProduct(exponent, s3.hi);
   const double tHigh = product.hi;
   const double tLow = product.lo + exponent * low;
   if (!(std::fabs(tHigh) < 690.0)) return std::nullopt;  // near or beyond the normal range
-  const double shifted = tHigh * k128ByLn2 + kRoundingShift;
+  const double shifted = tHigh * k256ByLn2 + kRoundingShift;
   const auto k = static_cast<std::int64_t>(bitCast<std::uint64_t>(shifted) - bitCast<std::uint64_t>(kRoundingShift));
   const double kd = shifted - kRoundingShift;
-  const DD u = twoSum(tHigh - kd * kLn2By128High, tLow - kd * kLn2By128Low);
+  // tHigh - kd ln2High/256 is exact: a difference of doubles below 2^-9 that
+  // is a multiple of 2^-62 (tHigh is zero or above 2^-10 wherever k != 0).
+  const DD u = twoSum(tHigh - kd * kLn2By256High, tLow - kd * kLn2By256Low);
 
-  // e^u - 1 - u.hi = q: the series to u^7 / 7!, below 2^-80 left out.
+  // e^u - 1 - u.hi = q: the series to u^6 / 6!, below 2^-79 left out.
   const double uh = u.hi;
-  const double q = u.lo + uh * u.lo +
-                   uh * uh * (0.5 + uh * (1.0 / 6 + uh * (1.0 / 24 + uh * (1.0 / 120 + uh * (1.0 / 720 + uh * (1.0 / 5040))))));
-  // 2^(j/128) e^u = S (1 + uh + q)
-  const DD& s = kExpCellTable[static_cast<std::size_t>(k & (kExpCells - 1))];
-  const DD su = twoProduct(s.hi, uh);
-  const DD head = quickTwoSum(s.hi, su.hi);
-  const double tailSum = s.hi * q + (su.lo + head.lo) + s.lo * (1.0 + uh);
+  const double q =
+      u.lo + uh * u.lo + uh * uh * (0.5 + uh * (1.0 / 6 + uh * (1.0 / 24 + uh * (1.0 / 120 + uh * (1.0 / 720)))));
+  // 2^(j/256) e^u = S (1 + uh + q), S uh exactly from the table's split.
+  const ExpCell& cell = kExpCellTable[static_cast<std::size_t>(k & (kExpCells - 1))];
+  const DD& s = cell.value;
+  const DD uSplit = splitDouble(uh);
+  const double suHigh = s.hi * uh;
+  const double suLow = ((cell.split.hi * uSplit.hi - suHigh) + cell.split.hi * uSplit.lo + cell.split.lo * uSplit.hi) +
+                       cell.split.lo * uSplit.lo;
+  // The small terms, below 2^-18, each rounded within 2^-71.
+  const DD head = quickTwoSum(s.hi, suHigh);
+  const double tailSum = s.hi * q + (suLow + head.lo) + s.lo * (1.0 + uh);
   const DD result = quickTwoSum(head.hi, tailSum);
 
-  // Rounding result.hi + result.lo to result.hi moved it by |result.lo|; the
-  // nearest halfway point lies half a unit in the last place away, or a
-  // quarter below a power of two.
-  const auto resultBits = bitCast<std::uint64_t>(result.hi);
-  double half = bitCast<double>(((resultBits >> 52) - 53) << 52);
-  if ((resultBits & kFraction) == 0 && result.lo < 0.0) half *= 0.5;
-  if (!(std::fabs(result.lo) < half - 0x1p-62)) return std::nullopt;
-  const std::int64_t scale = (k >> 7) + 1023;  // e^t in [2^-996, 2^996]: a normal power of two
+  // result.hi is the rounded result.hi + result.lo when it is also the
+  // rounded result.hi + result.lo (1 + 2^-9) (a product and a sum, each
+  // rounded on its own, exact or far below the halfway distances): then
+  // result.lo lies at least 2^-9 / (1 + 2^-9) of the distance from 0 to the
+  // nearest halfway point (half a unit in the last place, or a quarter below
+  // a power of two) away from it, at least 2^-63.1 with result.hi in [1/2, 2),
+  // far more than the value may be off (2^-68 relatively, below 2^-67).
+  if (result.hi + result.lo * (1.0 + 0x1p-9) != result.hi) return std::nullopt;
+  const std::int64_t scale = (k >> 8) + 1023;  // e^t in [2^-996, 2^996]: a normal power of two
   return result.hi * bitCast<double>(static_cast<std::uint64_t>(scale) << 52);
 }
 
@@ -552,8 +583,12 @@ double powFromSeries(double base, double exponent) {
 }
 
 double pow(double base, double exponent) {
-  if (base > 0.0 && base < INFINITY && std::fabs(exponent) <= kTabledExponentLimit && exponent != 0.5 &&
-      exponent != 0.25) {
+  // A positive normal base has its bits in [2^52, 2046 2^52].
+  constexpr std::uint64_t kSmallestNormal = std::uint64_t{1} << 52;
+  constexpr std::uint64_t kInfinity = std::uint64_t{2047} << 52;
+  if (bitCast<std::uint64_t>(base) - kSmallestNormal < kInfinity - kSmallestNormal &&
+      std::fabs(exponent) <= kTabledExponentLimit && bitCast<std::uint64_t>(exponent) != bitCast<std::uint64_t>(0.5) &&
+      bitCast<std::uint64_t>(exponent) != bitCast<std::uint64_t>(0.25)) {
     if (const std::optional<double> quick = tabledPower(base, exponent)) return *quick;
   }
   return powFromSeries(base, exponent);
