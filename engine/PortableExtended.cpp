@@ -512,18 +512,19 @@ std::optional<double> tabledPower(double base, double exponent) {
   const double rHigh = bitCast<double>(bitCast<std::uint64_t>(r) & ~((std::uint64_t{1} << 27) - 1));
   const double squareRest = (r - rHigh) * (r + rHigh);
   // ln(1 + r) = r - r^2/2 + r^3 (1/3 - r/4 + r^2/5 - r^3/6 + r^4/7): the terms
-  // left out are below 2^-75 together, the rounding below 2^-80.
+  // left out are below 2^-75 together, the rounding below 2^-79.
   const double tail = r * r * r * (1.0 / 3 + r * (-1.0 / 4 + r * (1.0 / 5 + r * (-1.0 / 6 + r * (1.0 / 7)))));
   // Exact sums: e ln2High - ln c's high part, both multiples of 2^-42 and
   // below 2^11 in magnitude; r - rHigh^2/2 with r^2/2 < |r| / 1024.
   const double s1 = e * kLn2High + log.minusLnHigh;
   const DD s2 = quickTwoSum(r, -0.5 * (rHigh * rHigh));
   const DD s3 = twoSum(s1, s2.hi);
-  // Below 2^-31; its terms are rounded within 2^-85.
+  // Below 2^-28; its terms are rounded within 2^-81.
   const double low = (e * kLn2Low + log.minusLnLow) + (s2.lo + s3.lo) + (tail - 0.5 * squareRest);
 
   // t = exponent ln base = k ln2 / 256 + u, |u| <= about ln2 / 512: within
-  // 64 (2^-75 + 2^-84) < 2^-68.9 of the true value.
+  // 64 2^-75 (the series left out) + 2^-74 (the rounding of exponent low,
+  // below 2^-22, and of the sums with it) < 2^-68.9 of the true value.
   const DD product = twoProduct(exponent, s3.hi);
   const double tHigh = product.hi;
   const double tLow = product.lo + exponent * low;
