@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "network/ValueRanges.h"
+
 namespace gaspipe::network {
 namespace {
 
@@ -291,8 +293,8 @@ private:
     }
   }
 
-  // Reads a number; check says what else it must be, or nothing.
-  std::optional<double> number(const Scalar& value, std::string_view key, bool (*check)(double), const char* rule) {
+  // Reads a number, within the physical range of what its key holds (ValueRanges).
+  std::optional<double> number(const Scalar& value, std::string_view key) {
     if (value.kind != Scalar::Number) {
       fail(pointer(), expected(m_frames.back().where, key));
       return std::nullopt;
@@ -301,9 +303,11 @@ private:
       fail(pointer(), "must be a finite number");
       return std::nullopt;
     }
-    if (check && !check(value.number)) {
-      fail(pointer(), rule);
-      return std::nullopt;
+    if (const auto quantity = quantityOfKey(key)) {
+      if (auto problem = rangeProblem(*quantity, value.number)) {
+        fail(pointer(), std::move(*problem));
+        return std::nullopt;
+      }
     }
     return value.number;
   }
@@ -315,21 +319,17 @@ private:
     return value.text;
   }
 
-  static bool positive(double v) { return v > 0.0; }
-  static bool notNegative(double v) { return v >= 0.0; }
-  static bool share(double v) { return v >= 0.0 && v <= 1.0; }
-
   bool rootValue(std::string_view key, const Scalar& value) {
     if (key == "format") {
       const auto format = text(value, key);
       if (!format) return false;
       if (*format != "gaspipe-network") return fail(pointer(), "must be \"gaspipe-network\"");
     } else if (key == "version") {
-      const auto version = number(value, key, nullptr, "");
+      const auto version = number(value, key);
       if (!version) return false;
       if (*version != 1.0) return fail(pointer(), "version " + value.text + " is not known (1 is)");
     } else if (key == "category") {
-      const auto category = number(value, key, nullptr, "");
+      const auto category = number(value, key);
       if (!category) return false;
       if (*category != std::floor(*category) || *category < 0 || *category > 3) {
         return fail(pointer(), "must be 0, 1, 2 (low pressure) or 3 (medium/high)");
@@ -346,14 +346,11 @@ private:
       if (file->empty()) return fail(pointer(), expected(Where::Root, key));
       (key == "nodes" ? network.nodesFile : network.sectionsFile) = *file;
     } else {
-      const bool isAlpha = key == "alpha";
-      const bool isLocal = key == "local_losses";
-      const auto v = number(value, key, isAlpha ? share : isLocal ? notNegative : positive,
-                            isAlpha ? "must be from 0 to 1" : isLocal ? "must not be negative" : "must be above 0");
+      const auto v = number(value, key);
       if (!v) return false;
       if (key == "density") network.density = *v;
-      else if (isAlpha) network.alpha = *v;
-      else if (isLocal) network.localLosses = *v;
+      else if (key == "alpha") network.alpha = *v;
+      else if (key == "local_losses") network.localLosses = *v;
       else network.permissibleLoss = *v;
     }
     return true;
@@ -366,7 +363,7 @@ private:
       network.sourceNode = *node;
       return true;
     }
-    const auto pressure = number(value, key, positive, "must be above 0");
+    const auto pressure = number(value, key);
     if (!pressure) return false;
     network.sourcePressure = *pressure;
     return true;
@@ -379,11 +376,11 @@ private:
       if (!id) return false;
       node.id = std::move(*id);
     } else if (key == "demand") {
-      const auto demand = number(value, key, notNegative, "must not be negative");
+      const auto demand = number(value, key);
       if (!demand) return false;
       node.demand = *demand;
     } else {
-      const auto place = number(value, key, nullptr, "");
+      const auto place = number(value, key);
       if (!place) return false;
       (key == "x" ? node.x : node.y) = *place;
     }
@@ -403,11 +400,11 @@ private:
       if (!material) return fail(pointer(), expected(Where::Section, key));
       section.material = *material;
     } else if (key == "path_flow") {
-      const auto pathFlow = number(value, key, notNegative, "must not be negative");
+      const auto pathFlow = number(value, key);
       if (!pathFlow) return false;
       section.pathFlow = *pathFlow;
     } else {
-      const auto v = number(value, key, positive, "must be above 0");
+      const auto v = number(value, key);
       if (!v) return false;
       if (key == "length") section.length = *v;
       else section.diameter = *v;
