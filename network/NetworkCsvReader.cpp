@@ -186,7 +186,7 @@ std::optional<NetworkError> readNodesCsv(std::string_view text, std::string_view
                        if (auto message = numberInto(cell, separator, Quantity::Place, place)) return message;
                        (column == "x" ? node.x : node.y) = place;
                      } else {
-                       node.extra.emplace_back(column, extraText(cell));
+                       node.extra.add(column, extraText(cell));
                      }
                      return std::nullopt;
                    });
@@ -216,7 +216,7 @@ std::optional<NetworkError> readSectionsCsv(std::string_view text, std::string_v
                        if (!material) return "must be \"steel\" or \"polyethylene\"";
                        section.material = *material;
                      } else {
-                       section.extra.emplace_back(column, extraText(cell));
+                       section.extra.add(column, extraText(cell));
                      }
                      return std::nullopt;
                    });
