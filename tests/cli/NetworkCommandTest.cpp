@@ -112,7 +112,7 @@ TEST(NetworkCommand, readsTheCsvTablesBesideTheNetworkFile) {
   EXPECT_DOUBLE_EQ(nlohmann::json::parse(good.out)["sections"][0]["flow"].get<double>(), 12.5 + 0.55 * 44.4);
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.out, "");
-  EXPECT_NE(bad.err.find(": sections.csv line 2, column length: must be above 0\n"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find(": sections.csv line 2, column length: must be from 0.01 to 100000 m\n"), std::string::npos) << bad.err;
 }
 
 struct BadRunRow {
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadRunRow{"UnreadableCatalogue", {"-", "--catalogue", "/nonexistent/pipes.csv"}, kTree,
                   "gaspipe network: /nonexistent/pipes.csv: cannot read the catalogue: No such file or directory\n"},
         BadRunRow{"BadValue", {"-"}, R"({"format": "gaspipe-network", "version": 1, "category": 0, "density": -1})",
-                  "gaspipe network: standard input: /density: must be above 0\n"},
+                  "gaspipe network: standard input: /density: must be above 0 and at most 10 kg/nm3\n"},
         BadRunRow{"CheckWithoutPipes", {"-", "--check"}, kTree,
                   "gaspipe network: standard input: /sections/0/diameter: missing: checking needs every pipe's diameter\n"},
         BadRunRow{"BothModes", {"-", "--size", "--check"}, kTree, "gaspipe network: --size and --check exclude each other\n"},
