@@ -8,7 +8,7 @@
 #include "netedit/DocumentDraft.h"
 #include "netedit/NetworkReportOf.h"
 #include "report/NetworkFigures.h"
-#include "network/CsvCell.h"
+#include "network/NetworkCsvReader.h"
 #include "network/NetworkGraph.h"
 #include "network/NetworkJsonReader.h"
 #include "network/NetworkJsonWriter.h"
@@ -308,6 +308,7 @@ Schematic NetworkEditor::schematic() const {
 }
 
 bool NetworkEditor::load(std::string_view fileText) {
+  if (const auto table = csvTableOf(fileText)) return loadTable(*table, fileText);
   auto read = network::readNetworkJson(fileText);
   if (auto* error = std::get_if<network::NetworkError>(&read)) {
     changed();
@@ -328,6 +329,24 @@ bool NetworkEditor::load(std::string_view fileText) {
   for (std::size_t i = 0; i < opened.nodeRows.size(); ++i) opened.nodeRows[i] = static_cast<int>(i);
   for (std::size_t i = 0; i < opened.sectionRows.size(); ++i) opened.sectionRows[i] = static_cast<int>(i);
   m_reading = std::move(opened);
+  return true;
+}
+
+bool NetworkEditor::loadTable(TableKind table, std::string_view csv) {
+  network::Network read;
+  const std::string name(tableCaption(table));
+  const auto error = table == TableKind::Sections ? network::readSectionsCsv(csv, name, read.sections)
+                                                  : network::readNodesCsv(csv, name, read.nodes);
+  if (error) {
+    changed();
+    m_status = "Таблица не прочитана: " + error->text();
+    return false;
+  }
+  NetworkDocument document = m_document;
+  document.rows(table) = std::move(NetworkDocument::of(read).rows(table));
+  const std::size_t rows = document.rows(table).size();
+  perform(EditCommand{"Открытие таблицы", {DocumentSwap{m_document, std::move(document)}}});
+  m_status = "Таблица «" + name + "» прочитана, строк: " + std::to_string(rows);
   return true;
 }
 
@@ -358,27 +377,33 @@ bool NetworkEditor::takeUpDraft(std::string_view text) {
   return true;
 }
 
-std::string NetworkEditor::tableCsv(TableKind table) const {
-  std::string csv;
-  for (const InputColumn& column : inputColumns(table)) csv += (csv.empty() ? "" : ",") + std::string(column.key);
+std::string NetworkEditor::tableCsv(TableKind table, const CsvFormat& format) const {
+  std::string csv = format.byteOrderMark ? "\xEF\xBB\xBF" : "";
+  const auto columns = inputColumns(table);
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    if (c > 0) csv += format.separator;
+    csv += columns[c].key;
+  }
   if (m_result) {
-    csv += table == TableKind::Sections ? ",pipe,flow,velocity,reynolds,friction,loss" : ",pressure";
+    for (std::string_view key : table == TableKind::Sections ? network::sectionResultColumns() : network::nodeResultColumns()) {
+      (csv += format.separator) += key;
+    }
   }
   csv += "\r\n";
   const auto& rows = m_document.rows(table);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (std::size_t c = 0; c < rows[r].cells.size(); ++c) {
-      if (c > 0) csv += ',';
-      gaspipe::network::appendCsvCell(csv, rows[r].cells[c]);
+      if (c > 0) csv += format.separator;
+      appendSpreadsheetCell(csv, rows[r].cells[c], format, numberColumn(table, static_cast<int>(c)));
     }
     if (m_result && table == TableKind::Sections) {
-      for (int c = 0; c <= static_cast<int>(SectionResultColumn::Loss); ++c) {
-        csv += ',';
-        gaspipe::network::appendCsvCell(csv, sectionResultText(static_cast<int>(r), static_cast<SectionResultColumn>(c)));
+      for (int c = 0; c < report::kSectionFigureCount; ++c) {
+        csv += format.separator;
+        appendSpreadsheetCell(csv, sectionResultText(static_cast<int>(r), static_cast<SectionResultColumn>(c)), format, true);
       }
     } else if (m_result) {
-      csv += ',';
-      gaspipe::network::appendCsvCell(csv, nodeResultText(static_cast<int>(r)));
+      csv += format.separator;
+      appendSpreadsheetCell(csv, nodeResultText(static_cast<int>(r)), format, true);
     }
     csv += "\r\n";
   }

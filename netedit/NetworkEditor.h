@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "netedit/CsvText.h"
 #include "netedit/EditHistory.h"
 #include "netedit/NetworkDocument.h"
 #include "netedit/Schematic.h"
@@ -74,7 +75,8 @@ public:
   Schematic schematic() const;
 
   // Files. load replaces the document as one undoable edit, or names the
-  // fault in the status line and keeps the document.
+  // fault in the status line and keeps the document. A table exported as CSV
+  // (or kept as the network file's CSV table) replaces that table alone.
   bool load(std::string_view fileText);
   void newNetwork();
   // The network file; nothing when the document is not a network yet, and
@@ -86,8 +88,8 @@ public:
   std::string draftText() const;
   bool takeUpDraft(std::string_view text);
   // A table as CSV with the file's column names: the typed texts, then the
-  // result columns once calculated.
-  std::string tableCsv(TableKind table) const;
+  // result columns once calculated, which reading the table leaves out.
+  std::string tableCsv(TableKind table, const CsvFormat& format = CsvFormat::russian()) const;
   // «Отчет по сети.doc» of the last calculation, with each section's steps
   // when trail is set; nothing before a calculation.
   std::optional<Text> reportText(const LocalDate& date, bool trail) const;
@@ -102,6 +104,7 @@ private:
   void documentChanged();
   // The document read as a network, once per change of the document.
   const Reading& reading() const;
+  bool loadTable(TableKind table, std::string_view csv);
 
   const flow::PipeCatalogue& m_catalogue;
   NetworkDocument m_document;

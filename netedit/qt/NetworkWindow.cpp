@@ -33,7 +33,11 @@ namespace {
 constexpr qint64 kLargestNetworkFile = 64 * 1024 * 1024;
 constexpr int kRowsMeasured = 50;
 const QString kFileFilter = QStringLiteral("Сеть газопроводов (*.gpnet.json *.json);;Все файлы (*)");
-const QString kCsvFilter = QStringLiteral("Таблицы CSV (*.csv)");
+const QString kOpenFilter =
+    QStringLiteral("Сеть газопроводов (*.gpnet.json *.json);;Таблица участков или узлов (*.csv);;Все файлы (*)");
+const QString kRussianCsvFilter = QStringLiteral("Таблица CSV для Excel: точка с запятой, десятичная запятая (*.csv)");
+const QString kPlainCsvFilter = QStringLiteral("Таблица CSV: запятая, десятичная точка (*.csv)");
+const QString kReportFilter = QStringLiteral("Документ Word (*.doc);;Все файлы (*)");
 
 int indexOf(TableKind kind) { return kind == TableKind::Sections ? 0 : 1; }
 
@@ -161,6 +165,7 @@ void NetworkWindow::buildMenus() {
                   [this] { chooseSave(); });
   file->addAction(QStringLiteral("Участки в CSV…"), this, [this] { chooseExport(TableKind::Sections); });
   file->addAction(QStringLiteral("Узлы в CSV…"), this, [this] { chooseExport(TableKind::Nodes); });
+  file->addAction(QStringLiteral("Отчет по сети в…"), this, [this] { chooseReport(); });
   file->addSeparator();
   file->addAction(QStringLiteral("Закрыть"), QKeySequence(Qt::CTRL | Qt::Key_W), this, [this] { close(); });
 
@@ -259,12 +264,18 @@ bool NetworkWindow::openFile(const QString& path) {
     return false;
   }
   const QByteArray bytes = file.readAll();
+  const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
   bool loaded = false;
-  m_session->edit([&](NetworkEditor& editor) { loaded = editor.load(std::string_view(bytes.constData(), bytes.size())); });
+  m_session->edit([&](NetworkEditor& editor) { loaded = editor.load(text); });
   if (!loaded) {
     // The status line names what is wrong with the file.
     refresh();
     return false;
+  }
+  // A table fills the network's table; the network file stays what it was.
+  if (csvTableOf(text)) {
+    m_schematic->fitAll();
+    return true;
   }
   m_file = QFileInfo(path).absoluteFilePath();
   m_session->undoStack().setClean();
@@ -291,8 +302,8 @@ bool NetworkWindow::saveTo(const QString& path) {
   return true;
 }
 
-bool NetworkWindow::exportTable(TableKind kind, const QString& path) {
-  if (m_services.files == nullptr || !m_services.files->write(path.toStdString(), m_editor.tableCsv(kind))) {
+bool NetworkWindow::exportTable(TableKind kind, const QString& path, const CsvFormat& format) {
+  if (m_services.files == nullptr || !m_services.files->write(path.toStdString(), m_editor.tableCsv(kind, format))) {
     showProblem(QStringLiteral("Не удалось сохранить таблицу в файл ") + path);
     return false;
   }
@@ -310,19 +321,43 @@ void NetworkWindow::calculate(network::NetworkMode mode) {
 }
 
 bool NetworkWindow::printReport() {
+  if (!m_editor.hasResults()) return false;
+  const QString name = textOf(report::networkReportFileName());
+  const QString path = m_file.isEmpty() ? reportPathAsked(QDir::home().filePath(name)) : QFileInfo(m_file).dir().filePath(name);
+  return !path.isEmpty() && writeReport(path);
+}
+
+bool NetworkWindow::writeReport(const QString& path) {
   const Clock* clock = m_services.clock;
   if (clock == nullptr || !m_editor.hasResults()) return false;
   bool trail = false;
   if (m_services.trailSwitch) trail = m_services.trailSwitch->read() == std::optional<Text>("1");
   const auto text = m_editor.reportText(m_services.clock->today(), trail);
   if (!text) return false;
-  const std::string path = QDir::current().filePath(textOf(report::networkReportFileName())).toStdString();
-  if (m_services.files == nullptr || !m_services.files->write(path, *text)) {
-    showProblem(QStringLiteral("Не удалось сохранить отчет в файл ") + QString::fromStdString(path));
+  const std::string file = path.toStdString();
+  if (m_services.files == nullptr || !m_services.files->write(file, *text)) {
+    showProblem(QStringLiteral("Не удалось сохранить отчет в файл ") + path);
     return false;
   }
-  if (m_services.shell) m_services.shell->open(path);
+  const bool shown = m_services.shell != nullptr && m_services.shell->open(file);
+  m_status->setText(QStringLiteral("Отчет по сети сохранен: ") + QDir::toNativeSeparators(path) +
+                    (shown ? QString() : QStringLiteral(" (программа для его просмотра не открылась)")));
   return true;
+}
+
+QString NetworkWindow::reportPathAsked(const QString& proposed) {
+  if (askReportPath) return askReportPath(proposed);
+  QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить отчет по сети"), proposed, kReportFilter);
+  if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".doc");
+  return path;
+}
+
+void NetworkWindow::chooseReport() {
+  if (!m_editor.hasResults()) return;
+  const QString name = textOf(report::networkReportFileName());
+  const QString folder = m_file.isEmpty() ? QDir::homePath() : QFileInfo(m_file).path();
+  const QString path = reportPathAsked(QDir(folder).filePath(name));
+  if (!path.isEmpty()) writeReport(path);
 }
 
 void NetworkWindow::pasteBlock(const QString& block) {
@@ -409,7 +444,7 @@ bool NetworkWindow::mayDiscard() {
 
 void NetworkWindow::chooseOpen() {
   if (!mayDiscard()) return;
-  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Открыть сеть"), QFileInfo(m_file).path(), kFileFilter);
+  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Открыть сеть"), QFileInfo(m_file).path(), kOpenFilter);
   if (!path.isEmpty()) openFile(path);
 }
 
@@ -427,8 +462,15 @@ void NetworkWindow::chooseExport(TableKind kind) {
   // Named after the table, beside the network file.
   const QString name = textOf(tableCaption(kind)) + QStringLiteral(".csv");
   const QString folder = m_file.isEmpty() ? QDir::currentPath() : QFileInfo(m_file).path();
-  const QString path = QFileDialog::getSaveFileName(this, name, QDir(folder).filePath(name), kCsvFilter);
-  if (!path.isEmpty()) exportTable(kind, path);
+  QString chosen = kRussianCsvFilter;
+  const QString path = QFileDialog::getSaveFileName(this, name, QDir(folder).filePath(name),
+                                                    kRussianCsvFilter + QStringLiteral(";;") + kPlainCsvFilter, &chosen);
+  if (path.isEmpty()) return;
+  const CsvFormat format = chosen == kPlainCsvFilter ? CsvFormat::plain() : CsvFormat::russian();
+  if (exportTable(kind, path, format)) {
+    m_status->setText(QStringLiteral("Таблица «") + textOf(tableCaption(kind)) + QStringLiteral("» сохранена: ") +
+                      QDir::toNativeSeparators(path));
+  }
 }
 
 void NetworkWindow::closeEvent(QCloseEvent* event) {

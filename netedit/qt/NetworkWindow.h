@@ -49,10 +49,13 @@ public:
   bool openFile(const QString& path);
   bool saveTo(const QString& path);
   // A table with its results, as CSV.
-  bool exportTable(TableKind kind, const QString& path);
+  bool exportTable(TableKind kind, const QString& path, const CsvFormat& format = CsvFormat::russian());
   // «Подобрать диаметры», «Проверить сеть» and «Вывод на печать».
   void calculate(network::NetworkMode mode);
+  // «Отчет по сети.doc» beside the network file; for a network not saved
+  // yet, where the user picks. The status line tells where it went.
   bool printReport();
+  bool writeReport(const QString& path);
   // Pastes a block copied from a spreadsheet at the current cell of the
   // table that last had the focus.
   void pasteBlock(const QString& block);
@@ -60,6 +63,9 @@ public:
   // The answer to "save the changes?" before unsaved work is closed; a
   // message box unless a test sets it.
   std::function<QMessageBox::StandardButton()> askToSave;
+  // The path of the report, or empty when the user declines; a file dialog
+  // unless a test sets it.
+  std::function<QString(const QString& proposed)> askReportPath;
 
 protected:
   void closeEvent(QCloseEvent* event) override;
@@ -75,6 +81,8 @@ private:
   bool chooseSave();
   bool save();
   void chooseExport(TableKind kind);
+  void chooseReport();
+  QString reportPathAsked(const QString& proposed);
   void clearCells();
   void newNetwork();
   void addRow();

@@ -2,7 +2,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +34,7 @@ namespace {
 // A window over real files in a folder of its own, which is also the current
 // folder (where the report goes).
 struct World {
-  World() : previous(QDir::currentPath()) {
+  explicit World(bool viewerOpens = true) : previous(QDir::currentPath()), opener(viewerOpens) {
     QDir::setCurrent(folder.path());
     PlatformServices services;
     services.messages = &messages;
@@ -356,6 +358,75 @@ private slots:
     world.window->pasteBlock(QStringLiteral("У1\t5"));
     QCOMPARE(world.window->close(), closes);
     QCOMPARE(world.window->isVisible(), !closes);
+  }
+
+  // The report goes beside the network file, not into the current folder;
+  // a network not saved yet asks where. The status line tells the path, and
+  // that no viewer opened it where none did.
+  void reportGoesBesideTheNetworkFileOrWhereTheUserPicks() {
+    World world(false);
+    QDir(world.folder.path()).mkdir(QStringLiteral("streets"));
+    const QString name = QString::fromStdString(report::networkReportFileName());
+    QVERIFY(world.window->openFile(world.write(QStringLiteral("streets/tree.gpnet.json"), samples::kTree)));
+    world.click("sizeButton");
+    QVERIFY(world.window->editor().hasResults());
+    world.window->askReportPath = [](const QString&) -> QString {
+      QTest::qFail("asked for a path", __FILE__, __LINE__);
+      return {};
+    };
+    world.click("printButton");
+    const QString beside = world.path(QStringLiteral("streets/") + name);
+    QVERIFY(QFile::exists(beside));
+    QVERIFY(!QFile::exists(world.path(name)));
+    QCOMPARE(world.window->findChild<QLabel*>("status")->text(),
+             QStringLiteral("Отчет по сети сохранен: ") + QDir::toNativeSeparators(beside) +
+                 QStringLiteral(" (программа для его просмотра не открылась)"));
+
+    World fresh;
+    fresh.paste(TableKind::Nodes, 1, 0, kStreetNodes);
+    fresh.paste(TableKind::Sections, 0, 0, kStreetSections);
+    fresh.click("sizeButton");
+    QVERIFY(fresh.window->editor().hasResults());
+    QString proposed;
+    fresh.window->askReportPath = [&](const QString& path) {
+      proposed = path;
+      return QString();  // declined: nothing is written
+    };
+    QVERIFY(!fresh.window->printReport());
+    QCOMPARE(QFileInfo(proposed).fileName(), name);
+    QVERIFY(!QFile::exists(fresh.path(name)));
+    const QString picked = fresh.path(QStringLiteral("Улица.doc"));
+    fresh.window->askReportPath = [&](const QString&) { return picked; };
+    fresh.click("printButton");
+    QVERIFY(QFile::exists(picked));
+    QCOMPARE(fresh.opener.opened(), std::vector<std::string>{picked.toStdString()});
+    QCOMPARE(fresh.window->findChild<QLabel*>("status")->text(),
+             QStringLiteral("Отчет по сети сохранен: ") + QDir::toNativeSeparators(picked));
+  }
+
+  // Both tables exported for a Russian spreadsheet open again through
+  // «Открыть…», each into its table, and the network file stays unnamed.
+  void exportedTablesOpenAgain() {
+    World world;
+    world.paste(TableKind::Nodes, 1, 0, kStreetNodes);
+    world.paste(TableKind::Sections, 0, 0, kStreetSections);
+    world.click("sizeButton");
+    QVERIFY(world.window->editor().hasResults());
+    const QString sections = world.path(QStringLiteral("Участки.csv"));
+    const QString nodes = world.path(QStringLiteral("Узлы.csv"));
+    QVERIFY(world.window->exportTable(TableKind::Sections, sections));
+    QVERIFY(world.window->exportTable(TableKind::Nodes, nodes));
+
+    World other;
+    QVERIFY(other.window->openFile(nodes));
+    QVERIFY(other.window->openFile(sections));
+    QVERIFY(other.window->currentFile().isEmpty());
+    // The same network file as the one the tables came from.
+    const auto reopened = other.window->editor().fileText();
+    QVERIFY(reopened.has_value());
+    QCOMPARE(*reopened, *world.window->editor().fileText());
+    other.click("sizeButton");
+    QCOMPARE(QString::fromStdString(other.window->editor().summary()), QString::fromStdString(world.window->editor().summary()));
   }
 
   void refusedCellIsMarkedWithTheCoresMessage() {
