@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QMap>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -27,6 +29,7 @@
 #include "ui/RecordingMessageService.h"
 #include "ui/RecordingShellOpener.h"
 #include "ui/SystemClock.h"
+#include "ui/qt/ProgramFonts.h"
 
 namespace gaspipe::netedit {
 namespace {
@@ -136,12 +139,82 @@ const QString kStreetSections = QStringLiteral(
     "9\tУ4\tУ9\t75,5\t4\n"
     "10\tУ9\tУ10\t40\t1,5\tpolyethylene\n");
 
+// Every event the application delivers while it is watched, by type.
+class EventTally : public QObject {
+public:
+  EventTally() { qApp->installEventFilter(this); }
+  ~EventTally() override { qApp->removeEventFilter(this); }
+  EventTally(const EventTally&) = delete;
+  EventTally& operator=(const EventTally&) = delete;
+
+  int count() const { return m_count; }
+  QString types() const {
+    QStringList list;
+    for (auto it = m_types.cbegin(); it != m_types.cend(); ++it) list << QStringLiteral("%1×%2").arg(it.key()).arg(it.value());
+    return list.join(QStringLiteral(", "));
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    ++m_count;
+    ++m_types[static_cast<int>(event->type())];
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  int m_count = 0;
+  QMap<int, int> m_types;
+};
+
+// Runs the event loop until a quarter of a second passes without an event;
+// false when that has not come within three seconds.
+bool settle() {
+  QElapsedTimer all;
+  all.start();
+  while (all.elapsed() < 3000) {
+    EventTally tally;
+    QTest::qWait(250);
+    if (tally.count() == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 class NetworkWindowTest : public QObject {
   Q_OBJECT
 
 private slots:
+  // An idle window is quiet: once shown, at any of several sizes, with the
+  // schematic fitted and its scroll bars free to come and go, nothing more is
+  // posted to it.
+  void idleWindowPostsNoEvents_data() {
+    QTest::addColumn<QByteArray>("network");
+    QTest::newRow("13-section street") << QByteArray(samples::kStreet13);
+    QTest::newRow("10 000 sections") << QByteArray::fromStdString(samples::districtTree(10000));
+  }
+
+  void idleWindowPostsNoEvents() {
+    QFETCH(QByteArray, network);
+    // In the program's font, as the program shows it.
+    const QFont before = QApplication::font();
+    QApplication::setFont(programFont());
+    World world;
+    QVERIFY(world.window->openFile(world.write("idle.gpnet.json", network.constData())));
+    QVERIFY(QTest::qWaitForWindowExposed(world.window.get()));
+    // The focus in a table: a text field's blinking cursor would be events of its own.
+    world.table(TableKind::Sections).setFocus();
+    for (const QSize size : {QSize(1000, 700), QSize(1366, 768), QSize(700, 500), QSize(1003, 611), QSize(640, 480)}) {
+      world.window->resize(size);
+      const bool quiet = settle();
+      EventTally tally;
+      QTest::qWait(400);
+      QVERIFY2(quiet && tally.count() == 0, qPrintable(QStringLiteral("%1×%2: events by type %3")
+                                                           .arg(size.width()).arg(size.height()).arg(tally.types())));
+    }
+    QApplication::setFont(before);
+  }
+
   void pastedBlockSizesAsTheCommandLine_data() {
     QTest::addColumn<QString>("category");
     QTest::addColumn<QString>("pressure");
