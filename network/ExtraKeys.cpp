@@ -13,17 +13,16 @@ std::size_t ExtraKeys::size() const {
 }
 
 void ExtraKeys::add(std::string_view name, std::string_view json) {
-  if (!m_text) m_text = std::make_unique<std::string>();
-  if (!m_text->empty()) *m_text += ',';
-  json::appendString(*m_text, name);
-  *m_text += ':';
-  *m_text += json;
+  std::string& text = newMember();
+  json::appendString(text, name);
+  text += ':';
+  text += json;
 }
 
-void ExtraKeys::addMember(std::string_view member) {
+std::string& ExtraKeys::newMember() {
   if (!m_text) m_text = std::make_unique<std::string>();
   if (!m_text->empty()) *m_text += ',';
-  *m_text += member;
+  return *m_text;
 }
 
 std::size_t ExtraKeys::stringEnd(std::string_view text, std::size_t at) {

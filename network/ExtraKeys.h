@@ -40,8 +40,9 @@ public:
 
   // A key by its decoded name, with its value's JSON text.
   void add(std::string_view name, std::string_view json);
-  // A member as JSON text already ("name":value), copied as it is.
-  void addMember(std::string_view member);
+  // Opens a member after the others and gives the text to write it on as
+  // JSON ("name":value), so that a large value is copied once.
+  std::string& newMember();
 
   // Calls visit(key, value) for each member: the key's JSON text, quotes
   // included, and the value's. A text that is not a list of members (a

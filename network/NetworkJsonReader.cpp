@@ -232,10 +232,13 @@ private:
 
   // Keeps an unknown key and its value's text in the object's extra keys.
   void keep(ExtraKeys& extra, const Frame& object, std::string_view value) {
-    std::string member(m_text.substr(object.keyStart, object.keyEnd - object.keyStart));
+    std::string& member = extra.newMember();
+    const std::string_view key = m_text.substr(object.keyStart, object.keyEnd - object.keyStart);
+    // Room for the member at once: a large value is not grown by doubling.
+    member.reserve(member.size() + key.size() + 1 + value.size());
+    member += key;
     member += ':';
     appendCompact(member, value);
-    extra.addMember(member);
   }
 
   ExtraKeys* extraOf(Where where) {
