@@ -170,5 +170,47 @@ INSTANTIATE_TEST_SUITE_P(
         BadRunRow{"UnknownMethod", {"-", "--method", "fast"}, kTree, "gaspipe network: --method needs program or code\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --save writes the sized network with its pipes as diameters: checked, it
+// needs no diameter typed, and gives each section the pipe the sizing chose.
+TEST(NetworkCommand, savesTheSizedDiametersReadyForACheck) {
+  auto run = [](std::vector<std::string> args, const std::string& input, test::MemoryFileWriter& files) {
+    args.insert(args.begin(), "network");
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    RecordingShellOpener shell;
+    const auto status = runCommandLine(args, {in, out, err, shell, files});
+    return CommandRun{status.value_or(-1), out.str(), err.str()};
+  };
+  test::MemoryFileWriter files;
+  const CommandRun sized = run({"-", "--size", "--json", "--save", "sized.json"}, kTree, files);
+  ASSERT_EQ(sized.status, 0) << sized.err;
+  ASSERT_EQ(files.paths, std::vector<std::string>{"sized.json"});
+  const auto saved = nlohmann::json::parse(files.contents[0]);
+  const auto sizing = nlohmann::json::parse(sized.out);
+  ASSERT_EQ(saved["sections"].size(), 2u);
+  for (std::size_t s = 0; s < 2; ++s) {
+    EXPECT_NEAR(saved["sections"][s]["diameter"].get<double>(), sizing["sections"][s]["diameter"].get<double>(), 1e-9);
+  }
+  // The file's own keys and words are kept.
+  EXPECT_EQ(saved["sections"][1]["material"], "polyethylene");
+  EXPECT_EQ(saved["permissible_loss"], 1800);
+
+  test::MemoryFileWriter none;
+  const CommandRun checked = run({"-", "--check", "--json"}, files.contents[0], none);
+  ASSERT_EQ(checked.status, 0) << checked.err;
+  const auto check = nlohmann::json::parse(checked.out);
+  for (std::size_t s = 0; s < 2; ++s) EXPECT_EQ(check["sections"][s]["pipe"], sizing["sections"][s]["pipe"]);
+
+  test::MemoryFileWriter failing;
+  failing.succeeds = false;
+  const CommandRun unwritten = run({"-", "--size", "--save", "/nowhere/sized.json"}, kTree, failing);
+  EXPECT_EQ(unwritten.status, 1);
+  EXPECT_NE(unwritten.err.find("/nowhere/sized.json"), std::string::npos) << unwritten.err;
+  const CommandRun bare = run({"-", "--size", "--save"}, kTree, none);
+  EXPECT_EQ(bare.status, 2);
+  EXPECT_EQ(bare.err.rfind("gaspipe network: --save needs a FILE\n", 0), 0u) << bare.err;
+}
+
 }  // namespace
 }  // namespace gaspipe::cli
