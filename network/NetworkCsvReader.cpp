@@ -82,7 +82,7 @@ bool blank(const std::vector<std::string>& cells) {
 }
 
 // One table read row by row into rows of T through read(column, cell, row),
-// which returns an error message or nothing.
+// which returns an error message, without its place, or nothing.
 template <typename T, typename Read>
 std::optional<NetworkError> readTable(std::string_view text, std::string_view fileName,
                                       std::initializer_list<std::string_view> required, std::vector<T>& rows,
@@ -94,47 +94,59 @@ std::optional<NetworkError> readTable(std::string_view text, std::string_view fi
   std::vector<std::string> cells;
   std::string problem;
   int line = 0;
-  auto at = [&](int n) { return std::string(fileName) + " line " + std::to_string(n); };
+  // A record's place: its line, its row among the data rows (-1 for the header), the column.
+  auto at = [&](int n, int row = -1, std::string column = {}) {
+    MessagePlace place;
+    place.file = fileName;
+    place.line = n;
+    place.row = row;
+    place.column = std::move(column);
+    return place;
+  };
+  const std::size_t before = rows.size();
+  auto next = [&rows, before] { return static_cast<int>(rows.size() - before); };  // the next data row
   while (records.next(header, line, problem) && blank(header)) {
   }
-  if (header.empty() || blank(header)) return NetworkError{std::string(fileName), "no header line"};
+  if (header.empty() || blank(header)) return NetworkError{MessageKind::NoHeader, at(0)};
   for (std::string_view name : required) {
     bool found = false;
     for (const auto& column : header) found = found || column == name;
-    if (!found) return NetworkError{at(line), "no column \"" + std::string(name) + "\""};
+    if (!found) return NetworkError{MessageKind::NoColumn, at(line)}.withId(name);
   }
   while (records.next(cells, line, problem)) {
-    if (!problem.empty()) return NetworkError{at(line), problem};
+    if (!problem.empty()) return NetworkError{MessageKind::QuoteNotClosed, at(line, next())};
     if (blank(cells)) continue;
     if (cells.size() > header.size()) {
-      return NetworkError{at(line), std::to_string(cells.size()) + " cells, the header names " +
-                                        std::to_string(header.size()) + " columns"};
+      return NetworkError{MessageKind::TooManyCells, at(line, next())}
+          .withNumber(static_cast<double>(cells.size()))
+          .withNumber(static_cast<double>(header.size()));
     }
     T& row = rows.emplace_back();
     for (std::size_t c = 0; c < cells.size(); ++c) {
       if (cells[c].empty()) continue;
       if (auto message = read(header[c], cells[c], row, separator)) {
-        return NetworkError{at(line) + ", column " + header[c], *message};
+        message->place = at(line, next() - 1, header[c]);
+        return std::move(*message);
       }
     }
     for (std::string_view name : required) {
       bool present = false;
       for (std::size_t c = 0; c < cells.size(); ++c) present = present || (header[c] == name && !cells[c].empty());
-      if (!present) return NetworkError{at(line) + ", column " + std::string(name), "missing"};
+      if (!present) return NetworkError{MessageKind::Missing, at(line, next() - 1, std::string(name))};
     }
   }
   return std::nullopt;
 }
 
 // A number cell, or why it is not one.
-std::optional<std::string> numberInto(std::string cell, char separator, double& out, bool (*check)(double),
-                                      const char* rule) {
+std::optional<NetworkMessage> numberInto(std::string cell, char separator, double& out, bool (*check)(double),
+                                         MessageKind rule) {
   if (separator == ';') {
     for (char& ch : cell) ch = ch == ',' ? '.' : ch;
   }
   const std::optional<double> value = flow::parsePlainNumber(cell);
-  if (!value) return "'" + cell + "' is not a finite number";
-  if (check && !check(*value)) return std::string(rule);
+  if (!value) return NetworkMessage{MessageKind::NotANumber}.withValue(std::move(cell));
+  if (check && !check(*value)) return NetworkMessage{rule};
   out = *value;
   return std::nullopt;
 }
@@ -153,14 +165,14 @@ std::optional<NetworkError> readNodesCsv(std::string_view text, std::string_view
                                          std::vector<NetworkNode>& nodes) {
   return readTable(text, fileName, {"id"}, nodes,
                    [](const std::string& column, const std::string& cell, NetworkNode& node,
-                      char separator) -> std::optional<std::string> {
+                      char separator) -> std::optional<NetworkMessage> {
                      if (column == "id") {
                        node.id = cell;
                      } else if (column == "demand") {
-                       return numberInto(cell, separator, node.demand, notNegative, "must not be negative");
+                       return numberInto(cell, separator, node.demand, notNegative, MessageKind::MustNotBeNegative);
                      } else if (column == "x" || column == "y") {
                        double place = 0.0;
-                       if (auto message = numberInto(cell, separator, place, nullptr, "")) return message;
+                       if (auto message = numberInto(cell, separator, place, nullptr, MessageKind::MustBeNumber)) return message;
                        (column == "x" ? node.x : node.y) = place;
                      } else {
                        node.extra.emplace_back(column, extraText(cell));
@@ -173,7 +185,7 @@ std::optional<NetworkError> readSectionsCsv(std::string_view text, std::string_v
                                             std::vector<NetworkSection>& sections) {
   return readTable(text, fileName, {"id", "from", "to", "length"}, sections,
                    [](const std::string& column, const std::string& cell, NetworkSection& section,
-                      char separator) -> std::optional<std::string> {
+                      char separator) -> std::optional<NetworkMessage> {
                      if (column == "id") {
                        section.id = cell;
                      } else if (column == "from") {
@@ -181,16 +193,16 @@ std::optional<NetworkError> readSectionsCsv(std::string_view text, std::string_v
                      } else if (column == "to") {
                        section.to = cell;
                      } else if (column == "length") {
-                       return numberInto(cell, separator, section.length, positive, "must be above 0");
+                       return numberInto(cell, separator, section.length, positive, MessageKind::MustBeAboveZero);
                      } else if (column == "path_flow") {
-                       return numberInto(cell, separator, section.pathFlow, notNegative, "must not be negative");
+                       return numberInto(cell, separator, section.pathFlow, notNegative, MessageKind::MustNotBeNegative);
                      } else if (column == "diameter") {
                        double diameter = 0.0;
-                       if (auto message = numberInto(cell, separator, diameter, positive, "must be above 0")) return message;
+                       if (auto message = numberInto(cell, separator, diameter, positive, MessageKind::MustBeAboveZero)) return message;
                        section.diameter = diameter;
                      } else if (column == "material") {
                        const auto material = flow::pipeMaterialFromName(cell);
-                       if (!material) return "must be \"steel\" or \"polyethylene\"";
+                       if (!material) return NetworkMessage{MessageKind::MustBeMaterial};
                        section.material = *material;
                      } else {
                        section.extra.emplace_back(column, extraText(cell));

@@ -6,22 +6,12 @@
 namespace gaspipe::network {
 namespace {
 
-std::string quoted(std::string_view id) {
-  std::string out = "'";
-  out.append(id);
-  return out += '\'';
-}
-
 // Names at most a few of many, so a message stays one readable line.
-std::string listed(const std::vector<std::string>& names) {
+NetworkError listed(NetworkError message, const std::vector<std::string>& names) {
   constexpr std::size_t kShown = 10;
-  std::string out;
-  for (std::size_t i = 0; i < names.size() && i < kShown; ++i) {
-    if (i > 0) out += ", ";
-    out += quoted(names[i]);
-  }
-  if (names.size() > kShown) out += " and " + std::to_string(names.size() - kShown) + " more";
-  return out;
+  for (std::size_t i = 0; i < names.size() && i < kShown; ++i) message.ids.push_back(names[i]);
+  if (names.size() > kShown) message.more = names.size() - kShown;
+  return message;
 }
 
 }  // namespace
@@ -32,8 +22,9 @@ std::variant<NetworkGraph, NetworkError> NetworkGraph::build(const Network& netw
   for (std::size_t i = 0; i < network.nodes.size(); ++i) {
     const auto [at, added] = nodeIndex.emplace(network.nodes[i].id, static_cast<int>(i));
     if (!added) {
-      return NetworkError{"/nodes/" + std::to_string(i) + "/id",
-                          "duplicate id " + quoted(network.nodes[i].id) + ", as /nodes/" + std::to_string(at->second)};
+      return NetworkError{MessageKind::DuplicateNodeId, MessagePlace::at("/nodes/" + std::to_string(i) + "/id")}
+          .withId(network.nodes[i].id)
+          .withNumber(at->second);
     }
   }
   {
@@ -42,13 +33,14 @@ std::variant<NetworkGraph, NetworkError> NetworkGraph::build(const Network& netw
     for (std::size_t i = 0; i < network.sections.size(); ++i) {
       const auto [at, added] = sectionIndex.emplace(network.sections[i].id, static_cast<int>(i));
       if (!added) {
-        return NetworkError{"/sections/" + std::to_string(i) + "/id", "duplicate id " + quoted(network.sections[i].id) +
-                                                                           ", as /sections/" + std::to_string(at->second)};
+        return NetworkError{MessageKind::DuplicateSectionId, MessagePlace::at("/sections/" + std::to_string(i) + "/id")}
+            .withId(network.sections[i].id)
+            .withNumber(at->second);
       }
     }
   }
   const auto source = nodeIndex.find(network.sourceNode);
-  if (source == nodeIndex.end()) return NetworkError{"/source/node", "unknown node " + quoted(network.sourceNode)};
+  if (source == nodeIndex.end()) return NetworkError{MessageKind::UnknownNode, MessagePlace::at("/source/node")}.withId(network.sourceNode);
 
   NetworkGraph graph;
   graph.m_source = source->second;
@@ -60,10 +52,10 @@ std::variant<NetworkGraph, NetworkError> NetworkGraph::build(const Network& netw
     const NetworkSection& section = network.sections[i];
     const std::string at = "/sections/" + std::to_string(i);
     const auto from = nodeIndex.find(section.from);
-    if (from == nodeIndex.end()) return NetworkError{at + "/from", "unknown node " + quoted(section.from)};
+    if (from == nodeIndex.end()) return NetworkError{MessageKind::UnknownNode, MessagePlace::at(at + "/from")}.withId(section.from);
     const auto to = nodeIndex.find(section.to);
-    if (to == nodeIndex.end()) return NetworkError{at + "/to", "unknown node " + quoted(section.to)};
-    if (from->second == to->second) return NetworkError{at + "/to", "the section starts and ends at " + quoted(section.to)};
+    if (to == nodeIndex.end()) return NetworkError{MessageKind::UnknownNode, MessagePlace::at(at + "/to")}.withId(section.to);
+    if (from->second == to->second) return NetworkError{MessageKind::SectionOnOneNode, MessagePlace::at(at + "/to")}.withId(section.to);
     graph.m_from[i] = from->second;
     graph.m_to[i] = to->second;
     ++graph.m_offsets[from->second + 1];
@@ -85,7 +77,7 @@ std::variant<NetworkGraph, NetworkError> NetworkGraph::build(const Network& netw
     for (std::size_t n = 0; n < network.nodes.size(); ++n) {
       if (!reached[n]) cut.push_back(network.nodes[n].id);
     }
-    return NetworkError{"/nodes", "no path from the source to " + listed(cut)};
+    return listed(NetworkError{MessageKind::NoPathFromSource, MessagePlace::at("/nodes")}, cut);
   }
   return graph;
 }

@@ -61,7 +61,7 @@ public:
     return scalar({Scalar::Number, value, text});
   }
   bool string(Json::string_t& value) { return scalar({Scalar::String, 0.0, std::move(value)}); }
-  bool binary(Json::binary_t&) { return fail(pointer(), "binary values are not JSON text"); }
+  bool binary(Json::binary_t&) { return fail(pointer(), {MessageKind::BinaryValue}); }
 
   bool start_object(std::size_t) { return open(false); }
   bool start_array(std::size_t) { return open(true); }
@@ -82,7 +82,7 @@ public:
     std::string what = e.what();
     const auto bracket = what.find("] ");
     if (bracket != std::string::npos) what.erase(0, bracket + 2);
-    return fail(m_frames.empty() ? std::string() : pointer(), what);
+    return fail(m_frames.empty() ? std::string() : pointer(), NetworkMessage{MessageKind::SyntaxError}.withDetail(what));
   }
 
 
@@ -96,8 +96,9 @@ private:
   ExtraKeys* m_captureInto = nullptr;
   std::string m_captureKey;
 
-  bool fail(std::string place, std::string message) {
-    if (!error) error = NetworkError{std::move(place), std::move(message)};
+  bool fail(std::string place, NetworkMessage message) {
+    message.place = MessagePlace::at(std::move(place));
+    if (!error) error = std::move(message);
     return false;
   }
 
@@ -142,7 +143,7 @@ private:
       return depthOk();
     }
     if (m_frames.empty()) {
-      if (array) return fail("", "the document must be a JSON object");
+      if (array) return fail("", {MessageKind::NotJsonObject});
       m_frames.push_back(Frame{Where::Root, false, "", 0, {}, 0});
       return true;
     }
@@ -153,14 +154,14 @@ private:
       if (parent.key == "source" && !array) where = Where::Source;
       else if (parent.key == "nodes" && array) where = Where::Nodes;
       else if (parent.key == "sections" && array) where = Where::Sections;
-      else if (isKnown(parent.where, parent.key)) return fail(pointer(), expected(parent.where, parent.key));
+      else if (isKnown(parent.where, parent.key)) return fail(pointer(), {expected(parent.where, parent.key)});
     } else if (parent.where == Where::Nodes || parent.where == Where::Sections) {
-      if (array) return fail(pointer(), "must be an object");
+      if (array) return fail(pointer(), {MessageKind::MustBeObject});
       where = parent.where == Where::Nodes ? Where::Node : Where::Section;
       if (*where == Where::Node) network.nodes.emplace_back();
       else network.sections.emplace_back();
     } else if (isKnown(parent.where, parent.key)) {
-      return fail(pointer(), expected(parent.where, parent.key));
+      return fail(pointer(), {expected(parent.where, parent.key)});
     }
     if (!where) {
       // An unknown key holding an object or array: kept as text.
@@ -180,7 +181,7 @@ private:
 
   bool depthOk() {
     if (static_cast<int>(m_frames.size()) + m_capture > kMaxJsonDepth) {
-      return fail(pointer(), "JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+      return fail(pointer(), NetworkMessage{MessageKind::TooDeep}.withNumber(kMaxJsonDepth));
     }
     return true;
   }
@@ -206,7 +207,7 @@ private:
     const std::string at = objectPointer() + (m_frames.empty() ? "" : "/" + frame.token);
     auto require = [&](std::initializer_list<std::string_view> keys) {
       for (std::string_view key : keys) {
-        if (!has(key)) return fail(at + "/" + pointerToken(key), "missing");
+        if (!has(key)) return fail(at + "/" + pointerToken(key), {MessageKind::Missing});
       }
       return true;
     };
@@ -248,13 +249,13 @@ private:
     if (index >= 0) frame.seen |= 1u << index;
   }
 
-  static std::string expected(Where where, std::string_view key) {
-    if (where == Where::Root && key == "source") return "must be an object {\"node\", \"pressure\"}";
-    if (where == Where::Root && (key == "nodes" || key == "sections")) return "must be an array, or the name of a CSV file";
-    if (key == "id" || key == "from" || key == "to" || key == "node" || key == "format") return "must be a text";
-    if (key == "method") return "must be \"program\" or \"code\"";
-    if (key == "material") return "must be \"steel\" or \"polyethylene\"";
-    return "must be a number";
+  static MessageKind expected(Where where, std::string_view key) {
+    if (where == Where::Root && key == "source") return MessageKind::MustBeSourceObject;
+    if (where == Where::Root && (key == "nodes" || key == "sections")) return MessageKind::MustBeTableOrFile;
+    if (key == "id" || key == "from" || key == "to" || key == "node" || key == "format") return MessageKind::MustBeText;
+    if (key == "method") return MessageKind::MustBeMethod;
+    if (key == "material") return MessageKind::MustBeMaterial;
+    return MessageKind::MustBeNumber;
   }
 
   bool scalar(Scalar value) {
@@ -265,10 +266,10 @@ private:
                         : value.text;
       return true;
     }
-    if (m_frames.empty()) return fail("", "the document must be a JSON object");
+    if (m_frames.empty()) return fail("", {MessageKind::NotJsonObject});
     Frame& frame = m_frames.back();
     if (frame.array) {
-      if (frame.where == Where::Nodes || frame.where == Where::Sections) return fail(pointer(), "must be an object");
+      if (frame.where == Where::Nodes || frame.where == Where::Sections) return fail(pointer(), {MessageKind::MustBeObject});
       ++frame.index;
       return true;
     }
@@ -292,24 +293,24 @@ private:
   }
 
   // Reads a number; check says what else it must be, or nothing.
-  std::optional<double> number(const Scalar& value, std::string_view key, bool (*check)(double), const char* rule) {
+  std::optional<double> number(const Scalar& value, std::string_view key, bool (*check)(double), MessageKind rule) {
     if (value.kind != Scalar::Number) {
-      fail(pointer(), expected(m_frames.back().where, key));
+      fail(pointer(), {expected(m_frames.back().where, key)});
       return std::nullopt;
     }
     if (!std::isfinite(value.number)) {
-      fail(pointer(), "must be a finite number");
+      fail(pointer(), {MessageKind::MustBeFinite});
       return std::nullopt;
     }
     if (check && !check(value.number)) {
-      fail(pointer(), rule);
+      fail(pointer(), {rule});
       return std::nullopt;
     }
     return value.number;
   }
   std::optional<std::string> text(const Scalar& value, std::string_view key) {
     if (value.kind != Scalar::String) {
-      fail(pointer(), expected(m_frames.back().where, key));
+      fail(pointer(), {expected(m_frames.back().where, key)});
       return std::nullopt;
     }
     return value.text;
@@ -323,33 +324,33 @@ private:
     if (key == "format") {
       const auto format = text(value, key);
       if (!format) return false;
-      if (*format != "gaspipe-network") return fail(pointer(), "must be \"gaspipe-network\"");
+      if (*format != "gaspipe-network") return fail(pointer(), {MessageKind::MustBeFormat});
     } else if (key == "version") {
-      const auto version = number(value, key, nullptr, "");
+      const auto version = number(value, key, nullptr, MessageKind::MustBeNumber);
       if (!version) return false;
-      if (*version != 1.0) return fail(pointer(), "version " + value.text + " is not known (1 is)");
+      if (*version != 1.0) return fail(pointer(), NetworkMessage{MessageKind::UnknownVersion}.withValue(value.text));
     } else if (key == "category") {
-      const auto category = number(value, key, nullptr, "");
+      const auto category = number(value, key, nullptr, MessageKind::MustBeNumber);
       if (!category) return false;
       if (*category != std::floor(*category) || *category < 0 || *category > 3) {
-        return fail(pointer(), "must be 0, 1, 2 (low pressure) or 3 (medium/high)");
+        return fail(pointer(), {MessageKind::BadCategory});
       }
       network.category = static_cast<int>(*category);
     } else if (key == "method") {
       const auto method = text(value, key);
       if (!method) return false;
-      if (*method != "program" && *method != "code") return fail(pointer(), expected(Where::Root, key));
+      if (*method != "program" && *method != "code") return fail(pointer(), {expected(Where::Root, key)});
       network.method = *method == "code" ? FrictionMethod::Code : FrictionMethod::Program;
     } else if (key == "nodes" || key == "sections") {
       const auto file = text(value, key);
       if (!file) return false;
-      if (file->empty()) return fail(pointer(), expected(Where::Root, key));
+      if (file->empty()) return fail(pointer(), {expected(Where::Root, key)});
       (key == "nodes" ? network.nodesFile : network.sectionsFile) = *file;
     } else {
       const bool isAlpha = key == "alpha";
       const bool isLocal = key == "local_losses";
       const auto v = number(value, key, isAlpha ? share : isLocal ? notNegative : positive,
-                            isAlpha ? "must be from 0 to 1" : isLocal ? "must not be negative" : "must be above 0");
+                            isAlpha ? MessageKind::MustBeShare : isLocal ? MessageKind::MustNotBeNegative : MessageKind::MustBeAboveZero);
       if (!v) return false;
       if (key == "density") network.density = *v;
       else if (isAlpha) network.alpha = *v;
@@ -366,7 +367,7 @@ private:
       network.sourceNode = *node;
       return true;
     }
-    const auto pressure = number(value, key, positive, "must be above 0");
+    const auto pressure = number(value, key, positive, MessageKind::MustBeAboveZero);
     if (!pressure) return false;
     network.sourcePressure = *pressure;
     return true;
@@ -379,11 +380,11 @@ private:
       if (!id) return false;
       node.id = std::move(*id);
     } else if (key == "demand") {
-      const auto demand = number(value, key, notNegative, "must not be negative");
+      const auto demand = number(value, key, notNegative, MessageKind::MustNotBeNegative);
       if (!demand) return false;
       node.demand = *demand;
     } else {
-      const auto place = number(value, key, nullptr, "");
+      const auto place = number(value, key, nullptr, MessageKind::MustBeNumber);
       if (!place) return false;
       (key == "x" ? node.x : node.y) = *place;
     }
@@ -400,14 +401,14 @@ private:
       const auto name = text(value, key);
       if (!name) return false;
       const auto material = flow::pipeMaterialFromName(*name);
-      if (!material) return fail(pointer(), expected(Where::Section, key));
+      if (!material) return fail(pointer(), {expected(Where::Section, key)});
       section.material = *material;
     } else if (key == "path_flow") {
-      const auto pathFlow = number(value, key, notNegative, "must not be negative");
+      const auto pathFlow = number(value, key, notNegative, MessageKind::MustNotBeNegative);
       if (!pathFlow) return false;
       section.pathFlow = *pathFlow;
     } else {
-      const auto v = number(value, key, positive, "must be above 0");
+      const auto v = number(value, key, positive, MessageKind::MustBeAboveZero);
       if (!v) return false;
       if (key == "length") section.length = *v;
       else section.diameter = *v;
@@ -433,7 +434,7 @@ std::size_t keyCount(std::string_view text, std::string_view keyAndQuote) {
 
 NetworkRead readNetworkJson(std::string_view text) {
   if (text.size() > kMaxNetworkFileBytes) {
-    return NetworkError{"", "the file is larger than " + std::to_string(kMaxNetworkFileBytes >> 20) + " MiB"};
+    return NetworkError{MessageKind::FileTooLarge}.withNumber(static_cast<double>(kMaxNetworkFileBytes >> 20), Unit::MiB);
   }
   NetworkSax sax;
   const std::size_t sections = keyCount(text, "from\"");
@@ -442,7 +443,7 @@ NetworkRead readNetworkJson(std::string_view text) {
   sax.network.nodes.reserve(ids > sections ? ids - sections : 0);
   const bool parsed = Json::sax_parse(text.begin(), text.end(), &sax);
   if (!parsed || sax.error) {
-    return sax.error.value_or(NetworkError{"", "the file is not a network document"});
+    return sax.error.value_or(NetworkError{MessageKind::NotNetworkDocument});
   }
   return std::move(sax.network);
 }
