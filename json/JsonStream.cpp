@@ -113,6 +113,14 @@ void JsonStream::raw(std::string_view name, std::string_view json) {
   m_out += json;
 }
 
+void JsonStream::rawMember(std::string_view keyJson, std::string_view json) {
+  separate();
+  m_out += keyJson;
+  m_out += ": ";
+  m_out += json;
+  drain(false);
+}
+
 void JsonStream::finish(std::string_view tail) {
   m_out += tail;
   drain(true);

@@ -51,6 +51,8 @@ public:
   void null(std::string_view key);
   // A value already written as JSON text, copied as it is.
   void raw(std::string_view key, std::string_view json);
+  // A member whose key and value are both JSON text already, copied as they are.
+  void rawMember(std::string_view keyJson, std::string_view json);
 
   // Hands what is left to the sink, with text after it (a line end).
   void finish(std::string_view tail = {});

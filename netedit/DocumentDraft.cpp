@@ -23,7 +23,9 @@ bool readExtra(const Json& json, network::ExtraKeys& extra) {
   if (!json.is_array()) return false;
   for (const auto& pair : json) {
     if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) return false;
-    extra.emplace_back(pair[0].get<std::string>(), pair[1].get<std::string>());
+    const auto& value = pair[1].get_ref<const std::string&>();
+    if (!Json::accept(value)) return false;
+    extra.add(pair[0].get_ref<const std::string&>(), value);
   }
   return true;
 }

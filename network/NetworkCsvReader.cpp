@@ -1,8 +1,10 @@
 #include "network/NetworkCsvReader.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "network/ValueRanges.h"
 #include "pipeflow/PlainNumber.h"
 
 namespace gaspipe::network {
@@ -13,7 +15,8 @@ class CsvRecords {
 public:
   CsvRecords(std::string_view text, char separator) : m_text(text), m_separator(separator) {}
 
-  // The next record's cells; false at the end. line is the record's first line.
+  // The next record's cells; false at the end. line is the record's first
+  // line. A line ends at LF, CR LF or a lone CR.
   bool next(std::vector<std::string>& cells, int& line, std::string& problem) {
     cells.clear();
     problem.clear();
@@ -22,6 +25,7 @@ public:
     std::string cell;
     bool quoted = false;
     bool wasQuoted = false;
+    std::size_t quotedEnd = 0;  // the cell's length at its closing quote
     while (m_at < m_text.size()) {
       const char c = m_text[m_at++];
       if (quoted) {
@@ -30,30 +34,42 @@ public:
           ++m_at;
         } else if (c == '"') {
           quoted = false;
+          quotedEnd = cell.size();
         } else {
-          if (c == '\n') ++m_line;
+          if (c == '\n' || (c == '\r' && (m_at >= m_text.size() || m_text[m_at] != '\n'))) ++m_line;
           cell += c;
         }
-      } else if (c == '"' && cell.empty() && !wasQuoted) {
+      } else if (c == '"' && !wasQuoted && isBlank(cell)) {
+        // Blanks before an opening quote are not part of the cell.
+        cell.clear();
         quoted = wasQuoted = true;
       } else if (c == m_separator) {
-        cells.push_back(finish(cell, wasQuoted));
+        cells.push_back(finish(cell, wasQuoted, quotedEnd));
         wasQuoted = false;
-      } else if (c == '\n') {
+      } else if (c == '\n' || c == '\r') {
+        if (c == '\r' && m_at < m_text.size() && m_text[m_at] == '\n') ++m_at;
         ++m_line;
         break;
-      } else if (c != '\r') {
+      } else {
         cell += c;
       }
     }
     if (quoted) problem = "a quote opened here is not closed";
-    cells.push_back(finish(cell, wasQuoted));
+    cells.push_back(finish(cell, wasQuoted, quotedEnd));
     return true;
   }
 
 private:
-  static std::string finish(std::string& cell, bool wasQuoted) {
-    std::string out = wasQuoted ? cell : trimmed(cell);
+  static bool isBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+  // A quoted cell keeps its text as quoted; blanks after the closing quote are dropped.
+  static std::string finish(std::string& cell, bool wasQuoted, std::size_t quotedEnd) {
+    std::string out;
+    if (wasQuoted) {
+      const auto last = cell.find_last_not_of(" \t");
+      out = cell.substr(0, last == std::string::npos || last < quotedEnd ? quotedEnd : last + 1);
+    } else {
+      out = trimmed(cell);
+    }
     cell.clear();
     return out;
   }
@@ -69,8 +85,16 @@ private:
   int m_line = 1;
 };
 
+// The separator of the header, the first line with more than blanks: a
+// semicolon where it has semicolons and no commas, else a comma.
 char separatorOf(std::string_view text) {
-  const std::string_view header = text.substr(0, text.find('\n'));
+  std::string_view header;
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+    header = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    if (header.find_first_not_of(" \t") != std::string_view::npos) break;
+  }
   return header.find(';') != std::string_view::npos && header.find(',') == std::string_view::npos ? ';' : ',';
 }
 
@@ -111,7 +135,7 @@ std::optional<NetworkError> readTable(std::string_view text, std::string_view fi
   for (std::string_view name : required) {
     bool found = false;
     for (const auto& column : header) found = found || column == name;
-    if (!found) return NetworkError{MessageKind::NoColumn, at(line)}.withId(name);
+    if (!found) return NetworkError{MessageKind::NoColumn, at(line)}.withId(name).withValue(separator == ';' ? ";" : ",");
   }
   while (records.next(cells, line, problem)) {
     if (!problem.empty()) return NetworkError{MessageKind::QuoteNotClosed, at(line, next())};
@@ -138,21 +162,17 @@ std::optional<NetworkError> readTable(std::string_view text, std::string_view fi
   return std::nullopt;
 }
 
-// A number cell, or why it is not one.
-std::optional<NetworkMessage> numberInto(std::string cell, char separator, double& out, bool (*check)(double),
-                                         MessageKind rule) {
+// A number cell within the physical range of its column, or why it is not one.
+std::optional<NetworkMessage> numberInto(std::string cell, char separator, Quantity quantity, double& out) {
   if (separator == ';') {
     for (char& ch : cell) ch = ch == ',' ? '.' : ch;
   }
   const std::optional<double> value = flow::parsePlainNumber(cell);
   if (!value) return NetworkMessage{MessageKind::NotANumber}.withValue(std::move(cell));
-  if (check && !check(*value)) return NetworkMessage{rule};
+  if (auto problem = rangeProblem(quantity, *value)) return problem;
   out = *value;
   return std::nullopt;
 }
-
-bool positive(double v) { return v > 0.0; }
-bool notNegative(double v) { return v >= 0.0; }
 
 // A column this program does not read, kept as a JSON text.
 std::string extraText(const std::string& cell) {
@@ -169,13 +189,13 @@ std::optional<NetworkError> readNodesCsv(std::string_view text, std::string_view
                      if (column == "id") {
                        node.id = cell;
                      } else if (column == "demand") {
-                       return numberInto(cell, separator, node.demand, notNegative, MessageKind::MustNotBeNegative);
+                       return numberInto(cell, separator, Quantity::Flow, node.demand);
                      } else if (column == "x" || column == "y") {
                        double place = 0.0;
-                       if (auto message = numberInto(cell, separator, place, nullptr, MessageKind::MustBeNumber)) return message;
+                       if (auto message = numberInto(cell, separator, Quantity::Place, place)) return message;
                        (column == "x" ? node.x : node.y) = place;
                      } else {
-                       node.extra.emplace_back(column, extraText(cell));
+                       node.extra.add(column, extraText(cell));
                      }
                      return std::nullopt;
                    });
@@ -193,19 +213,19 @@ std::optional<NetworkError> readSectionsCsv(std::string_view text, std::string_v
                      } else if (column == "to") {
                        section.to = cell;
                      } else if (column == "length") {
-                       return numberInto(cell, separator, section.length, positive, MessageKind::MustBeAboveZero);
+                       return numberInto(cell, separator, Quantity::Length, section.length);
                      } else if (column == "path_flow") {
-                       return numberInto(cell, separator, section.pathFlow, notNegative, MessageKind::MustNotBeNegative);
+                       return numberInto(cell, separator, Quantity::Flow, section.pathFlow);
                      } else if (column == "diameter") {
                        double diameter = 0.0;
-                       if (auto message = numberInto(cell, separator, diameter, positive, MessageKind::MustBeAboveZero)) return message;
+                       if (auto message = numberInto(cell, separator, Quantity::Diameter, diameter)) return message;
                        section.diameter = diameter;
                      } else if (column == "material") {
                        const auto material = flow::pipeMaterialFromName(cell);
                        if (!material) return NetworkMessage{MessageKind::MustBeMaterial};
                        section.material = *material;
                      } else {
-                       section.extra.emplace_back(column, extraText(cell));
+                       section.extra.add(column, extraText(cell));
                      }
                      return std::nullopt;
                    });

@@ -2,15 +2,16 @@
 
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace gaspipe::network {
 namespace {
 
 // Names at most a few of many, so a message stays one readable line.
-NetworkError listed(NetworkError message, const std::vector<std::string>& names) {
-  constexpr std::size_t kShown = 10;
-  for (std::size_t i = 0; i < names.size() && i < kShown; ++i) message.ids.push_back(names[i]);
-  if (names.size() > kShown) message.more = names.size() - kShown;
+template <typename Names>
+NetworkError listed(NetworkError message, const Names& names, std::size_t total, std::size_t shown = 10) {
+  for (std::size_t i = 0; i < names.size() && i < shown; ++i) message.ids.emplace_back(names[i]);
+  if (total > shown) message.more = total - shown;
   return message;
 }
 
@@ -39,27 +40,46 @@ std::variant<NetworkGraph, NetworkError> NetworkGraph::build(const Network& netw
       }
     }
   }
-  const auto source = nodeIndex.find(network.sourceNode);
-  if (source == nodeIndex.end()) return NetworkError{MessageKind::UnknownNode, MessagePlace::at("/source/node")}.withId(network.sourceNode);
+  // Every node named but not listed comes in one message: the first few by
+  // name and how many more, at the place of the first.
+  constexpr std::size_t kNamed = 20;
+  std::string firstUnknown;
+  std::vector<std::string_view> named;
+  std::unordered_set<std::string_view> unknown;
+  auto indexOf = [&](std::string_view id, auto place) {
+    const auto at = nodeIndex.find(id);
+    if (at != nodeIndex.end()) return at->second;
+    if (unknown.insert(id).second) {
+      if (firstUnknown.empty()) firstUnknown = place();
+      if (named.size() < kNamed) named.push_back(id);
+    }
+    return -1;
+  };
 
   NetworkGraph graph;
-  graph.m_source = source->second;
+  graph.m_source = indexOf(network.sourceNode, [] { return std::string("/source/node"); });
   const std::size_t sections = network.sections.size();
   graph.m_from.resize(sections);
   graph.m_to.resize(sections);
   graph.m_offsets.assign(network.nodes.size() + 1, 0);
+  int startsAndEnds = -1;  // the first section from a node to itself
   for (std::size_t i = 0; i < sections; ++i) {
     const NetworkSection& section = network.sections[i];
-    const std::string at = "/sections/" + std::to_string(i);
-    const auto from = nodeIndex.find(section.from);
-    if (from == nodeIndex.end()) return NetworkError{MessageKind::UnknownNode, MessagePlace::at(at + "/from")}.withId(section.from);
-    const auto to = nodeIndex.find(section.to);
-    if (to == nodeIndex.end()) return NetworkError{MessageKind::UnknownNode, MessagePlace::at(at + "/to")}.withId(section.to);
-    if (from->second == to->second) return NetworkError{MessageKind::SectionOnOneNode, MessagePlace::at(at + "/to")}.withId(section.to);
-    graph.m_from[i] = from->second;
-    graph.m_to[i] = to->second;
-    ++graph.m_offsets[from->second + 1];
-    ++graph.m_offsets[to->second + 1];
+    const int from = indexOf(section.from, [i] { return "/sections/" + std::to_string(i) + "/from"; });
+    const int to = indexOf(section.to, [i] { return "/sections/" + std::to_string(i) + "/to"; });
+    if (from < 0 || to < 0) continue;
+    if (from == to && startsAndEnds < 0) startsAndEnds = static_cast<int>(i);
+    graph.m_from[i] = from;
+    graph.m_to[i] = to;
+    ++graph.m_offsets[from + 1];
+    ++graph.m_offsets[to + 1];
+  }
+  if (!unknown.empty()) {
+    return listed(NetworkError{MessageKind::UnknownNode, MessagePlace::at(firstUnknown)}, named, unknown.size(), kNamed);
+  }
+  if (startsAndEnds >= 0) {
+    return NetworkError{MessageKind::SectionOnOneNode, MessagePlace::at("/sections/" + std::to_string(startsAndEnds) + "/to")}
+        .withId(network.sections[startsAndEnds].to);
   }
   for (std::size_t n = 1; n < graph.m_offsets.size(); ++n) graph.m_offsets[n] += graph.m_offsets[n - 1];
   graph.m_incident.resize(2 * sections);
@@ -77,7 +97,7 @@ std::variant<NetworkGraph, NetworkError> NetworkGraph::build(const Network& netw
     for (std::size_t n = 0; n < network.nodes.size(); ++n) {
       if (!reached[n]) cut.push_back(network.nodes[n].id);
     }
-    return listed(NetworkError{MessageKind::NoPathFromSource, MessagePlace::at("/nodes")}, cut);
+    return listed(NetworkError{MessageKind::NoPathFromSource, MessagePlace::at("/nodes")}, cut, cut.size());
   }
   return graph;
 }

@@ -4,27 +4,39 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "network/ValueRanges.h"
+
 namespace gaspipe::network {
 namespace {
 
 using Json = nlohmann::json;
 
-// What an object or array of the document holds.
+// What an object or array of the document holds. Other is a value under a
+// key this program does not read, kept as its text.
 enum class Where { Root, Source, Nodes, Node, Sections, Section, Other };
 
 struct Frame {
+  Frame(Where where, bool array, std::string token) : where(where), array(array), token(std::move(token)) {}
+
   Where where;
   bool array;
   std::string token;   // this container's key or index in its parent
+  // The item or member being read: in an array, from its opening bracket or
+  // a comma to the item's end; in an object, from a key to its value's end.
+  bool reading = false;
   std::size_t index = 0;  // the next item's index, in an array
   std::string key;     // the key whose value comes next, in an object
-  std::uint32_t seen = 0;  // the known keys read, by their place in knownKeys, for the required ones
+  std::uint32_t keyStart = 0;  // that key's opening quote, a byte of the text
+  std::uint32_t keyEnd = 0;    // just past its closing quote
+  std::uint32_t seen = 0;  // the known keys read, by their place in knownKeys
+  std::size_t keysFrom = 0;  // where this object's keys to compare start in the key list
 };
 
 std::string pointerToken(std::string_view key) {
@@ -37,6 +49,56 @@ std::string pointerToken(std::string_view key) {
   return out;
 }
 
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isNumberByte(char c) { return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '+' || c == '-'; }
+
+// A value's JSON text without the blanks between its tokens, so that a kept
+// value stays on its row's line when written back.
+void appendCompact(std::string& out, std::string_view json) {
+  bool inString = false;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    const char c = json[i];
+    if (inString) {
+      out += c;
+      if (c == '\\' && i + 1 < json.size()) out += json[++i];
+      else if (c == '"') inString = false;
+    } else if (!isBlank(c)) {
+      out += c;
+      inString = c == '"';
+    }
+  }
+}
+
+// Hands the parser the text a byte at a time and keeps where it has read to
+// in the reader's sight: a value the parser reports ends there (a number one
+// byte further, the byte that ended it), so the reader copies kept values
+// from the text itself and names the place of a syntax error.
+class TrackedIterator {
+public:
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  TrackedIterator(const char* at, const char** mirror) : m_at(at), m_mirror(mirror) {}
+  reference operator*() const { return *m_at; }
+  TrackedIterator& operator++() {
+    *m_mirror = ++m_at;
+    return *this;
+  }
+  TrackedIterator operator++(int) {
+    TrackedIterator before = *this;
+    ++*this;
+    return before;
+  }
+  friend bool operator==(const TrackedIterator& a, const TrackedIterator& b) { return a.m_at == b.m_at; }
+
+private:
+  const char* m_at;
+  const char** m_mirror;
+};
+
 // A scalar as the parser hands it over.
 struct Scalar {
   enum Kind { Null, Boolean, Number, String } kind;
@@ -48,6 +110,9 @@ class NetworkSax {
 public:
   std::optional<NetworkError> error;
   Network network;
+  const char* read = nullptr;  // how far the parser has read, kept by TrackedIterator
+
+  explicit NetworkSax(std::string_view text) : read(text.data()), m_text(text) {}
 
   bool null() { return scalar({Scalar::Null, 0.0, "null"}); }
   bool boolean(bool value) { return scalar({Scalar::Boolean, 0.0, value ? "true" : "false"}); }
@@ -68,33 +133,37 @@ public:
   bool end_object() { return close(); }
   bool end_array() { return close(); }
   bool key(Json::string_t& name) {
-    if (m_capture) {
-      captureSeparator();
-      m_captured += Json(name).dump(-1, ' ', false, Json::error_handler_t::replace);
-      m_captured += ':';
-      m_captureFirst.back() = true;  // the value follows without a comma
-      return true;
-    }
-    m_frames.back().key = std::move(name);
+    Frame& frame = m_frames.back();
+    const std::size_t end = readTo();
+    frame.keyStart = static_cast<std::uint32_t>(m_text.find('"', m_lastEnd));
+    frame.keyEnd = static_cast<std::uint32_t>(end);
+    frame.reading = true;
+    m_lastEnd = end;
+    const int known = keyIndex(frame.where, name);
+    frame.key = std::move(name);
+    if (known < 0) m_keys.push_back(frame.keyStart);
+    else if ((frame.seen >> known & 1u) != 0) return fail(pointer(), {MessageKind::KeyGivenTwice});
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
     std::string what = e.what();
     const auto bracket = what.find("] ");
     if (bracket != std::string::npos) what.erase(0, bracket + 2);
-    return fail(m_frames.empty() ? std::string() : pointer(), NetworkMessage{MessageKind::SyntaxError}.withDetail(what));
+    return fail(faultPlace(), NetworkMessage{MessageKind::SyntaxError}.withDetail(what));
   }
 
-
 private:
+  std::string_view m_text;
   std::vector<Frame> m_frames;
-  // An unknown key's value being copied as JSON text.
-  int m_capture = 0;
-  std::string m_captured;
-  std::vector<bool> m_captureFirst;  // per open container: nothing written in it yet
-  std::vector<char> m_captureClosers;
-  ExtraKeys* m_captureInto = nullptr;
-  std::string m_captureKey;
+  std::size_t m_lastEnd = 0;  // the end of the last token the reader was told of
+  // The keys of the open objects whose repeats are looked for when each
+  // closes: the unknown keys of the network's objects and every key of a
+  // kept value, as the byte of their opening quote.
+  std::vector<std::uint32_t> m_keys;
+  // The frame of an unknown key's object or array being kept, 0 when none,
+  // and where its text starts.
+  std::size_t m_keptFrame = 0;
+  std::size_t m_keptStart = 0;
 
   bool fail(std::string place, NetworkMessage message) {
     message.place = MessagePlace::at(std::move(place));
@@ -102,10 +171,11 @@ private:
     return false;
   }
 
+  std::size_t readTo() const { return static_cast<std::size_t>(read - m_text.data()); }
+
   // The pointer of the value read next.
   std::string pointer() const {
-    std::string out;
-    for (std::size_t i = 1; i < m_frames.size(); ++i) out += '/' + m_frames[i].token;
+    std::string out = objectPointer();
     if (!m_frames.empty()) {
       const Frame& top = m_frames.back();
       out += '/' + (top.array ? std::to_string(top.index) : pointerToken(top.key));
@@ -118,9 +188,43 @@ private:
     return out;
   }
 
-  void captureSeparator() {
-    if (!m_captureFirst.back()) m_captured += ',';
-    m_captureFirst.back() = false;
+  // Where the parser stopped: the value it was reading, or the object or
+  // array itself between its values (a missing comma, a bad key).
+  std::string faultPlace() const {
+    if (m_frames.empty()) return "";
+    const Frame& top = m_frames.back();
+    bool inValue = top.reading;
+    if (top.array && !inValue) {
+      // After an item, a comma starts the next one.
+      std::size_t at = m_lastEnd;
+      while (at < m_text.size() && isBlank(m_text[at])) ++at;
+      inValue = at < m_text.size() && m_text[at] == ',';
+    }
+    return inValue ? pointer() : objectPointer();
+  }
+
+  // The value under the top frame's key or index has ended at end.
+  void valueRead(std::size_t end) {
+    m_lastEnd = end;
+    if (m_frames.empty()) return;
+    Frame& frame = m_frames.back();
+    frame.reading = false;
+    if (frame.array) ++frame.index;
+  }
+
+  // The JSON text of a value under the top object's key, from its first byte to end.
+  std::string_view valueText(std::size_t end) const {
+    std::size_t at = m_frames.back().keyEnd;
+    while (at < end && (isBlank(m_text[at]) || m_text[at] == ':')) ++at;
+    return m_text.substr(at, end - at);
+  }
+
+  // Keeps an unknown key and its value's text in the object's extra keys.
+  void keep(ExtraKeys& extra, const Frame& object, std::string_view value) {
+    std::string member(m_text.substr(object.keyStart, object.keyEnd - object.keyStart));
+    member += ':';
+    appendCompact(member, value);
+    extra.addMember(member);
   }
 
   ExtraKeys* extraOf(Where where) {
@@ -134,22 +238,15 @@ private:
   }
 
   bool open(bool array) {
-    if (m_capture > 0) {
-      captureSeparator();
-      m_captured += array ? '[' : '{';
-      m_captureClosers.push_back(array ? ']' : '}');
-      m_captureFirst.push_back(true);
-      ++m_capture;
-      return depthOk();
-    }
+    m_lastEnd = readTo();
     if (m_frames.empty()) {
       if (array) return fail("", {MessageKind::NotJsonObject});
-      m_frames.push_back(Frame{Where::Root, false, "", 0, {}, 0});
+      m_frames.emplace_back(Where::Root, false, "");
       return true;
     }
     Frame& parent = m_frames.back();
     const std::string token = parent.array ? std::to_string(parent.index) : pointerToken(parent.key);
-    std::optional<Where> where;
+    Where where = Where::Other;
     if (parent.where == Where::Root && !parent.array) {
       if (parent.key == "source" && !array) where = Where::Source;
       else if (parent.key == "nodes" && array) where = Where::Nodes;
@@ -158,48 +255,78 @@ private:
     } else if (parent.where == Where::Nodes || parent.where == Where::Sections) {
       if (array) return fail(pointer(), {MessageKind::MustBeObject});
       where = parent.where == Where::Nodes ? Where::Node : Where::Section;
-      if (*where == Where::Node) network.nodes.emplace_back();
+      if (where == Where::Node) network.nodes.emplace_back();
       else network.sections.emplace_back();
-    } else if (isKnown(parent.where, parent.key)) {
+    } else if (parent.where != Where::Other && isKnown(parent.where, parent.key)) {
       return fail(pointer(), {expected(parent.where, parent.key)});
     }
-    if (!where) {
-      // An unknown key holding an object or array: kept as text.
-      m_captureInto = extraOf(parent.where);
-      m_captureKey = parent.key;
-      m_capture = 1;
-      m_captured = array ? "[" : "{";
-      m_captureFirst.assign(1, true);
-      m_captureClosers.assign(1, array ? ']' : '}');
-      return depthOk();
+    if (where == Where::Other && m_keptFrame == 0) {
+      // An unknown key holding an object or array: kept as its text.
+      m_keptFrame = m_frames.size();
+      m_keptStart = m_lastEnd - 1;
     }
-    if (parent.array) ++parent.index;
     markSeen(parent);
-    m_frames.push_back(Frame{*where, array, token, 0, {}, 0});
-    return depthOk();
-  }
-
-  bool depthOk() {
-    if (static_cast<int>(m_frames.size()) + m_capture > kMaxJsonDepth) {
+    Frame& frame = m_frames.emplace_back(where, array, token);
+    frame.reading = array;
+    frame.keysFrom = m_keys.size();
+    if (static_cast<int>(m_frames.size()) > kMaxJsonDepth) {
       return fail(pointer(), NetworkMessage{MessageKind::TooDeep}.withNumber(kMaxJsonDepth));
     }
     return true;
   }
 
   bool close() {
-    if (m_capture > 0) {
-      m_captured += m_captureClosers.back();
-      m_captureClosers.pop_back();
-      m_captureFirst.pop_back();
-      if (--m_capture == 0) {
-        if (m_captureInto) m_captureInto->emplace_back(m_captureKey, std::move(m_captured));
-        m_captured.clear();
-      }
-      return true;
-    }
+    const std::size_t end = readTo();
+    if (!m_frames.back().array && !keysOnce(m_frames.back())) return false;
     const Frame frame = std::move(m_frames.back());
+    m_keys.resize(frame.keysFrom);
     m_frames.pop_back();
+    if (m_keptFrame != 0 && m_frames.size() == m_keptFrame) {
+      m_keptFrame = 0;
+      if (ExtraKeys* extra = extraOf(m_frames.back().where)) {
+        keep(*extra, m_frames.back(), m_text.substr(m_keptStart, end - m_keptStart));
+      }
+    }
+    valueRead(end);
     return checkRequired(frame);
+  }
+
+  // The key's text between its quotes, from its opening quote at, and
+  // whether it holds an escape (its text is then not its name).
+  std::pair<std::string_view, bool> keyText(std::uint32_t at) const {
+    std::size_t end = at + 1;
+    bool escaped = false;
+    while (end < m_text.size() && m_text[end] != '"') {
+      if (m_text[end] == '\\') {
+        escaped = true;
+        ++end;
+      }
+      ++end;
+    }
+    return {m_text.substr(at + 1, end - at - 1), escaped};
+  }
+  std::string keyName(std::uint32_t at) const {
+    const auto [text, escaped] = keyText(at);
+    return escaped ? ExtraKeys::decodeKey(m_text.substr(at, text.size() + 2)) : std::string(text);
+  }
+
+  // No key of the closing object is repeated: its keys to compare, sorted by
+  // name, differ from their neighbours. The known ones were checked as read.
+  bool keysOnce(const Frame& object) {
+    const auto first = m_keys.begin() + static_cast<std::ptrdiff_t>(object.keysFrom);
+    if (m_keys.end() - first < 2) return true;
+    auto less = [this](std::uint32_t a, std::uint32_t b) {
+      const auto [textA, escapedA] = keyText(a);
+      const auto [textB, escapedB] = keyText(b);
+      if (!escapedA && !escapedB) return textA < textB;
+      return keyName(a) < keyName(b);
+    };
+    std::sort(first, m_keys.end(), less);
+    const auto repeat = std::adjacent_find(first, m_keys.end(), [&less](std::uint32_t a, std::uint32_t b) {
+      return !less(a, b);
+    });
+    if (repeat == m_keys.end()) return true;
+    return fail(objectPointer() + "/" + pointerToken(keyName(*repeat)), {MessageKind::KeyGivenTwice});
   }
 
   bool checkRequired(const Frame& frame) {
@@ -259,29 +386,23 @@ private:
   }
 
   bool scalar(Scalar value) {
-    if (m_capture > 0) {
-      captureSeparator();
-      m_captured += value.kind == Scalar::String
-                        ? Json(value.text).dump(-1, ' ', false, Json::error_handler_t::replace)
-                        : value.text;
-      return true;
-    }
     if (m_frames.empty()) return fail("", {MessageKind::NotJsonObject});
+    // A number is told of when the byte after it has been read.
+    std::size_t end = readTo();
+    if (value.kind == Scalar::Number && end > m_lastEnd && !isNumberByte(m_text[end - 1])) --end;
     Frame& frame = m_frames.back();
     if (frame.array) {
       if (frame.where == Where::Nodes || frame.where == Where::Sections) return fail(pointer(), {MessageKind::MustBeObject});
-      ++frame.index;
+      valueRead(end);
       return true;
     }
     const std::string& key = frame.key;
     if (!isKnown(frame.where, key)) {
-      if (ExtraKeys* extra = extraOf(frame.where)) {
-        extra->emplace_back(key, value.kind == Scalar::String
-                                     ? Json(value.text).dump(-1, ' ', false, Json::error_handler_t::replace)
-                                     : value.text);
-      }
+      if (ExtraKeys* extra = extraOf(frame.where); extra && m_keptFrame == 0) keep(*extra, frame, valueText(end));
+      valueRead(end);
       return true;
     }
+    valueRead(end);
     markSeen(frame);
     switch (frame.where) {
       case Where::Root: return rootValue(key, value);
@@ -292,8 +413,8 @@ private:
     }
   }
 
-  // Reads a number; check says what else it must be, or nothing.
-  std::optional<double> number(const Scalar& value, std::string_view key, bool (*check)(double), MessageKind rule) {
+  // Reads a number, within the physical range of what its key holds (ValueRanges).
+  std::optional<double> number(const Scalar& value, std::string_view key) {
     if (value.kind != Scalar::Number) {
       fail(pointer(), {expected(m_frames.back().where, key)});
       return std::nullopt;
@@ -302,9 +423,11 @@ private:
       fail(pointer(), {MessageKind::MustBeFinite});
       return std::nullopt;
     }
-    if (check && !check(value.number)) {
-      fail(pointer(), {rule});
-      return std::nullopt;
+    if (const auto quantity = quantityOfKey(key)) {
+      if (auto problem = rangeProblem(*quantity, value.number)) {
+        fail(pointer(), std::move(*problem));
+        return std::nullopt;
+      }
     }
     return value.number;
   }
@@ -316,21 +439,17 @@ private:
     return value.text;
   }
 
-  static bool positive(double v) { return v > 0.0; }
-  static bool notNegative(double v) { return v >= 0.0; }
-  static bool share(double v) { return v >= 0.0 && v <= 1.0; }
-
   bool rootValue(std::string_view key, const Scalar& value) {
     if (key == "format") {
       const auto format = text(value, key);
       if (!format) return false;
       if (*format != "gaspipe-network") return fail(pointer(), {MessageKind::MustBeFormat});
     } else if (key == "version") {
-      const auto version = number(value, key, nullptr, MessageKind::MustBeNumber);
+      const auto version = number(value, key);
       if (!version) return false;
       if (*version != 1.0) return fail(pointer(), NetworkMessage{MessageKind::UnknownVersion}.withValue(value.text));
     } else if (key == "category") {
-      const auto category = number(value, key, nullptr, MessageKind::MustBeNumber);
+      const auto category = number(value, key);
       if (!category) return false;
       if (*category != std::floor(*category) || *category < 0 || *category > 3) {
         return fail(pointer(), {MessageKind::BadCategory});
@@ -347,14 +466,11 @@ private:
       if (file->empty()) return fail(pointer(), {expected(Where::Root, key)});
       (key == "nodes" ? network.nodesFile : network.sectionsFile) = *file;
     } else {
-      const bool isAlpha = key == "alpha";
-      const bool isLocal = key == "local_losses";
-      const auto v = number(value, key, isAlpha ? share : isLocal ? notNegative : positive,
-                            isAlpha ? MessageKind::MustBeShare : isLocal ? MessageKind::MustNotBeNegative : MessageKind::MustBeAboveZero);
+      const auto v = number(value, key);
       if (!v) return false;
       if (key == "density") network.density = *v;
-      else if (isAlpha) network.alpha = *v;
-      else if (isLocal) network.localLosses = *v;
+      else if (key == "alpha") network.alpha = *v;
+      else if (key == "local_losses") network.localLosses = *v;
       else network.permissibleLoss = *v;
     }
     return true;
@@ -367,7 +483,7 @@ private:
       network.sourceNode = *node;
       return true;
     }
-    const auto pressure = number(value, key, positive, MessageKind::MustBeAboveZero);
+    const auto pressure = number(value, key);
     if (!pressure) return false;
     network.sourcePressure = *pressure;
     return true;
@@ -380,11 +496,11 @@ private:
       if (!id) return false;
       node.id = std::move(*id);
     } else if (key == "demand") {
-      const auto demand = number(value, key, notNegative, MessageKind::MustNotBeNegative);
+      const auto demand = number(value, key);
       if (!demand) return false;
       node.demand = *demand;
     } else {
-      const auto place = number(value, key, nullptr, MessageKind::MustBeNumber);
+      const auto place = number(value, key);
       if (!place) return false;
       (key == "x" ? node.x : node.y) = *place;
     }
@@ -404,11 +520,11 @@ private:
       if (!material) return fail(pointer(), {expected(Where::Section, key)});
       section.material = *material;
     } else if (key == "path_flow") {
-      const auto pathFlow = number(value, key, notNegative, MessageKind::MustNotBeNegative);
+      const auto pathFlow = number(value, key);
       if (!pathFlow) return false;
       section.pathFlow = *pathFlow;
     } else {
-      const auto v = number(value, key, positive, MessageKind::MustBeAboveZero);
+      const auto v = number(value, key);
       if (!v) return false;
       if (key == "length") section.length = *v;
       else section.diameter = *v;
@@ -436,12 +552,13 @@ NetworkRead readNetworkJson(std::string_view text) {
   if (text.size() > kMaxNetworkFileBytes) {
     return NetworkError{MessageKind::FileTooLarge}.withNumber(static_cast<double>(kMaxNetworkFileBytes >> 20), Unit::MiB);
   }
-  NetworkSax sax;
+  NetworkSax sax(text);
   const std::size_t sections = keyCount(text, "from\"");
   const std::size_t ids = keyCount(text, "id\"");
   sax.network.sections.reserve(sections);
   sax.network.nodes.reserve(ids > sections ? ids - sections : 0);
-  const bool parsed = Json::sax_parse(text.begin(), text.end(), &sax);
+  const bool parsed = Json::sax_parse(TrackedIterator(text.data(), &sax.read),
+                                      TrackedIterator(text.data() + text.size(), &sax.read), &sax);
   if (!parsed || sax.error) {
     return sax.error.value_or(NetworkError{MessageKind::NotNetworkDocument});
   }

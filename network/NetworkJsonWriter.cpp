@@ -7,7 +7,7 @@ namespace gaspipe::network {
 namespace {
 
 void writeExtra(json::JsonStream& out, const ExtraKeys& extra) {
-  for (const auto& [key, text] : extra) out.raw(key, text);
+  extra.forEachMember([&out](std::string_view key, std::string_view value) { out.rawMember(key, value); });
 }
 
 // A table: the name of its CSV file, or its rows one a line, each an object

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "pipeflow/PlainNumber.h"
+
 namespace gaspipe::network {
 namespace {
 
@@ -32,6 +34,10 @@ std::string_view unitName(Unit unit, Language language) {
     case Unit::Pa: return ru ? "Па" : "Pa";
     case Unit::MPa: return ru ? "МПа" : "MPa";
     case Unit::Metre: return ru ? "м" : "m";
+    case Unit::Millimetre: return ru ? "мм" : "mm";
+    case Unit::KgPerNm3: return ru ? "кг/нм³" : "kg/nm3";
+    case Unit::Nm3PerHour: return ru ? "нм³/ч" : "nm3/h";
+    case Unit::Percent: return "%";
     case Unit::MetrePerSecond: return ru ? "м/с" : "m/s";
     case Unit::PaPerMetre: return ru ? "Па/м" : "Pa/m";
     case Unit::MPa2PerMetre: return ru ? "МПа²/м" : "MPa2/m";
@@ -40,8 +46,20 @@ std::string_view unitName(Unit unit, Language language) {
   return "";
 }
 
+// A number as the file would write it (no exponent, the digits that
+// matter), with a decimal comma in Russian, and its unit.
+std::string plain(const MessageNumber& q, Language language, bool withUnit = true) {
+  std::string out = flow::formatPlainNumber(q.value);
+  if (russian(language)) {
+    for (char& c : out) c = c == '.' ? ',' : c;
+  }
+  const std::string_view unit = unitName(q.unit, language);
+  if (withUnit && !unit.empty()) out.append(" ").append(unit);
+  return out;
+}
+
 // A quantity with its unit after a space.
-std::string quantity(const Quantity& q, int digits, Language language) {
+std::string quantity(const MessageNumber& q, int digits, Language language) {
   std::string out = figure(q.value, digits, language);
   const std::string_view unit = unitName(q.unit, language);
   if (!unit.empty()) out.append(" ").append(unit);
@@ -94,8 +112,8 @@ std::string idList(const NetworkMessage& m, Language language) {
 std::string firstId(const NetworkMessage& m) { return quotedId(m.ids.empty() ? std::string_view() : m.ids.front()); }
 
 double number(const NetworkMessage& m, std::size_t i) { return i < m.numbers.size() ? m.numbers[i].value : 0.0; }
-Quantity numberWithUnit(const NetworkMessage& m, std::size_t i) {
-  return i < m.numbers.size() ? m.numbers[i] : Quantity{0.0, Unit::None};
+MessageNumber numberWithUnit(const NetworkMessage& m, std::size_t i) {
+  return i < m.numbers.size() ? m.numbers[i] : MessageNumber{0.0, Unit::None};
 }
 
 // The nodes of the main direction, the middle ones left out counted.
@@ -132,19 +150,34 @@ std::string english(const NetworkMessage& m) {
     case MessageKind::MustBeFormat: return "must be \"gaspipe-network\"";
     case MessageKind::MustBeFinite: return "must be a finite number";
     case MessageKind::MustBeAboveZero: return "must be above 0";
-    case MessageKind::MustNotBeNegative: return "must not be negative";
-    case MessageKind::MustBeShare: return "must be from 0 to 1";
+    case MessageKind::MustBeFromTo:
+      return "must be from " + plain(numberWithUnit(m, 0), en, false) + " to " + plain(numberWithUnit(m, 1), en);
+    case MessageKind::MustNotBeBelow: return "must not be below " + plain(numberWithUnit(m, 0), en);
+    case MessageKind::MustBeAbove: return "must be above " + plain(numberWithUnit(m, 0), en);
+    case MessageKind::MustBeAboveAtMost:
+      return "must be above " + plain(numberWithUnit(m, 0), en, false) + " and at most " + plain(numberWithUnit(m, 1), en);
+    case MessageKind::SourcePressureOutOfRange:
+      return "must be above " + plain(numberWithUnit(m, 0), en, false) + " and at most " + plain(numberWithUnit(m, 1), en) +
+             (numberWithUnit(m, 1).unit == Unit::Pa ? " at low pressure (categories 0-2)" : " at medium/high pressure (category 3)");
+    case MessageKind::LossNotBelowSource: return "must be below the source pressure, " + plain(numberWithUnit(m, 0), en);
+    case MessageKind::CategoryLossNotBelowSource:
+      return "missing: the category's " + plain(numberWithUnit(m, 0), en) + " is not below the source pressure, " +
+             plain(numberWithUnit(m, 1), en);
+    case MessageKind::KeyGivenTwice: return "the key is given twice";
+    case MessageKind::NothingToCalculate: return "nothing to calculate: the network has no sections";
     case MessageKind::UnknownVersion: return "version " + echoedValue(m.value) + " is not known (1 is)";
     case MessageKind::BadCategory: return "must be 0, 1, 2 (low pressure) or 3 (medium/high)";
     case MessageKind::NoHeader: return "no header line";
-    case MessageKind::NoColumn: return "no column " + quotedWith(m.ids.empty() ? "" : m.ids.front(), '"');
+    case MessageKind::NoColumn:
+      return "no column " + quotedWith(m.ids.empty() ? "" : m.ids.front(), '"') + " in the header read as separated by " +
+             (m.value == ";" ? "semicolons" : "commas");
     case MessageKind::QuoteNotClosed: return "a quote opened here is not closed";
     case MessageKind::TooManyCells:
       return whole(number(m, 0)) + " cells, the header names " + whole(number(m, 1)) + " columns";
     case MessageKind::NotANumber: return quotedId(echoedValue(m.value)) + " is not a finite number";
     case MessageKind::DuplicateNodeId: return "duplicate id " + firstId(m) + ", as /nodes/" + whole(number(m, 0));
     case MessageKind::DuplicateSectionId: return "duplicate id " + firstId(m) + ", as /sections/" + whole(number(m, 0));
-    case MessageKind::UnknownNode: return "unknown node " + firstId(m);
+    case MessageKind::UnknownNode: return (m.ids.size() + m.more > 1 ? "unknown nodes " : "unknown node ") + idList(m, en);
     case MessageKind::SectionOnOneNode: return "the section starts and ends at " + firstId(m);
     case MessageKind::NoPathFromSource: return "no path from the source to " + idList(m, en);
     case MessageKind::LoopRefused: return "sizing needs a tree, but sections " + idList(m, en) + " make a loop";
@@ -162,6 +195,7 @@ std::string english(const NetworkMessage& m) {
              quantity(numberWithUnit(m, 1), 6, en);
     case MessageKind::PressureGivesOut: return "node " + firstId(m) + ": the pressure gives out before it";
     case MessageKind::FormulaFailed: return "section " + firstId(m) + ": a flow formula failed";
+    case MessageKind::VelocityFormulaFailed: return "section " + firstId(m) + ": the velocity formula failed";
     case MessageKind::EquationsUnsolvable: return "the node equations could not be solved";
     case MessageKind::FormulaHeld:
       return "the flow settles where the friction regime changes, its formula held, in " + idList(m, en);
@@ -204,12 +238,28 @@ std::string russianText(const NetworkMessage& m) {
     case MessageKind::MustBeFormat: return "должно быть \"gaspipe-network\"";
     case MessageKind::MustBeFinite: return "должно быть конечным числом";
     case MessageKind::MustBeAboveZero: return "должно быть больше 0";
-    case MessageKind::MustNotBeNegative: return "не может быть отрицательным";
-    case MessageKind::MustBeShare: return "должно быть от 0 до 1";
+    case MessageKind::MustBeFromTo:
+      return "должно быть от " + plain(numberWithUnit(m, 0), ru, false) + " до " + plain(numberWithUnit(m, 1), ru);
+    case MessageKind::MustNotBeBelow: return "должно быть не меньше " + plain(numberWithUnit(m, 0), ru);
+    case MessageKind::MustBeAbove: return "должно быть больше " + plain(numberWithUnit(m, 0), ru);
+    case MessageKind::MustBeAboveAtMost:
+      return "должно быть больше " + plain(numberWithUnit(m, 0), ru, false) + " и не больше " + plain(numberWithUnit(m, 1), ru);
+    case MessageKind::SourcePressureOutOfRange:
+      return "должно быть больше " + plain(numberWithUnit(m, 0), ru, false) + " и не больше " + plain(numberWithUnit(m, 1), ru) +
+             (numberWithUnit(m, 1).unit == Unit::Pa ? " при низком давлении (категории 0–2)"
+                                                    : " при среднем и высоком давлении (категория 3)");
+    case MessageKind::LossNotBelowSource: return "должно быть меньше давления источника, " + plain(numberWithUnit(m, 0), ru);
+    case MessageKind::CategoryLossNotBelowSource:
+      return "не задано: допустимая потеря категории, " + plain(numberWithUnit(m, 0), ru) +
+             ", не меньше давления источника, " + plain(numberWithUnit(m, 1), ru);
+    case MessageKind::KeyGivenTwice: return "ключ задан дважды";
+    case MessageKind::NothingToCalculate: return "нечего рассчитывать: в сети нет участков";
     case MessageKind::UnknownVersion: return "версия " + echoedValue(m.value) + " неизвестна (известна версия 1)";
     case MessageKind::BadCategory: return "должно быть 0, 1, 2 (низкое давление) или 3 (среднее и высокое)";
     case MessageKind::NoHeader: return "нет строки заголовка";
-    case MessageKind::NoColumn: return "нет столбца " + quotedWith(m.ids.empty() ? "" : m.ids.front(), '"');
+    case MessageKind::NoColumn:
+      return "нет столбца " + quotedWith(m.ids.empty() ? "" : m.ids.front(), '"') + " в заголовке, прочитанном с разделителем " +
+             (m.value == ";" ? "«;»" : "«,»");
     case MessageKind::QuoteNotClosed: return "открытая здесь кавычка не закрыта";
     case MessageKind::TooManyCells:
       return "ячеек: " + whole(number(m, 0)) + ", а столбцов в заголовке: " + whole(number(m, 1));
@@ -218,7 +268,8 @@ std::string russianText(const NetworkMessage& m) {
       return "id " + firstId(m) + " повторяется: он уже есть у узла в строке " + whole(number(m, 0) + 1);
     case MessageKind::DuplicateSectionId:
       return "id " + firstId(m) + " повторяется: он уже есть у участка в строке " + whole(number(m, 0) + 1);
-    case MessageKind::UnknownNode: return "неизвестный узел " + firstId(m);
+    case MessageKind::UnknownNode:
+      return (m.ids.size() + m.more > 1 ? "неизвестные узлы " : "неизвестный узел ") + idList(m, ru);
     case MessageKind::SectionOnOneNode: return "участок начинается и кончается в узле " + firstId(m);
     case MessageKind::NoPathFromSource: return "нет пути от источника к узлам " + idList(m, ru);
     case MessageKind::LoopRefused:
@@ -237,6 +288,7 @@ std::string russianText(const NetworkMessage& m) {
              quantity(numberWithUnit(m, 1), 6, ru);
     case MessageKind::PressureGivesOut: return "узел " + firstId(m) + ": давление исчерпано раньше, чем газ дошёл до узла";
     case MessageKind::FormulaFailed: return "участок " + firstId(m) + ": формула расчёта потока не дала значения";
+    case MessageKind::VelocityFormulaFailed: return "участок " + firstId(m) + ": формула скорости не дала значения";
     case MessageKind::EquationsUnsolvable: return "уравнения узлов не решаются";
     case MessageKind::FormulaHeld:
       return "расход установился на границе режимов трения, формула сохранена на участках " + idList(m, ru);
@@ -337,6 +389,8 @@ std::string renderPlace(const MessagePlace& place, Language language) {
 std::string renderMessageText(const NetworkMessage& message, Language language) {
   return russian(language) ? russianText(message) : english(message);
 }
+
+std::string NetworkMessage::text() const { return renderMessage(*this, Language::English); }
 
 std::string renderMessage(const NetworkMessage& message, Language language) {
   const std::string place = renderPlace(message.place, language);

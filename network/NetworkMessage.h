@@ -29,20 +29,27 @@ enum class MessageKind {
   MustBeFormat,
   MustBeFinite,
   MustBeAboveZero,
-  MustNotBeNegative,
-  MustBeShare,           // from 0 to 1
+  MustBeFromTo,          // numbers: the lowest and highest allowed, with the unit
+  MustNotBeBelow,        // numbers: the lowest allowed
+  MustBeAbove,           // numbers: the bound
+  MustBeAboveAtMost,     // numbers: the bound below, the highest allowed
+  SourcePressureOutOfRange,  // numbers: the bound below, the highest allowed (Pa: low pressure, MPa: medium/high)
+  LossNotBelowSource,    // numbers: the source pressure
+  CategoryLossNotBelowSource,  // numbers: the category's permissible loss, the source pressure
+  KeyGivenTwice,
+  NothingToCalculate,
   UnknownVersion,        // value: the version as written
   BadCategory,
   // Reading a CSV table.
   NoHeader,
-  NoColumn,              // ids: the column
+  NoColumn,              // ids: the column; value: the separator the header was read with
   QuoteNotClosed,
   TooManyCells,          // numbers: the cells, the header's columns
   NotANumber,            // value: the cell
   // The connections.
   DuplicateNodeId,       // ids: the id; numbers: the index of the node that has it first
   DuplicateSectionId,    // ids: the id; numbers: the index of the section that has it first
-  UnknownNode,           // ids: the node
+  UnknownNode,           // ids: the nodes named; more: how many others
   SectionOnOneNode,      // ids: the node
   NoPathFromSource,      // ids: the nodes named; more: how many others
   // Sizing and checking.
@@ -55,6 +62,7 @@ enum class MessageKind {
   NodeBelowLowest,       // ids: the node; numbers: pressure, lowest allowed (Pa or MPa)
   PressureGivesOut,      // ids: the node
   FormulaFailed,         // ids: the section
+  VelocityFormulaFailed, // ids: the section
   EquationsUnsolvable,
   FormulaHeld,           // ids: the sections named; more: how many others
   NoConvergence,         // numbers: iterations
@@ -67,9 +75,12 @@ enum class MessageKind {
   BadCatalogue,          // detail: the catalogue reader's words
 };
 
-enum class Unit { None, Pa, MPa, Metre, MetrePerSecond, PaPerMetre, MPa2PerMetre, MiB };
+enum class Unit {
+  None, Pa, MPa, Metre, Millimetre, MetrePerSecond, PaPerMetre, MPa2PerMetre, KgPerNm3, Nm3PerHour, Percent, MiB
+};
 
-struct Quantity {
+// A number a message carries, with its unit.
+struct MessageNumber {
   double value;
   Unit unit = Unit::None;
 };
@@ -97,10 +108,13 @@ struct NetworkMessage {
   MessageKind kind;
   MessagePlace place = {};
   std::vector<std::string> ids = {};
-  std::vector<Quantity> numbers = {};
+  std::vector<MessageNumber> numbers = {};
   std::size_t more = 0;  // ids left unnamed
   std::string value = {};   // a value of the file echoed back
   std::string detail = {};  // words from outside the core: a parser's, the system's
+
+  // The message as the command line prints it in English: renderMessage(*this, Language::English).
+  std::string text() const;
 
   NetworkMessage&& withId(std::string_view id) && {
     ids.emplace_back(id);

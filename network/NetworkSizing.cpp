@@ -206,9 +206,20 @@ private:
       result.pipe = &pipes[found ? low : pipes.size() - 1];
       if (!found) chosen = tryDiameter(result.pipe->innerMm(), true);
       result.diameter = result.pipe->innerMm();
-      if (!found) {
+      // Past a node whose pressure gave out there is no allowance to meet: that node is named instead.
+      if (!found && std::isfinite(start)) {
         m_result.messages.push_back(NetworkMessage{MessageKind::NoPipePasses}.withId(s.id));
       }
+    }
+    if (!chosen.chain.evaluated) {
+      // Nothing is known past a pipe whose formulas failed: its far node
+      // gives out, and so does every node beyond it.
+      m_result.messages.push_back(NetworkMessage{MessageKind::FormulaFailed}.withId(s.id));
+      chosen.end = kNoValue;
+      chosen.passes = false;
+    } else if (!std::isfinite(chosen.velocity) && std::isfinite(start) && std::isfinite(chosen.end)) {
+      m_result.messages.push_back(NetworkMessage{MessageKind::VelocityFormulaFailed}.withId(s.id));
+      chosen.passes = false;
     }
     result.reynolds = chosen.chain.reynolds;
     result.friction = chosen.chain.friction;

@@ -1,5 +1,6 @@
 #include "network/NodePressureCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -12,15 +13,16 @@ void markNodes(const Network& network, NetworkResult& result) {
   const Unit unit = network.pressureMode() == PressureMode::Low ? Unit::Pa : Unit::MPa;
   for (std::size_t n = 0; n < result.nodes.size(); ++n) {
     NodeResult& node = result.nodes[n];
-    node.ok = !std::isnan(node.pressure) && node.pressure >= lowest - tolerance;
+    // Below the atmosphere is never a pressure to deliver, whatever the settings say.
+    node.ok = std::isfinite(node.pressure) && node.pressure >= lowest - tolerance && node.pressure >= 0.0;
     if (node.ok) continue;
-    if (std::isnan(node.pressure)) {
+    if (!std::isfinite(node.pressure)) {
       result.messages.push_back(NetworkMessage{MessageKind::PressureGivesOut}.withId(network.nodes[n].id));
     } else {
       result.messages.push_back(NetworkMessage{MessageKind::NodeBelowLowest}
                                     .withId(network.nodes[n].id)
                                     .withNumber(node.pressure, unit)
-                                    .withNumber(lowest, unit));
+                                    .withNumber(std::max(lowest, 0.0), unit));
     }
   }
 }

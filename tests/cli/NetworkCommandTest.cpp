@@ -114,7 +114,7 @@ TEST(NetworkCommand, readsTheCsvTablesBesideTheNetworkFile) {
   EXPECT_DOUBLE_EQ(nlohmann::json::parse(good.out)["sections"][0]["flow"].get<double>(), 12.5 + 0.55 * 44.4);
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.out, "");
-  EXPECT_NE(bad.err.find(": sections.csv line 2, column length: must be above 0\n"), std::string::npos) << bad.err;
+  EXPECT_NE(bad.err.find(": sections.csv line 2, column length: must be from 0.01 to 100000 m\n"), std::string::npos) << bad.err;
 }
 
 // Sizing a tree whose second node lies below the lowest allowed pressure:
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadRunRow{"UnreadableCatalogue", {"-", "--catalogue", "/nonexistent/pipes.csv"}, kTree,
                   "gaspipe network: /nonexistent/pipes.csv: cannot read the catalogue: No such file or directory\n"},
         BadRunRow{"BadValue", {"-"}, R"({"format": "gaspipe-network", "version": 1, "category": 0, "density": -1})",
-                  "gaspipe network: standard input: /density: must be above 0\n"},
+                  "gaspipe network: standard input: /density: must be above 0 and at most 10 kg/nm3\n"},
         BadRunRow{"CheckWithoutPipes", {"-", "--check"}, kTree,
                   "gaspipe network: standard input: /sections/0/diameter: missing: checking needs every pipe's diameter\n"},
         BadRunRow{"BothModes", {"-", "--size", "--check"}, kTree, "gaspipe network: --size and --check exclude each other\n"},
@@ -243,10 +243,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadRunRow{"BadValueInRussian", {"-", "--lang", "ru"},
                   R"({"format": "gaspipe-network", "version": 1, "category": 0, "source": {"node": "S", "pressure": 3000},
                       "nodes": [{"id": "S"}], "sections": [{"id": "1", "from": "S", "to": "A", "length": 0}]})",
-                  "gaspipe network: стандартный ввод: участки, строка 1, столбец length: должно быть больше 0\n"},
+                  "gaspipe network: стандартный ввод: участки, строка 1, столбец length: должно быть от 0,01 до 100000 м\n"},
         BadRunRow{"IdWithALineBreak", {"-"},
                   R"({"format": "gaspipe-network", "version": 1, "category": 0, "source": {"node": "S\nX", "pressure": 3000},
-                      "nodes": [{"id": "S"}], "sections": []})",
+                      "nodes": [{"id": "S"}, {"id": "A"}], "sections": [{"id": "1", "from": "S", "to": "A", "length": 1}]})",
                   "gaspipe network: standard input: /source/node: unknown node 'S\\nX'\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 

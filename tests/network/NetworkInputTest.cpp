@@ -67,11 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
                              R"([{"id": "1", "from": "S", "to": "A", "length": 1}, {"id": "2", "from": "B", "to": "B", "length": 1}])"),
                     NetworkMode::Size, "/sections/1/to: the section starts and ends at 'B'"},
         BadInputRow{"ZeroLength", document(kSource, kNodes, R"([{"id": "1", "from": "S", "to": "A", "length": 0}])"),
-                    NetworkMode::Size, "/sections/0/length: must be above 0"},
+                    NetworkMode::Size, "/sections/0/length: must be from 0.01 to 100000 m"},
         BadInputRow{"LengthAsText", document(kSource, kNodes, R"([{"id": "1", "from": "S", "to": "A", "length": "5"}])"),
                     NetworkMode::Size, "/sections/0/length: must be a number"},
         BadInputRow{"NegativeDemand", document(kSource, R"([{"id": "S"}, {"id": "A", "demand": -1}])", "[]"),
-                    NetworkMode::Size, "/nodes/1/demand: must not be negative"},
+                    NetworkMode::Size, "/nodes/1/demand: must be from 0 to 10000000 nm3/h"},
         BadInputRow{"InfinitePathFlow",
                     document(kSource, kNodes, R"([{"id": "1", "from": "S", "to": "A", "length": 1, "path_flow": 1e999}])"),
                     NetworkMode::Size, "/sections/0/path_flow: number overflow parsing '1e999'"},
@@ -103,7 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "/version: parse error at line 2, column 13: syntax error while parsing value - unexpected '}'; expected "
                     "'[', '{', or a literal"},
         BadInputRow{"TooDeep", document(kSource, kNodes, kSections, R"("format": "gaspipe-network", "version": 1, "category": 0, "deep": )" + nested(100)),
-                    NetworkMode::Size, "/deep: JSON nested deeper than 64 levels"},
+                    NetworkMode::Size, [] {
+                      std::string deepest = "/deep";
+                      for (int i = 0; i < 64; ++i) deepest += "/0";
+                      return deepest + ": JSON nested deeper than 64 levels";
+                    }()},
         BadInputRow{"TooLarge", std::string(kMaxNetworkFileBytes + 1, ' '), NetworkMode::Size,
                     "the file is larger than 64 MiB"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -120,8 +124,8 @@ TEST(NetworkFile, keepsOtherKeysOnSave) {
                         "diameter": 50, "laid": 1987}]})";
   const Network first = std::get<Network>(readNetworkJson(json));
   ASSERT_EQ(first.extra.size(), 1u);
-  EXPECT_EQ(first.extra[0].first, "project");
-  EXPECT_EQ(first.extra[0].second, R"({"name":"Улица","tags":["a",{"b":[1,2.50]}]})");
+  EXPECT_EQ(first.extra.begin()->first, "project");
+  EXPECT_EQ(first.extra.begin()->second, R"({"name":"Улица","tags":["a",{"b":[1,2.50]}]})");
   const std::string saved = writeNetworkJson(first);
   const Network second = std::get<Network>(readNetworkJson(saved));
   EXPECT_EQ(writeNetworkJson(second), saved);
@@ -148,6 +152,130 @@ TEST(NetworkFile, readsTheSameNetworkFromACsvPair) {
   EXPECT_EQ(writeNetworkJson(fromCsv), writeNetworkJson(fromJson));
 }
 
+// A key given twice in one object, whatever the object and whether the
+// program reads the key or keeps it, refuses the file at the key's pointer.
+struct RepeatedKeyRow {
+  const char* name;
+  std::string json;
+  const char* error;
+};
+
+void PrintTo(const RepeatedKeyRow& row, std::ostream* out) { *out << row.name; }
+
+class RepeatedKey : public ::testing::TestWithParam<RepeatedKeyRow> {};
+
+TEST_P(RepeatedKey, isRefusedAtItsPointer) {
+  const auto read = readNetworkJson(GetParam().json);
+  ASSERT_TRUE(std::holds_alternative<NetworkError>(read));
+  EXPECT_EQ(std::get<NetworkError>(read).text(), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RepeatedKey,
+    ::testing::Values(
+        RepeatedKeyRow{"RootNumber", document(kSource, kNodes, kSections, R"("format": "gaspipe-network", "version": 1, "category": 0, "category": 3)"),
+                       "/category: the key is given twice"},
+        RepeatedKeyRow{"NodesTwice",
+                       R"({"format": "gaspipe-network", "version": 1, "category": 0, "source": {"node": "S", "pressure": 3000},
+                           "nodes": [{"id": "S"}], "sections": [], "nodes": [{"id": "A"}]})",
+                       "/nodes: the key is given twice"},
+        RepeatedKeyRow{"NodesArrayThenFile",
+                       R"({"format": "gaspipe-network", "version": 1, "category": 0, "source": {"node": "S", "pressure": 3000},
+                           "nodes": [{"id": "S"}], "sections": [], "nodes": "n.csv"})",
+                       "/nodes: the key is given twice"},
+        RepeatedKeyRow{"NodesFileThenArray",
+                       R"({"format": "gaspipe-network", "version": 1, "category": 0, "source": {"node": "S", "pressure": 3000},
+                           "nodes": "n.csv", "nodes": [{"id": "S"}], "sections": []})",
+                       "/nodes: the key is given twice"},
+        RepeatedKeyRow{"SourcePressure", document(R"({"node": "S", "pressure": 3000, "pressure": 2000})", kNodes, kSections),
+                       "/source/pressure: the key is given twice"},
+        RepeatedKeyRow{"NodeDemand", document(kSource, R"([{"id": "S"}, {"id": "A", "demand": 10, "x": 1, "demand": 20}])", kSections),
+                       "/nodes/1/demand: the key is given twice"},
+        RepeatedKeyRow{"SectionId",
+                       document(kSource, kNodes, R"([{"id": "1", "from": "S", "to": "A", "length": 100, "id": "2"}])"),
+                       "/sections/0/id: the key is given twice"},
+        RepeatedKeyRow{"RootUnknown",
+                       document(kSource, kNodes, kSections, R"("format": "gaspipe-network", "note": 1, "version": 1, "category": 0, "note": [2])"),
+                       "/note: the key is given twice"},
+        RepeatedKeyRow{"SourceUnknown", document(R"({"node": "S", "kind": "ГРП", "pressure": 3000, "kind": "ШРП"})", kNodes, kSections),
+                       "/source/kind: the key is given twice"},
+        RepeatedKeyRow{"NodeUnknownSpeltWithAnEscape",
+                       document(kSource, R"([{"id": "S"}, {"id": "A", "note": 1, "n\u006fte": 2}])", kSections),
+                       "/nodes/1/note: the key is given twice"},
+        RepeatedKeyRow{"SectionUnknownAmongOthers",
+                       document(kSource, kNodes, R"([{"id": "1", "z": 0, "from": "S", "a": 0, "to": "A", "m": {}, "length": 1, "a~/": 0, "a": 1}])"),
+                       "/sections/0/a: the key is given twice"},
+        RepeatedKeyRow{"InsideAKeptValue",
+                       document(kSource, kNodes, kSections, R"("format": "gaspipe-network", "version": 1, "category": 0, "project": {"tags": [{"a/b": 1, "a/b": 2}]})"),
+                       "/project/tags/0/a~1b: the key is given twice"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A syntax error names the value the parser was reading when it stopped, or
+// the object or array it was in between two values, with its line and column.
+struct SyntaxRow {
+  const char* name;
+  std::string json;
+  const char* error;
+};
+
+void PrintTo(const SyntaxRow& row, std::ostream* out) { *out << row.name; }
+
+class SyntaxError : public ::testing::TestWithParam<SyntaxRow> {};
+
+TEST_P(SyntaxError, namesThePlaceOfTheFault) {
+  const auto read = readNetworkJson(GetParam().json);
+  ASSERT_TRUE(std::holds_alternative<NetworkError>(read));
+  EXPECT_EQ(std::get<NetworkError>(read).text(), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SyntaxError,
+    ::testing::Values(
+        SyntaxRow{"NoCommaBetweenRootKeys", "{\"format\": \"gaspipe-network\"\n \"version\": 1}",
+                  "parse error at line 2, column 10: syntax error while parsing object - unexpected string literal; expected '}'"},
+        SyntaxRow{"NoColon", R"({"format" "gaspipe-network"})",
+                  "/format: parse error at line 1, column 27: syntax error while parsing object separator - unexpected string literal; expected ':'"},
+        SyntaxRow{"BadLiteralInANode", document(kSource, R"([{"id": "S", "demand": 1.x}])", kSections),
+                  "/nodes/0/demand: parse error at line 1, column 137: syntax error while parsing value - invalid number; expected digit after '.'; last read: '1.x'"},
+        SyntaxRow{"NoCommaBetweenNodes", document(kSource, R"([{"id": "S"} {"id": "A"}])", kSections),
+                  "/nodes: parse error at line 1, column 125: syntax error while parsing array - unexpected '{'; expected ']'"},
+        SyntaxRow{"TrailingCommaInNodes", document(kSource, R"([{"id": "S"},])", kSections),
+                  "/nodes/1: parse error at line 1, column 125: syntax error while parsing value - unexpected ']'; expected '[', '{', or a literal"},
+        SyntaxRow{"UnquotedKeyInASection", document(kSource, kNodes, R"([{"id": "1", from: "S"}])"),
+                  "/sections/0: parse error at line 1, column 206: syntax error while parsing object key - invalid literal; last read: '\"1\", fr'; expected string literal"},
+        SyntaxRow{"InsideAKeptValue", document(kSource, kNodes, kSections, R"("format": "gaspipe-network", "version": 1, "category": 0, "project": {"tags": [1, 2 3]})"),
+                  "/project/tags: parse error at line 1, column 86: syntax error while parsing array - unexpected number literal; expected ']'"},
+        SyntaxRow{"BadEscapeInTheSource", document(R"({"node": "S\q", "pressure": 3000})", kNodes, kSections),
+                  "/source/node: parse error at line 1, column 82: syntax error while parsing value - invalid string: forbidden character after backslash; last read: '\"S\\q'"},
+        SyntaxRow{"CutAfterAValue", R"({"format": "gaspipe-network", "sections": [{"id": "1")",
+                  "/sections/0: parse error at line 1, column 54: syntax error while parsing object - unexpected end of input; expected '}'"},
+        SyntaxRow{"CutInAString", R"({"format": "gaspipe-network", "source": {"node": "S)",
+                  "/source/node: parse error at line 1, column 52: syntax error while parsing value - invalid string: missing closing quote; last read: '\"S'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Keys the program does not read come back byte for byte on save: nested
+// values, escapes and characters beyond ASCII as the file spells them.
+TEST(NetworkFile, writesKeptKeysBackAsTheyWere) {
+  const std::string kept = R"("plan": {"sheet": [1, -0, 2.50E+1, {"a": null}], "empty": {}, "none": []}, "note": "tab\t \"q\" \\ \u00e9 é \ud83d\ude00 \/ ,}]")";
+  const std::string json = document(R"({"node": "S", "pressure": 3000, "kind": "ГРП"})",
+                                    R"([{"id": "S", "a,b": "x,y"}, {"id": "A", "demand": 10, "k\u0065y": [[[]]], "t": true}])",
+                                    R"([{"id": "1", "from": "S", "to": "A", "length": 100, "laid": 1987}])",
+                                    R"("format": "gaspipe-network", "version": 1, "category": 0, )" + kept);
+  const Network first = std::get<Network>(readNetworkJson(json));
+  EXPECT_EQ(first.extra.text(),
+            R"("plan":{"sheet":[1,-0,2.50E+1,{"a":null}],"empty":{},"none":[]},"note":"tab\t \"q\" \\ \u00e9 é \ud83d\ude00 \/ ,}]")");
+  EXPECT_EQ(first.nodes[0].extra, (ExtraKeys{{"a,b", R"("x,y")"}}));
+  EXPECT_EQ(first.nodes[1].extra.text(), R"("k\u0065y":[[[]]],"t":true)");
+  const std::vector<ExtraKeys::Key> keys(first.nodes[1].extra.begin(), first.nodes[1].extra.end());
+  EXPECT_EQ(keys, (std::vector<ExtraKeys::Key>{{"key", "[[[]]]"}, {"t", "true"}}));
+  EXPECT_EQ(first.extra.size(), 2u);
+
+  const std::string saved = writeNetworkJson(first);
+  EXPECT_NE(saved.find(R"("note": "tab\t \"q\" \\ \u00e9 é \ud83d\ude00 \/ ,}]")"), std::string::npos) << saved;
+  EXPECT_NE(saved.find(R"({"id": "A", "demand": 10, "k\u0065y": [[[]]], "t": true})"), std::string::npos) << saved;
+  EXPECT_EQ(writeNetworkJson(std::get<Network>(readNetworkJson(saved))), saved);
+}
+
 struct BadCsvRow {
   const char* name;
   bool nodes;
@@ -171,12 +299,12 @@ TEST_P(BadCsv, namesTheFileAndLine) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, BadCsv,
     ::testing::Values(BadCsvRow{"Empty", true, "\n\n", "n.csv: no header line", "n.csv: нет строки заголовка"},
-                      BadCsvRow{"NoIdColumn", true, "name,demand\n", "n.csv line 1: no column \"id\"",
-                                "n.csv, строка заголовка: нет столбца \"id\""},
+                      BadCsvRow{"NoIdColumn", true, "name,demand\n", "n.csv line 1: no column \"id\" in the header read as separated by commas",
+                                "n.csv, строка заголовка: нет столбца \"id\" в заголовке, прочитанном с разделителем «,»"},
                       BadCsvRow{"NotANumber", true, "id,demand\nA,1\n\nB,ten\n", "n.csv line 4, column demand: 'ten' is not a finite number",
                                 "n.csv, строка 2, столбец demand: 'ten' не является конечным числом"},
-                      BadCsvRow{"NegativeLength", false, "id,from,to,length\n1,S,A,-5\n", "s.csv line 2, column length: must be above 0",
-                                "s.csv, строка 1, столбец length: должно быть больше 0"},
+                      BadCsvRow{"NegativeLength", false, "id,from,to,length\n1,S,A,-5\n", "s.csv line 2, column length: must be from 0.01 to 100000 m",
+                                "s.csv, строка 1, столбец length: должно быть от 0,01 до 100000 м"},
                       BadCsvRow{"MissingLength", false, "id,from,to,length\n1,S,A,\n", "s.csv line 2, column length: missing",
                                 "s.csv, строка 1, столбец length: не задано"},
                       BadCsvRow{"TooManyCells", false, "id,from,to,length\n1,S,A,5\n2,S,A,5,6\n", "s.csv line 3: 5 cells, the header names 4 columns",

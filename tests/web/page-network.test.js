@@ -76,7 +76,7 @@ test("a loop is named when sizing and nothing is calculated", async () => {
   await page.keyboard.type("-5");
   await page.keyboard.press("Enter");
   const cell = page.locator("#sectionsTable tr[data-row='2'] td[data-column='3']");
-  assert.equal(await cell.getAttribute("title"), "must be above 0");
+  assert.equal(await cell.getAttribute("title"), "must be from 0.01 to 100000 m");
   assert.equal(await cell.getAttribute("aria-invalid"), "true");
   // One undo takes the typed cell back.
   await page.keyboard.press("Control+z");

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "NetworkFixture.h"
+#include "network/NetworkCsvReader.h"
+#include "network/NodePressureCheck.h"
+
+namespace gaspipe::network::test {
+namespace {
+
+// A one-pipe network S - A - B whose parts a row replaces: the settings
+// before "source", the source, and the sections.
+struct Parts {
+  std::string head = R"("category": 0)";
+  std::string source = R"({"node": "S", "pressure": 3000})";
+  std::string nodes = R"([{"id": "S"}, {"id": "A", "demand": 10}, {"id": "B", "demand": 5}])";
+  std::string sections =
+      R"([{"id": "1", "from": "S", "to": "A", "length": 100, "diameter": 50}, {"id": "2", "from": "A", "to": "B", "length": 80, "diameter": 50}])";
+
+  std::string json() const {
+    return R"({"format": "gaspipe-network", "version": 1, )" + head + ", \"source\": " + source +
+           ", \"nodes\": " + nodes + ", \"sections\": " + sections + "}";
+  }
+};
+
+Parts with(std::string Parts::*part, std::string text) {
+  Parts parts;
+  parts.*part = std::move(text);
+  return parts;
+}
+
+// The first section S - A with these keys, the second as usual.
+std::string oneSection(const std::string& keys) {
+  return R"([{"id": "1", "from": "S", "to": "A", )" + keys +
+         R"(}, {"id": "2", "from": "A", "to": "B", "length": 80, "diameter": 50}])";
+}
+
+// Twenty-five sections to nodes no table lists, U0 ... U24.
+std::string toUnknownNodes() {
+  std::string sections = "[";
+  for (int i = 0; i < 25; ++i) {
+    if (i > 0) sections += ", ";
+    sections += R"({"id": ")" + std::to_string(i) + R"(", "from": "S", "to": "U)" + std::to_string(i) + R"(", "length": 10})";
+  }
+  return sections + "]";
+}
+
+struct FaultRow {
+  const char* name;
+  Parts parts;
+  NetworkMode mode;
+  std::string error;  // the refusal, place first; empty: the file runs
+};
+
+void PrintTo(const FaultRow& row, std::ostream* out) { *out << row.name; }
+
+class FaultyNetwork : public ::testing::TestWithParam<FaultRow> {};
+
+// Each number outside its physical range and each pressure that does not fit
+// the category is refused as a fault of the file, named where it stands.
+TEST_P(FaultyNetwork, isRefusedAtItsPlace) {
+  const FaultRow& row = GetParam();
+  std::string outcome;
+  auto read = readNetworkJson(row.parts.json());
+  if (auto* error = std::get_if<NetworkError>(&read)) {
+    outcome = error->text();
+  } else {
+    auto ran = runNetwork(std::get<Network>(read), row.mode, flow::PipeCatalogue::standard(), false);
+    if (auto* error = std::get_if<NetworkError>(&ran)) outcome = error->text();
+  }
+  EXPECT_EQ(outcome, row.error);
+}
+
+constexpr const char* kLengthRule = "must be from 0.01 to 100000 m";
+constexpr const char* kDiameterRule = "must be from 1 to 3000 mm";
+constexpr const char* kFlowRule = "must be from 0 to 10000000 nm3/h";
+const std::string kLowPressureRule = "/source/pressure: must be above 0 and at most 5000 Pa at low pressure (categories 0-2)";
+const std::string kMediumPressureRule =
+    "/source/pressure: must be above 0.005 and at most 1.2 MPa at medium/high pressure (category 3)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FaultyNetwork,
+    ::testing::Values(
+        // The issue's networks.
+        FaultRow{"DenormalLength", with(&Parts::sections, oneSection(R"("length": 5e-324, "diameter": 50)")), NetworkMode::Check,
+                 std::string("/sections/0/length: ") + kLengthRule},
+        FaultRow{"SourcePressureOfADouble",
+                 Parts{R"("category": 3)", R"({"node": "S", "pressure": 1.7e308})"}, NetworkMode::Size, kMediumPressureRule},
+        FaultRow{"LowPressureLeftAtCategoryThree", with(&Parts::head, R"("category": 3)"), NetworkMode::Size,
+                 kMediumPressureRule},
+        FaultRow{"DefaultLossAboveTheSourcePressure", with(&Parts::source, R"({"node": "S", "pressure": 1000})"),
+                 NetworkMode::Size,
+                 "/permissible_loss: missing: the category's 1800 Pa is not below the source pressure, 1000 Pa"},
+        FaultRow{"PipeOfAFemtometre", with(&Parts::sections, oneSection(R"("length": 10, "diameter": 1e-300)")),
+                 NetworkMode::Size, std::string("/sections/0/diameter: ") + kDiameterRule},
+        FaultRow{"NoSections", with(&Parts::sections, "[]"), NetworkMode::Size,
+                 "/sections: nothing to calculate: the network has no sections"},
+        FaultRow{"ManyUnknownNodes", with(&Parts::sections, toUnknownNodes()), NetworkMode::Size,
+                 "/sections/0/to: unknown nodes 'U0', 'U1', 'U2', 'U3', 'U4', 'U5', 'U6', 'U7', 'U8', 'U9', 'U10', "
+                 "'U11', 'U12', 'U13', 'U14', 'U15', 'U16', 'U17', 'U18', 'U19' and 5 more"},
+        FaultRow{"UnknownSourceAndEnd",
+                 Parts{R"("category": 0)", R"({"node": "X", "pressure": 3000})", R"([{"id": "S"}, {"id": "A"}])",
+                       R"([{"id": "1", "from": "S", "to": "A", "length": 1}, {"id": "2", "from": "A", "to": "Y", "length": 1}, {"id": "3", "from": "Y", "to": "X", "length": 1}])"},
+                 NetworkMode::Size, "/source/node: unknown nodes 'X', 'Y'"},
+        // Each range at and past its bounds.
+        FaultRow{"ShortestLength", with(&Parts::sections, oneSection(R"("length": 0.01)")), NetworkMode::Size, ""},
+        FaultRow{"TooLong", with(&Parts::sections, oneSection(R"("length": 100000.5)")), NetworkMode::Size,
+                 std::string("/sections/0/length: ") + kLengthRule},
+        FaultRow{"WidestPipe", with(&Parts::sections, oneSection(R"("length": 10, "diameter": 3000)")), NetworkMode::Check, ""},
+        FaultRow{"TooWide", with(&Parts::sections, oneSection(R"("length": 10, "diameter": 3000.001)")), NetworkMode::Check,
+                 std::string("/sections/0/diameter: ") + kDiameterRule},
+        FaultRow{"ThinnerThanAMillimetre", with(&Parts::sections, oneSection(R"("length": 10, "diameter": 0.9)")),
+                 NetworkMode::Check, std::string("/sections/0/diameter: ") + kDiameterRule},
+        FaultRow{"NoDensity", with(&Parts::head, R"("category": 0, "density": 0)"), NetworkMode::Size,
+                 "/density: must be above 0 and at most 10 kg/nm3"},
+        FaultRow{"DenseAsALiquid", with(&Parts::head, R"("category": 0, "density": 10.5)"), NetworkMode::Size,
+                 "/density: must be above 0 and at most 10 kg/nm3"},
+        FaultRow{"HugeDemand", with(&Parts::nodes, R"([{"id": "S"}, {"id": "A", "demand": 1e8}, {"id": "B"}])"),
+                 NetworkMode::Size, std::string("/nodes/1/demand: ") + kFlowRule},
+        FaultRow{"NegativePathFlow", with(&Parts::sections, oneSection(R"("length": 10, "path_flow": -1)")), NetworkMode::Size,
+                 std::string("/sections/0/path_flow: ") + kFlowRule},
+        FaultRow{"AlphaAboveOne", with(&Parts::head, R"("category": 0, "alpha": 1.01)"), NetworkMode::Size,
+                 "/alpha: must be from 0 to 1"},
+        FaultRow{"LocalLossesOverAHundred", with(&Parts::head, R"("category": 0, "local_losses": 101)"), NetworkMode::Size,
+                 "/local_losses: must be from 0 to 100 %"},
+        FaultRow{"LowSourceAtItsTop", Parts{R"("category": 2)", R"({"node": "S", "pressure": 5000})"}, NetworkMode::Size, ""},
+        FaultRow{"LowSourceOverItsTop", Parts{R"("category": 1)", R"({"node": "S", "pressure": 5000.5})"}, NetworkMode::Size,
+                 kLowPressureRule},
+        FaultRow{"ZeroSourcePressure", with(&Parts::source, R"({"node": "S", "pressure": 0})"), NetworkMode::Size,
+                 "/source/pressure: must be above 0"},
+        FaultRow{"MediumSourceAtItsFloor", Parts{R"("category": 3)", R"({"node": "S", "pressure": 0.005})"},
+                 NetworkMode::Size, kMediumPressureRule},
+        FaultRow{"MediumSourceAtItsTop", Parts{R"("category": 3)", R"({"node": "S", "pressure": 1.2})"}, NetworkMode::Size, ""},
+        FaultRow{"LossAsLargeAsTheSource", with(&Parts::head, R"("category": 0, "permissible_loss": 3000)"),
+                 NetworkMode::Size, "/permissible_loss: must be below the source pressure, 3000 Pa"},
+        FaultRow{"ZeroLoss", with(&Parts::head, R"("category": 0, "permissible_loss": 0)"), NetworkMode::Size,
+                 "/permissible_loss: must be above 0"},
+        FaultRow{"MediumLossAboveTheSource",
+                 Parts{R"("category": 3, "permissible_loss": 0.25)", R"({"node": "S", "pressure": 0.2})"}, NetworkMode::Size,
+                 "/permissible_loss: must be below the source pressure, 0.2 MPa"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A laid pipe whose formulas fail (a network made in code, past the
+// reader's ranges) is named at sizing, and no node past it is ok.
+TEST(FaultyNetwork, failingLaidPipeIsNamedAtSizingAndTheNodesPastItAreNotOk) {
+  NetworkBuilder b;
+  b.node("A", 10).node("B", 5).node("C", 5);
+  b.section("1", "S", "A", 100, 0, 50.0).section("2", "A", "B", 100, 0, 1e-300).section("3", "B", "C", 100);
+  const NetworkResult result = run(b.network, NetworkMode::Size);
+
+  EXPECT_TRUE(result.nodes[1].ok);
+  EXPECT_FALSE(result.nodes[2].ok);
+  EXPECT_FALSE(result.nodes[3].ok);
+  EXPECT_TRUE(std::isnan(result.nodes[2].pressure));
+  EXPECT_FALSE(result.sections[1].ok);
+  const std::vector<std::string> expected{"section '2': a flow formula failed",
+                                          "node 'B': the pressure gives out before it",
+                                          "node 'C': the pressure gives out before it"};
+  std::vector<std::string> found;
+  for (const auto& message : result.messages) {
+    if (message.kind != MessageKind::MainDirection) found.push_back(renderMessage(message, Language::English));
+  }
+  EXPECT_EQ(found, expected);
+}
+
+// A node below the atmosphere is never ok, even where the settings (made in
+// code, past the check of the pressures) would allow it.
+TEST(FaultyNetwork, nodeBelowZeroGaugeIsNeverOk) {
+  Network network = NetworkBuilder(0, 1000.0).node("A").network;  // the default 1800 Pa loss: lowest -800 Pa
+  NetworkResult result;
+  result.nodes = {{1000.0, true}, {-541.6, true}};
+  markNodes(network, result);
+  EXPECT_TRUE(result.nodes[0].ok);
+  EXPECT_FALSE(result.nodes[1].ok);
+  EXPECT_EQ(englishMessages(result), std::vector<std::string>{"node 'A': pressure -541.6 Pa, below the lowest allowed 0 Pa"});
+}
+
+struct CsvReadRow {
+  const char* name;
+  const char* csv;
+  std::vector<std::string> ids;  // the nodes read, when the table is good
+  std::string error;
+};
+
+void PrintTo(const CsvReadRow& row, std::ostream* out) { *out << row.name; }
+
+class CsvReading : public ::testing::TestWithParam<CsvReadRow> {};
+
+TEST_P(CsvReading, readsWhatASpreadsheetWrites) {
+  const CsvReadRow& row = GetParam();
+  std::vector<NetworkNode> nodes;
+  const auto error = readNodesCsv(row.csv, "n.csv", nodes);
+  EXPECT_EQ(error ? error->text() : "", row.error);
+  if (error) return;
+  std::vector<std::string> ids;
+  for (const auto& node : nodes) ids.push_back(node.id);
+  EXPECT_EQ(ids, row.ids);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CsvReading,
+    ::testing::Values(
+        CsvReadRow{"BlankLinesBeforeTheHeader", "\n  \r\n\nid;demand\nA;1,5\n", {"A"}, ""},
+        CsvReadRow{"CarriageReturnsOnly", "id,demand\rA,1\rB,2\r", {"A", "B"}, ""},
+        CsvReadRow{"CarriageReturnInAQuotedCell", "id,demand\r\"A\rB\",1\rC,2\r", {"A\rB", "C"}, ""},
+        CsvReadRow{"BlanksAfterAQuotedCell", "id,demand\n\"A\"  ,1\n \"B, C\"\t,2\n", {"A", "B, C"}, ""},
+        CsvReadRow{"QuotedBlanksKept", "id,demand\n\" A \" ,1\n", {" A "}, ""},
+        CsvReadRow{"NoIdWithCommas", "name,demand\nA,1\n", {}, "n.csv line 1: no column \"id\" in the header read as separated by commas"},
+        CsvReadRow{"NoIdWithSemicolons", "\n\nnode;demand\nA;1\n", {},
+                   "n.csv line 3: no column \"id\" in the header read as separated by semicolons"},
+        CsvReadRow{"LineNumbersAfterCarriageReturns", "id,demand\rA,1\r\rB,-2\r", {},
+                   "n.csv line 4, column demand: must be from 0 to 10000000 nm3/h"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The tables' numbers have the file's ranges.
+TEST(CsvReading, refusesTheNumbersTheFileRefuses) {
+  std::vector<NetworkSection> sections;
+  const auto error = readSectionsCsv("id;from;to;length;diameter\n1;S;A;100;3000,5\n", "s.csv", sections);
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->text(), std::string("s.csv line 2, column diameter: ") + kDiameterRule);
+  sections.clear();
+  const auto tooLong = readSectionsCsv("id,from,to,length\n1,S,A,1e6\n", "s.csv", sections);
+  ASSERT_TRUE(tooLong);
+  EXPECT_EQ(tooLong->text(), std::string("s.csv line 2, column length: ") + kLengthRule);
+}
+
+}  // namespace
+}  // namespace gaspipe::network::test
