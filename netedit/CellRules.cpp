@@ -49,7 +49,7 @@ std::optional<std::string> CellRules::tableCell(TableKind kind, int column, std:
     error = network::readNodesCsv(csv, "", nodes);
   }
   if (!error) return std::nullopt;
-  return error->message;
+  return network::renderMessageText(*error, network::Language::English);
 }
 
 std::optional<double> CellRules::number(std::string_view text, std::string* problem) {
@@ -61,7 +61,7 @@ std::optional<double> CellRules::number(std::string_view text, std::string* prob
     return std::nullopt;
   }
   if (const auto error = network::readNodesCsv(csv, "", nodes)) {
-    if (problem) *problem = error->message;
+    if (problem) *problem = network::renderMessageText(*error, network::Language::English);
     return std::nullopt;
   }
   return nodes.at(0).x;
@@ -80,7 +80,9 @@ std::optional<std::string> CellRules::setting(std::string_view key, std::string_
                          {"source", {{"node", "a"}, {"pressure", isPressure ? *value : 1.0}}}};
   if (!isPressure) document[std::string(key)] = *value;
   const auto read = network::readNetworkJson(json::toText(document, flow::appendPlainNumber));
-  if (const auto* error = std::get_if<network::NetworkError>(&read)) return error->message;
+  if (const auto* error = std::get_if<network::NetworkError>(&read)) {
+    return network::renderMessageText(*error, network::Language::English);
+  }
   return std::nullopt;
 }
 

@@ -214,7 +214,9 @@ bool NetworkEditor::calculate(network::NetworkMode mode) {
   for (std::size_t i = 0; i < reading.sectionRows.size(); ++i) m_sectionResultOf[reading.sectionRows[i]] = static_cast<int>(i);
   for (std::size_t i = 0; i < reading.nodeRows.size(); ++i) m_nodeResultOf[reading.nodeRows[i]] = static_cast<int>(i);
   for (int section : m_result->mainDirection) m_mainSections[reading.sectionRows[section]] = true;
-  for (const auto& message : m_result->messages) m_status += (m_status.empty() ? "" : "; ") + message;
+  for (const auto& message : m_result->messages) {
+    m_status += (m_status.empty() ? "" : "; ") + network::renderMessage(message, network::Language::English);
+  }
   if (m_status.empty()) m_status = mode == network::NetworkMode::Size ? "Диаметры подобраны." : "Сеть проверена.";
   return true;
 }
@@ -349,7 +351,7 @@ bool NetworkEditor::load(std::string_view fileText) {
   auto read = network::readNetworkJson(fileText);
   if (auto* error = std::get_if<network::NetworkError>(&read)) {
     changed();
-    m_status = "Файл сети не прочитан: " + error->text();
+    m_status = "Файл сети не прочитан: " + network::renderMessage(*error, network::Language::English);
     return false;
   }
   const auto& network = std::get<network::Network>(read);

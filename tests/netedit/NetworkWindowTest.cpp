@@ -119,7 +119,7 @@ struct World {
     std::ostringstream err;
     RecordingShellOpener shell;
     FileSystemWriter cliFiles;
-    status = cli::runCommandLine(args, {in, out, err, shell, cliFiles}).value_or(-1);
+    status = cli::runCommandLine(args, {in, out, err, shell, cliFiles, ""}).value_or(-1);
     return out.str();
   }
 

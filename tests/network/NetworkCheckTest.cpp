@@ -241,7 +241,7 @@ TEST(NetworkCheck, holdsAFlowCaughtInTheStepOfTheFrictionFactor) {
   EXPECT_NEAR(result.sections[0].reynolds, 100000.0, 100.0);
   EXPECT_NEAR(result.sections[0].flow + result.sections[1].flow, 838.28, 1e-9);
   EXPECT_NEAR(result.loops[0].misclosure, 0.0, 1e-9);
-  EXPECT_EQ(result.messages.front(), "the flow settles where the friction regime changes, its formula held, in 'wide'");
+  EXPECT_EQ(englishMessages(result).front(), "the flow settles where the friction regime changes, its formula held, in 'wide'");
 }
 
 }  // namespace
