@@ -42,11 +42,12 @@ const std::string kTree = R"({"format": "gaspipe-network", "version": 1, "catego
   "sections": [{"id": "1", "from": "ГРП", "to": "У1", "length": 150, "path_flow": 44.4, "material": "steel"},
                {"id": "2", "from": "У1", "to": "У2", "length": 90, "material": "polyethylene"}]})";
 
-// A gas so thin (above 0, as the density may be) that the pressure drop
-// underflows to 0 and the check's slope of the loss law fails.
+// A gas so thin (above 0, as the density may be), a flow so small and a
+// pipe so wide and short that the pressure drop underflows to 0 and the
+// check's slope of the loss law fails.
 const std::string kNoSolution = R"({"format": "gaspipe-network", "version": 1, "category": 0, "density": 1e-300,
-  "source": {"node": "S", "pressure": 3000}, "nodes": [{"id": "S"}, {"id": "A", "demand": 10}],
-  "sections": [{"id": "1", "from": "S", "to": "A", "length": 100, "diameter": 50}]})";
+  "source": {"node": "S", "pressure": 3000}, "nodes": [{"id": "S"}, {"id": "A", "demand": 1e-5}],
+  "sections": [{"id": "1", "from": "S", "to": "A", "length": 0.01, "diameter": 3000}]})";
 
 // A file with a piece replaced.
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
