@@ -31,9 +31,9 @@ std::string named(char letter, int a, int b = -1) {
 
 std::string nodeId(int i, int j) { return named('n', i, j); }
 
-// An n x n street grid of 100 m steel sections, 150 mm inside, fed at a
-// corner at 3000 Pa, every other node taking a little gas.
-std::string gridNetwork(int n, double demand) {
+// An n x n street grid of 100 m steel sections, 150 mm inside unless said
+// otherwise, fed at a corner at 3000 Pa, every other node taking a little gas.
+std::string gridNetwork(int n, double demand, int diameter = 150) {
   std::string out = R"({"format": "gaspipe-network", "version": 1, "category": 0, "source": {"node": "n0_0", "pressure": 3000}, "nodes": [)";
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) {
@@ -50,7 +50,7 @@ std::string gridNetwork(int n, double demand) {
         if (i + di >= n || j + dj >= n) continue;
         if (!first) out += ", ";
         out += std::string(R"({"id": ")") + kind + nodeId(i, j).substr(1) + R"(", "from": ")" +
-               nodeId(i, j) + R"(", "to": ")" + nodeId(i + di, j + dj) + R"(", "length": 100, "diameter": 150})";
+               nodeId(i, j) + R"(", "to": ")" + nodeId(i + di, j + dj) + R"(", "length": 100, "diameter": )" + std::to_string(diameter) + "}";
         first = false;
       }
     }
@@ -124,9 +124,21 @@ void runWhole(benchmark::State& state, const std::string& text, network::Network
 
 double gridDemand(int n) { return 1000.0 / (n * n); }  // about 1000 nm3/h in all
 
+// A street grid whose pipes are far too small for what it takes: velocities
+// of hundreds of m/s near the source, pressures far below zero, the flows
+// far from any start, so Newton's method needs many more steps.
+constexpr int kOverloadedDiameter = 50;
+double overloadedDemand(int n) { return 20000.0 / (n * n); }  // about 20 000 nm3/h in all
+
 void CheckGrid(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   runWhole(state, gridNetwork(n, gridDemand(n)), network::NetworkMode::Check);
+  state.counters["sections"] = 2.0 * n * (n - 1);
+}
+
+void CheckOverloadedGrid(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  runWhole(state, gridNetwork(n, overloadedDemand(n), kOverloadedDiameter), network::NetworkMode::Check);
   state.counters["sections"] = 2.0 * n * (n - 1);
 }
 
@@ -164,12 +176,15 @@ void FactoriseGridSevenTimes(benchmark::State& state) {
 }
 
 BENCHMARK(CheckGrid)->Arg(50)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(CheckOverloadedGrid)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(FactoriseGridSevenTimes)->Arg(50)->Arg(100)->Arg(200)->Arg(300)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(SizeTree)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 bool writeNetworks(const std::string& folder) {
   const std::pair<std::string, std::string> files[] = {{"grid100.json", gridNetwork(100, gridDemand(100))},
                                                        {"grid300.json", gridNetwork(300, gridDemand(300))},
+                                                       {"overloaded100.json", gridNetwork(100, overloadedDemand(100), kOverloadedDiameter)},
+                                                       {"overloaded300.json", gridNetwork(300, overloadedDemand(300), kOverloadedDiameter)},
                                                        {"tree100k.json", treeNetwork(100000)}};
   for (const auto& [name, text] : files) {
     std::ofstream out(folder + "/" + name, std::ios::binary);

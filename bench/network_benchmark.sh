@@ -17,7 +17,7 @@ measure() {  # prints "cpu_seconds max_kb"
 }
 rest_kb=$(measure "$gaspipe" --version | cut -d' ' -f2)
 printf "%-14s %9s %10s %8s %12s %s\n" network sections "cpu s" "max MB" "B/section" "(three runs)"
-for file in grid100 grid300 tree100k; do
+for file in grid100 grid300 overloaded100 overloaded300 tree100k; do
   path=$work/$file.json
   sections=$(grep -o '"from"' "$path" | wc -l)
   bytes=$(stat -c %s "$path")

@@ -10,8 +10,10 @@
 #include "cli/NetworkOutput.h"
 #include "cli/Usage.h"
 #include "netedit/NetworkReportOf.h"
+#include "netedit/SizedDiameters.h"
 #include "network/NetworkCsvReader.h"
 #include "network/NetworkJsonReader.h"
+#include "network/NetworkJsonWriter.h"
 #include "network/NetworkRun.h"
 #include "report/NetworkReport.h"
 #include "ui/FileSystemWriter.h"
@@ -32,6 +34,7 @@ struct NetworkOptions {
   std::optional<FrictionMethod> method;
   bool trail = false;
   bool report = false;
+  std::string save;  // the network written here, sized pipes filled in
   std::optional<network::Language> language;
 };
 
@@ -106,6 +109,10 @@ std::variant<NetworkOptions, int> parseOptions(const std::vector<std::string>& a
       options.trail = true;
     } else if (arg == "--report") {
       options.report = true;
+    } else if (arg == "--save") {
+      const auto file = value();
+      if (!file) return usageError(console.err, "network", "--save needs a FILE");
+      options.save = *file;
     } else if (arg == "--catalogue") {
       const auto file = value();
       if (!file) return usageError(console.err, "network", "--catalogue needs a FILE");
@@ -149,6 +156,22 @@ bool writeNetworkReport(const network::Network& net, const network::NetworkResul
   } else {
     console.err << "gaspipe network: the report \"" << report::networkReportFileName()
                 << "\" could not be written in the current folder\n";
+  }
+  return false;
+}
+
+// The network file again, its tables in it, with each pipe a sizing chose as
+// the section's diameter; ready for --check.
+bool saveNetwork(network::Network net, const network::NetworkResult& result, const std::string& path,
+                 const Console& console, network::Language language) {
+  if (result.mode == network::NetworkMode::Size) netedit::takeSizedDiameters(net, result);
+  net.nodesFile.clear();
+  net.sectionsFile.clear();
+  if (console.files.write(path, network::writeNetworkJson(net))) return true;
+  if (language == network::Language::Russian) {
+    console.err << "gaspipe network: сеть не удалось сохранить в «" << path << "»\n";
+  } else {
+    console.err << "gaspipe network: the network could not be saved to \"" << path << "\"\n";
   }
   return false;
 }
@@ -212,6 +235,7 @@ int runNetwork(const std::vector<std::string>& args, const Console& console) {
     case NetworkOptions::Format::Text: writeNetworkText(console.out, net, result, options.trail, language); break;
   }
   if (options.report && !writeNetworkReport(net, result, console, language)) return kFailureStatus;
+  if (!options.save.empty() && !saveNetwork(net, result, options.save, console, language)) return kFailureStatus;
   return result.converged ? 0 : kFailureStatus;
 }
 

@@ -99,7 +99,7 @@ constexpr std::string_view kBatch =
 constexpr std::string_view kNetwork =
     "Usage: gaspipe network FILE [--size | --check] [--json | --csv]\n"
     "                            [--catalogue FILE] [--method program|code] [--trail]\n"
-    "                            [--report] [--lang ru|en]\n"
+    "                            [--report] [--save OUT] [--lang ru|en]\n"
     "\n"
     "Reads a network file (JSON, \"format\": \"gaspipe-network\"; FILE may be - for\n"
     "standard input) and sizes or checks the whole network with the formulas of the\n"
@@ -122,6 +122,9 @@ constexpr std::string_view kNetwork =
     "  --report      write \"Отчет по сети.doc\" into the current folder (with\n"
     "                --trail, each section's steps in it too); exit status 1 when\n"
     "                it cannot be written\n"
+    "  --save OUT    write the network file OUT with its tables in it and each\n"
+    "                sized section's inner diameter filled in, ready for --check;\n"
+    "                exit status 1 when it cannot be written\n"
     "  --lang L      the messages and the readable output in Russian (ru, with\n"
     "                decimal commas and table rows counted from 1) or English (en);\n"
     "                Russian by default when LANG starts with ru. JSON keys and\n"

@@ -5,6 +5,7 @@
 
 #include "json/JsonStream.h"
 #include "netedit/CsvText.h"
+#include "netedit/MaterialCell.h"
 #include "pipeflow/PlainNumber.h"
 #include "network/NetworkCsvReader.h"
 #include "network/NetworkJsonReader.h"
@@ -29,7 +30,13 @@ std::optional<std::string> CellRules::tableCell(TableKind kind, int column, std:
       row += ';';
     }
     header += columns[c].key;
-    appendCsvCell(row, c == column ? text : kStandIn[standIn]);
+    if (c != column) {
+      appendCsvCell(row, kStandIn[standIn]);
+    } else if (kind == TableKind::Sections && c == static_cast<int>(SectionColumn::Material)) {
+      appendCsvCell(row, materialKeywordOf(text));
+    } else {
+      appendCsvCell(row, text);
+    }
     ++standIn;
   }
   const std::string csv = header + '\n' + row + '\n';

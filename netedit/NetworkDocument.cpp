@@ -5,6 +5,7 @@
 #include "json/JsonStream.h"
 #include "netedit/CellRules.h"
 #include "netedit/CsvText.h"
+#include "netedit/MaterialCell.h"
 #include "pipeflow/PlainNumber.h"
 #include "network/NetworkCsvReader.h"
 #include "network/NetworkJsonReader.h"
@@ -26,7 +27,12 @@ std::string tableCsv(TableKind kind, const std::vector<TableRow>& rows, std::vec
     rowOf.push_back(static_cast<int>(r));
     for (std::size_t c = 0; c < rows[r].cells.size(); ++c) {
       if (c > 0) csv += ';';
-      appendCsvCell(csv, rows[r].cells[c]);
+      // «сталь» and «полиэтилен» as the core's keywords.
+      if (kind == TableKind::Sections && c == static_cast<std::size_t>(SectionColumn::Material)) {
+        appendCsvCell(csv, materialKeywordOf(rows[r].cells[c]));
+      } else {
+        appendCsvCell(csv, rows[r].cells[c]);
+      }
     }
     csv += '\n';
   }
@@ -118,7 +124,7 @@ NetworkDocument NetworkDocument::of(const network::Network& network) {
   for (const auto& section : network.sections) {
     document.sections.push_back(TableRow{{section.id, section.from, section.to, flow::formatPlainNumber(section.length),
                                           flow::formatPlainNumber(section.pathFlow),
-                                          std::string(flow::pipeMaterialName(section.material)),
+                                          std::string(materialCellText(section.material)),
                                           optional(section.diameter)},
                                          section.extra});
   }

@@ -6,9 +6,12 @@
 #include "netedit/CellRules.h"
 #include "netedit/CsvText.h"
 #include "netedit/DocumentDraft.h"
+#include "netedit/MaterialCell.h"
 #include "netedit/NetworkReportOf.h"
+#include "netedit/SizedDiameters.h"
+#include "pipeflow/PlainNumber.h"
 #include "report/NetworkFigures.h"
-#include "network/CsvCell.h"
+#include "network/NetworkCsvReader.h"
 #include "network/NetworkGraph.h"
 #include "network/NetworkJsonReader.h"
 #include "network/NetworkJsonWriter.h"
@@ -155,6 +158,9 @@ void NetworkEditor::paste(TableKind table, int row, int column, std::string_view
   if (!block.empty() && block.back() == '\n') block.remove_suffix(1);
   if (!block.empty() && block.back() == '\r') block.remove_suffix(1);
   const int columns = static_cast<int>(inputColumns(table).size());
+  // Where there is no row yet (an empty table, or past the last row) the
+  // block is new rows: it starts at the first column, whichever was active.
+  if (row >= rowCount(table)) column = 0;
   EditCommand command{"Вставка", {}};
   int rows = rowCount(table);
   int target = row;
@@ -213,6 +219,37 @@ bool NetworkEditor::calculate(network::NetworkMode mode) {
   }
   if (m_status.empty()) m_status = mode == network::NetworkMode::Size ? "Диаметры подобраны." : "Сеть проверена.";
   return true;
+}
+
+int NetworkEditor::acceptDiameters() {
+  if (!hasSizing()) return 0;
+  constexpr int kDiameter = static_cast<int>(SectionColumn::Diameter);
+  EditCommand command{"Принятие диаметров", {}};
+  for (int row = 0; row < rowCount(TableKind::Sections); ++row) {
+    const auto* result = sectionResult(row);
+    if (result == nullptr || !std::isfinite(result->diameter) || result->diameter <= 0.0) continue;
+    const double diameter = keptDiameter(result->diameter);
+    const std::string& before = cell(TableKind::Sections, row, kDiameter);
+    // A diameter already typed as this one stays as typed.
+    if (CellRules::number(before) == std::optional<double>(diameter)) continue;
+    command.steps.push_back(CellEdit{TableKind::Sections, row, kDiameter, before, flow::formatPlainNumber(diameter)});
+  }
+  const int written = static_cast<int>(command.steps.size());
+  // The sized pipes are now the typed ones: the sizing's figures still hold.
+  std::optional<network::NetworkResult> result = std::move(m_result);
+  network::Network calculated = std::move(m_calculated);
+  std::vector<int> sectionResultOf = std::move(m_sectionResultOf);
+  std::vector<int> nodeResultOf = std::move(m_nodeResultOf);
+  std::vector<bool> mainSections = std::move(m_mainSections);
+  perform(std::move(command));
+  m_result = std::move(result);
+  m_calculated = std::move(calculated);
+  m_sectionResultOf = std::move(sectionResultOf);
+  m_nodeResultOf = std::move(nodeResultOf);
+  m_mainSections = std::move(mainSections);
+  m_status = written == 0 ? "Диаметры уже приняты." : "Диаметры приняты: участков " + std::to_string(written) + ".";
+  ++m_revision;
+  return written;
 }
 
 const network::SectionResult* NetworkEditor::sectionResult(int row) const {
@@ -310,6 +347,7 @@ Schematic NetworkEditor::schematic() const {
 }
 
 bool NetworkEditor::load(std::string_view fileText) {
+  if (const auto table = csvTableOf(fileText)) return loadTable(*table, fileText);
   auto read = network::readNetworkJson(fileText);
   if (auto* error = std::get_if<network::NetworkError>(&read)) {
     changed();
@@ -330,6 +368,24 @@ bool NetworkEditor::load(std::string_view fileText) {
   for (std::size_t i = 0; i < opened.nodeRows.size(); ++i) opened.nodeRows[i] = static_cast<int>(i);
   for (std::size_t i = 0; i < opened.sectionRows.size(); ++i) opened.sectionRows[i] = static_cast<int>(i);
   m_reading = std::move(opened);
+  return true;
+}
+
+bool NetworkEditor::loadTable(TableKind table, std::string_view csv) {
+  network::Network read;
+  const std::string name(tableCaption(table));
+  const auto error = table == TableKind::Sections ? network::readSectionsCsv(csv, name, read.sections)
+                                                  : network::readNodesCsv(csv, name, read.nodes);
+  if (error) {
+    changed();
+    m_status = "Таблица не прочитана: " + error->text();
+    return false;
+  }
+  NetworkDocument document = m_document;
+  document.rows(table) = std::move(NetworkDocument::of(read).rows(table));
+  const std::size_t rows = document.rows(table).size();
+  perform(EditCommand{"Открытие таблицы", {DocumentSwap{m_document, std::move(document)}}});
+  m_status = "Таблица «" + name + "» прочитана, строк: " + std::to_string(rows);
   return true;
 }
 
@@ -360,27 +416,36 @@ bool NetworkEditor::takeUpDraft(std::string_view text) {
   return true;
 }
 
-std::string NetworkEditor::tableCsv(TableKind table) const {
-  std::string csv;
-  for (const InputColumn& column : inputColumns(table)) csv += (csv.empty() ? "" : ",") + std::string(column.key);
+std::string NetworkEditor::tableCsv(TableKind table, const CsvFormat& format) const {
+  std::string csv = format.byteOrderMark ? "\xEF\xBB\xBF" : "";
+  const auto columns = inputColumns(table);
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    if (c > 0) csv += format.separator;
+    csv += columns[c].key;
+  }
   if (m_result) {
-    csv += table == TableKind::Sections ? ",pipe,flow,velocity,reynolds,friction,loss" : ",pressure";
+    for (std::string_view key : table == TableKind::Sections ? network::sectionResultColumns() : network::nodeResultColumns()) {
+      (csv += format.separator) += key;
+    }
   }
   csv += "\r\n";
   const auto& rows = m_document.rows(table);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (std::size_t c = 0; c < rows[r].cells.size(); ++c) {
-      if (c > 0) csv += ',';
-      gaspipe::network::appendCsvCell(csv, rows[r].cells[c]);
+      if (c > 0) csv += format.separator;
+      // The file's keywords, so the table opens again.
+      const bool material = table == TableKind::Sections && c == static_cast<std::size_t>(SectionColumn::Material);
+      appendSpreadsheetCell(csv, material ? materialKeywordOf(rows[r].cells[c]) : rows[r].cells[c], format,
+                            numberColumn(table, static_cast<int>(c)));
     }
     if (m_result && table == TableKind::Sections) {
-      for (int c = 0; c <= static_cast<int>(SectionResultColumn::Loss); ++c) {
-        csv += ',';
-        gaspipe::network::appendCsvCell(csv, sectionResultText(static_cast<int>(r), static_cast<SectionResultColumn>(c)));
+      for (int c = 0; c < report::kSectionFigureCount; ++c) {
+        csv += format.separator;
+        appendSpreadsheetCell(csv, sectionResultText(static_cast<int>(r), static_cast<SectionResultColumn>(c)), format, true);
       }
     } else if (m_result) {
-      csv += ',';
-      gaspipe::network::appendCsvCell(csv, nodeResultText(static_cast<int>(r)));
+      csv += format.separator;
+      appendSpreadsheetCell(csv, nodeResultText(static_cast<int>(r)), format, true);
     }
     csv += "\r\n";
   }

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "netedit/CsvText.h"
 #include "netedit/EditHistory.h"
 #include "netedit/NetworkDocument.h"
 #include "netedit/Schematic.h"
@@ -44,6 +45,7 @@ public:
   // A block copied from a spreadsheet: rows by line breaks, cells by tabs,
   // pasted from the cell given to the right and down; rows are added at the
   // end where the block needs them, cells beyond the last column are dropped.
+  // A block pasted past the last row starts at the first column.
   void paste(TableKind table, int row, int column, std::string_view block);
   bool undo();
   bool redo();
@@ -53,6 +55,14 @@ public:
   // is named in the status line and nothing is calculated. Returns whether
   // results were filled.
   bool calculate(network::NetworkMode mode);
+  // «Принять диаметры»: the inner diameter of each pipe the last sizing
+  // chose written into «Диаметр, мм», as one edit, so the network can be
+  // closed into loops and checked without retyping; the sizing's results
+  // stay shown. Returns how many cells changed; nothing is done without a
+  // sizing to take them from.
+  int acceptDiameters();
+  // Whether the results shown are a sizing's, with pipes to accept.
+  bool hasSizing() const { return m_result && m_result->mode == network::NetworkMode::Size; }
   const std::string& status() const { return m_status; }
   // The cell or setting the status line's fault is at, if any.
   const std::optional<DocumentFault>& fault() const { return m_fault; }
@@ -74,7 +84,8 @@ public:
   Schematic schematic() const;
 
   // Files. load replaces the document as one undoable edit, or names the
-  // fault in the status line and keeps the document.
+  // fault in the status line and keeps the document. A table exported as CSV
+  // (or kept as the network file's CSV table) replaces that table alone.
   bool load(std::string_view fileText);
   void newNetwork();
   // The network file; nothing when the document is not a network yet, and
@@ -86,8 +97,8 @@ public:
   std::string draftText() const;
   bool takeUpDraft(std::string_view text);
   // A table as CSV with the file's column names: the typed texts, then the
-  // result columns once calculated.
-  std::string tableCsv(TableKind table) const;
+  // result columns once calculated, which reading the table leaves out.
+  std::string tableCsv(TableKind table, const CsvFormat& format = CsvFormat::russian()) const;
   // «Отчет по сети.doc» of the last calculation, with each section's steps
   // when trail is set; nothing before a calculation.
   std::optional<Text> reportText(const LocalDate& date, bool trail) const;
@@ -102,6 +113,7 @@ private:
   void documentChanged();
   // The document read as a network, once per change of the document.
   const Reading& reading() const;
+  bool loadTable(TableKind table, std::string_view csv);
 
   const flow::PipeCatalogue& m_catalogue;
   NetworkDocument m_document;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <numbers>
 
 #include "network/FrictionSlope.h"
@@ -16,7 +17,10 @@ namespace gaspipe::network {
 namespace {
 
 // One section's loss h(Q), signed with the flow, and its slope dh/dQ. Below
-// a small flow the loss is taken linear, so the slope never vanishes.
+// a small flow (10^-7 of all that the nodes take) the loss is taken linear,
+// along the secant from zero to that flow, so the slope never vanishes and a
+// section that carries nothing has the exact answer of no flow and no loss;
+// above it the law is the formulas' own.
 struct SectionLoss {
   double loss;
   double slope;
@@ -49,12 +53,7 @@ public:
     const double scale = std::max(total, 1e-6);
     m_smallFlow = 1e-7 * scale;
 
-    // A start of 1 m/s in every pipe, from "from" to "to".
-    std::vector<double> q(sections);
-    for (int s = 0; s < sections; ++s) {
-      const double d = *m_network.sections[s].diameter / 1000.0;
-      q[s] = std::numbers::pi / 4.0 * d * d * 3600.0;
-    }
+    std::vector<double> q = startFlows(demand);
     const double sourceUnknown = m_evaluator.scale().unknownOf(m_network.sourcePressure);
     Eigen::VectorXd unknowns = Eigen::VectorXd::Constant(m_matrix.rows(), sourceUnknown);
     // The solver and the matrix are gone before the result rows are made.
@@ -73,14 +72,16 @@ private:
   double m_smallFlow = 0.0;
 
   // Newton's steps from the flows q until the balance holds, a formula fails
-  // or the steps run out; the result says which.
+  // or the steps run out; the result says which. Each step solves for the
+  // corrections of the unknowns, not for the unknowns themselves: a section
+  // carrying almost nothing has a large conductance, and the rounding of a
+  // whole pressure multiplied by it would be a flow error far above the
+  // tolerance, where the rounding of a correction shrinks with it.
   void iterate(NetworkResult& result, std::vector<double>& q, Eigen::VectorXd& unknowns,
                const std::vector<double>& demand, double scale) {
     const int sections = m_graph.sectionCount();
-    const int nodes = m_graph.nodeCount();
     const double sourceUnknown = m_evaluator.scale().unknownOf(m_network.sourcePressure);
     std::vector<double> conductance(sections);
-    std::vector<double> correction(sections);
     // Which friction formula each section last had, when it last changed
     // (an iteration) and how often: a byte each, as the iterations are few.
     static_assert(kMaxCheckIterations < 256);
@@ -88,15 +89,12 @@ private:
     std::vector<std::uint8_t> lastChange(sections, 0);
     std::vector<std::uint8_t> changes(sections, 0);
     int held = 0;
-    Eigen::VectorXd rhs(m_matrix.rows());
 
+    Eigen::VectorXd step(m_matrix.rows());
+    std::vector<double> carried(sections);
     for (int iteration = 1; iteration <= kMaxCheckIterations; ++iteration) {
       result.iterations = iteration;
       m_matrix.clear();
-      rhs.setZero();
-      for (int n = 0; n < nodes; ++n) {
-        if (m_matrix.rowOf(n) >= 0) rhs[m_matrix.rowOf(n)] = -demand[n];
-      }
       for (int s = 0; s < sections; ++s) {
         const SectionLoss loss = lossOf(s, q[s]);
         if (!loss.chain.evaluated) {
@@ -118,32 +116,31 @@ private:
           ++held;
         }
         conductance[s] = 1.0 / loss.slope;
-        correction[s] = loss.loss / loss.slope;
         m_matrix.add(s, conductance[s]);
-        // Balance of the flows after the step: outflow less inflow equals -demand.
-        const double carried = q[s] - correction[s];
-        const int a = m_matrix.rowOf(m_graph.from(s));
-        const int b = m_matrix.rowOf(m_graph.to(s));
-        if (a >= 0) rhs[a] -= carried;
-        else rhs[b] += conductance[s] * sourceUnknown;
-        if (b >= 0) rhs[b] += carried;
-        else rhs[a] += conductance[s] * sourceUnknown;
+        // The flow the section's linearised law gives for the present
+        // pressures at its ends.
+        const double drop = unknownAt(m_graph.from(s), unknowns, sourceUnknown) -
+                            unknownAt(m_graph.to(s), unknowns, sourceUnknown);
+        carried[s] = q[s] + conductance[s] * (drop - loss.loss);
       }
+      // The corrections of the unknowns that balance every node: what each
+      // node lacks of those flows, less its take (the source's unknown is given).
+      imbalanceOf(carried, demand, step);
       if (!m_matrix.factorise()) {
         result.converged = false;
         result.messages.push_back({MessageKind::EquationsUnsolvable});
         return;
       }
-      unknowns = rhs;
-      m_matrix.solveInPlace(unknowns);
+      m_matrix.solveInPlace(step);
       double largestChange = 0.0;
       for (int s = 0; s < sections; ++s) {
-        const double hFrom = unknownAt(m_graph.from(s), unknowns, sourceUnknown);
-        const double hTo = unknownAt(m_graph.to(s), unknowns, sourceUnknown);
-        const double next = q[s] - correction[s] + conductance[s] * (hFrom - hTo);
+        const int a = m_matrix.rowOf(m_graph.from(s));
+        const int b = m_matrix.rowOf(m_graph.to(s));
+        const double next = carried[s] + conductance[s] * ((a >= 0 ? step[a] : 0.0) - (b >= 0 ? step[b] : 0.0));
         largestChange = std::max(largestChange, std::fabs(next - q[s]));
         q[s] = next;
       }
+      unknowns += step;
       result.balance = largestImbalance(q, demand) / scale;
       if (largestChange <= kBalanceTolerance * scale && result.balance <= kBalanceTolerance) {
         result.converged = true;
@@ -179,6 +176,47 @@ private:
     for (std::size_t i = 0; i < sections.size() && i < 10; ++i) message.ids.emplace_back(m_network.sections[sections[i]].id);
     if (sections.size() > 10) message.more = sections.size() - 10;
     return message;
+  }
+
+  // Per row, the gas arriving at the node less the gas taken there and carried on, nm3/h.
+  void imbalanceOf(const std::vector<double>& q, const std::vector<double>& demand, Eigen::VectorXd& out) const {
+    for (int n = 0; n < m_graph.nodeCount(); ++n) {
+      if (m_matrix.rowOf(n) >= 0) out[m_matrix.rowOf(n)] = -demand[n];
+    }
+    for (int s = 0; s < m_graph.sectionCount(); ++s) {
+      const int a = m_matrix.rowOf(m_graph.from(s));
+      const int b = m_matrix.rowOf(m_graph.to(s));
+      if (a >= 0) out[a] -= q[s];
+      if (b >= 0) out[b] += q[s];
+    }
+  }
+
+  // Newton's first guess: 1 m/s in every pipe, from "from" to "to", but
+  // none in a part of the network beyond which nothing is taken. Such a part
+  // carries nothing in the answer, and a guessed flow in it would die away
+  // only by halves, every section of it being as flat as the others there.
+  // A part hung on the rest by one node is such a part whole: along the
+  // source tree its nodes have nothing taken beyond them, and its sections
+  // join two of those nodes (or lead to one from its parent).
+  std::vector<double> startFlows(const std::vector<double>& demand) const {
+    const int sections = m_graph.sectionCount();
+    const SourceTree tree = SourceTree::of(m_graph);
+    std::vector<double> beyond(demand);
+    for (auto it = tree.order.rbegin(); it != tree.order.rend(); ++it) {
+      const int section = tree.parentSection[*it];
+      if (section >= 0) beyond[m_graph.otherEnd(section, *it)] += beyond[*it];
+    }
+    std::vector<double> q(sections);
+    for (int s = 0; s < sections; ++s) {
+      const int from = m_graph.from(s);
+      const int to = m_graph.to(s);
+      const bool idle = tree.parentSection[to] == s     ? beyond[to] == 0.0
+                        : tree.parentSection[from] == s ? beyond[from] == 0.0
+                                                        : beyond[from] == 0.0 && beyond[to] == 0.0;
+      const double d = *m_network.sections[s].diameter / 1000.0;
+      q[s] = idle ? 0.0 : std::numbers::pi / 4.0 * d * d * 3600.0;
+    }
+    return q;
   }
 
   // The largest difference at a node between the gas arriving and the gas

@@ -1,6 +1,7 @@
 #include "network/NetworkCsvReader.h"
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -9,6 +10,9 @@
 
 namespace gaspipe::network {
 namespace {
+
+constexpr std::array<std::string_view, 6> kSectionResults = {"pipe", "flow", "velocity", "reynolds", "friction", "loss"};
+constexpr std::array<std::string_view, 1> kNodeResults = {"pressure"};
 
 // Reads the records of a CSV text one after another.
 class CsvRecords {
@@ -109,8 +113,8 @@ bool blank(const std::vector<std::string>& cells) {
 // which returns an error message, without its place, or nothing.
 template <typename T, typename Read>
 std::optional<NetworkError> readTable(std::string_view text, std::string_view fileName,
-                                      std::initializer_list<std::string_view> required, std::vector<T>& rows,
-                                      Read read) {
+                                      std::initializer_list<std::string_view> required,
+                                      std::span<const std::string_view> results, std::vector<T>& rows, Read read) {
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   const char separator = separatorOf(text);
   CsvRecords records(text, separator);
@@ -147,7 +151,7 @@ std::optional<NetworkError> readTable(std::string_view text, std::string_view fi
     }
     T& row = rows.emplace_back();
     for (std::size_t c = 0; c < cells.size(); ++c) {
-      if (cells[c].empty()) continue;
+      if (cells[c].empty() || std::find(results.begin(), results.end(), header[c]) != results.end()) continue;
       if (auto message = read(header[c], cells[c], row, separator)) {
         message->place = at(line, next() - 1, header[c]);
         return std::move(*message);
@@ -181,9 +185,12 @@ std::string extraText(const std::string& cell) {
 
 }  // namespace
 
+std::span<const std::string_view> sectionResultColumns() { return kSectionResults; }
+std::span<const std::string_view> nodeResultColumns() { return kNodeResults; }
+
 std::optional<NetworkError> readNodesCsv(std::string_view text, std::string_view fileName,
                                          std::vector<NetworkNode>& nodes) {
-  return readTable(text, fileName, {"id"}, nodes,
+  return readTable(text, fileName, {"id"}, kNodeResults, nodes,
                    [](const std::string& column, const std::string& cell, NetworkNode& node,
                       char separator) -> std::optional<NetworkMessage> {
                      if (column == "id") {
@@ -203,7 +210,7 @@ std::optional<NetworkError> readNodesCsv(std::string_view text, std::string_view
 
 std::optional<NetworkError> readSectionsCsv(std::string_view text, std::string_view fileName,
                                             std::vector<NetworkSection>& sections) {
-  return readTable(text, fileName, {"id", "from", "to", "length"}, sections,
+  return readTable(text, fileName, {"id", "from", "to", "length"}, kSectionResults, sections,
                    [](const std::string& column, const std::string& cell, NetworkSection& section,
                       char separator) -> std::optional<NetworkMessage> {
                      if (column == "id") {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
@@ -47,6 +48,13 @@ std::string pointerToken(std::string_view key) {
     else out += c;
   }
   return out;
+}
+
+// FNV-1a: a key's hash, the same on every platform.
+std::uint32_t nameHash(std::string_view name) {
+  std::uint32_t hash = 2166136261u;
+  for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash;
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -112,7 +120,11 @@ public:
   Network network;
   const char* read = nullptr;  // how far the parser has read, kept by TrackedIterator
 
-  explicit NetworkSax(std::string_view text) : read(text.data()), m_text(text) {}
+  explicit NetworkSax(std::string_view text) : read(text.data()), m_text(text) {
+    // Room for a key at every colon, made at once: memory not written to is
+    // not taken, while a list that doubles holds its old and new copies.
+    m_keys.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ':')));
+  }
 
   bool null() { return scalar({Scalar::Null, 0.0, "null"}); }
   bool boolean(bool value) { return scalar({Scalar::Boolean, 0.0, value ? "true" : "false"}); }
@@ -141,7 +153,7 @@ public:
     m_lastEnd = end;
     const int known = keyIndex(frame.where, name);
     frame.key = std::move(name);
-    if (known < 0) m_keys.push_back(frame.keyStart);
+    if (known < 0) m_keys.push_back(std::uint64_t{nameHash(frame.key)} << 32 | frame.keyStart);
     else if ((frame.seen >> known & 1u) != 0) return fail(pointer(), {MessageKind::KeyGivenTwice});
     return true;
   }
@@ -158,8 +170,8 @@ private:
   std::size_t m_lastEnd = 0;  // the end of the last token the reader was told of
   // The keys of the open objects whose repeats are looked for when each
   // closes: the unknown keys of the network's objects and every key of a
-  // kept value, as the byte of their opening quote.
-  std::vector<std::uint32_t> m_keys;
+  // kept value, each as its name's hash above the byte of its opening quote.
+  std::vector<std::uint64_t> m_keys;
   // The frame of an unknown key's object or array being kept, 0 when none,
   // and where its text starts.
   std::size_t m_keptFrame = 0;
@@ -310,23 +322,40 @@ private:
     return escaped ? ExtraKeys::decodeKey(m_text.substr(at, text.size() + 2)) : std::string(text);
   }
 
-  // No key of the closing object is repeated: its keys to compare, sorted by
-  // name, differ from their neighbours. The known ones were checked as read.
+  static std::uint32_t place(std::uint64_t key) { return static_cast<std::uint32_t>(key); }
+
+  // No key of the closing object is repeated; the known ones were checked as
+  // read. Its keys to compare, sorted by hash and place, are compared by name
+  // only where hashes meet. Of several repeated keys, the one repeated first
+  // in the text is named, whatever the hashes' order.
   bool keysOnce(const Frame& object) {
     const auto first = m_keys.begin() + static_cast<std::ptrdiff_t>(object.keysFrom);
     if (m_keys.end() - first < 2) return true;
-    auto less = [this](std::uint32_t a, std::uint32_t b) {
-      const auto [textA, escapedA] = keyText(a);
-      const auto [textB, escapedB] = keyText(b);
-      if (!escapedA && !escapedB) return textA < textB;
-      return keyName(a) < keyName(b);
-    };
-    std::sort(first, m_keys.end(), less);
-    const auto repeat = std::adjacent_find(first, m_keys.end(), [&less](std::uint32_t a, std::uint32_t b) {
-      return !less(a, b);
-    });
-    if (repeat == m_keys.end()) return true;
-    return fail(objectPointer() + "/" + pointerToken(keyName(*repeat)), {MessageKind::KeyGivenTwice});
+    std::sort(first, m_keys.end());
+    std::uint32_t repeat = std::numeric_limits<std::uint32_t>::max();  // the earliest second occurrence
+    for (auto run = first; run != m_keys.end();) {
+      const std::uint64_t hash = *run >> 32;
+      const auto runEnd = std::find_if(run + 1, m_keys.end(), [hash](std::uint64_t key) { return key >> 32 != hash; });
+      if (runEnd - run >= 2) {
+        if (keyName(place(run[0])) == keyName(place(run[1]))) {
+          // The run's two first keys in the text: no other repeat in it comes sooner.
+          repeat = std::min(repeat, place(run[1]));
+        } else {
+          // Different names of one hash: sorted by name, then by place.
+          std::sort(run, runEnd, [this](std::uint64_t a, std::uint64_t b) {
+            const std::string nameA = keyName(place(a));
+            const std::string nameB = keyName(place(b));
+            return nameA != nameB ? nameA < nameB : place(a) < place(b);
+          });
+          for (auto key = run + 1; key != runEnd; ++key) {
+            if (keyName(place(key[-1])) == keyName(place(*key))) repeat = std::min(repeat, place(*key));
+          }
+        }
+      }
+      run = runEnd;
+    }
+    if (repeat == std::numeric_limits<std::uint32_t>::max()) return true;
+    return fail(objectPointer() + "/" + pointerToken(keyName(repeat)), {MessageKind::KeyGivenTwice});
   }
 
   bool checkRequired(const Frame& frame) {

@@ -55,6 +55,8 @@ struct NetworkResult {
   // specific loss it started from (Pa/m, or MPa^2/m).
   std::vector<int> mainDirection;
   double mainSpecificLoss = kNoValue;
+  // Sizing: each branch's sections from its tee to its end, in the order sized.
+  std::vector<std::vector<int>> branches;
   // Checking.
   std::vector<LoopResult> loops;
   std::vector<int> oscillating;  // sections whose friction regime kept changing

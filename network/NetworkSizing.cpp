@@ -117,6 +117,7 @@ private:
       node = m_graph.otherEnd(section, node);
       nodes.push_back(node);
     }
+    if (!main) m_result.branches.push_back(sections);
     double remaining = 0.0;
     for (int section : sections) remaining += m_network.designLength(m_network.sections[section]);
     const PressureScale& scale = m_evaluator.scale();

@@ -5,7 +5,9 @@
 namespace gaspipe::network {
 
 SectionEvaluator::SectionEvaluator(const Network& network)
-    : m_network(network), m_scale(network.pressureMode()), m_flow(network.pressureMode(), network.method) {}
+    : m_network(network), m_scale(network.pressureMode()),
+      m_law(network.pressureMode(), network.method),
+      m_flow(network.pressureMode(), network.method) {}
 
 flow::SectionFlowInput SectionEvaluator::inputOf(int section, double flow, double diameter) const {
   const NetworkSection& s = m_network.sections[section];
@@ -20,11 +22,11 @@ void SectionEvaluator::hold(int section, std::string_view formula) {
 }
 
 flow::SectionFlowResult SectionEvaluator::run(int section, double flow, double diameter) {
-  return m_flow.run(inputOf(section, flow, diameter));
+  return m_law.run(inputOf(section, flow, diameter));
 }
 
 double SectionEvaluator::velocity(double flow, double diameter, double gaugeStart, double gaugeEnd) {
-  const auto v = m_flow.velocity(std::fabs(flow), diameter, m_scale.meanAbsolute(gaugeStart, gaugeEnd));
+  const auto v = m_law.velocity(std::fabs(flow), diameter, m_scale.meanAbsolute(gaugeStart, gaugeEnd));
   return v.value_or(std::nan(""));
 }
 

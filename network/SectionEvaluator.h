@@ -6,11 +6,14 @@
 #include "network/NetworkModel.h"
 #include "network/PressureScale.h"
 #include "pipeflow/SectionFlow.h"
+#include "pipeflow/SectionLaw.h"
 
 namespace gaspipe::network {
 
 // The flow chain of the network's sections: each one's design length,
 // material and the network's density and method fed to the pipe-flow core.
+// Sizing and checking evaluate it on doubles (SectionLaw, the formula chain's
+// own bits); a trail runs the formula elements themselves.
 class SectionEvaluator {
 public:
   explicit SectionEvaluator(const Network& network);
@@ -31,6 +34,7 @@ private:
   std::vector<std::string_view> m_held;
   const Network& m_network;
   PressureScale m_scale;
+  flow::SectionLaw m_law;
   flow::SectionFlow m_flow;
 };
 

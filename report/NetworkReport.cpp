@@ -6,7 +6,9 @@
 #include "pipeflow/TrailText.h"
 #include "report/DocumentText.h"
 #include "report/NetworkFigures.h"
+#include "report/NetworkPaths.h"
 #include "report/NetworkSchematicPicture.h"
+#include "report/NetworkViolations.h"
 #include "report/PngImage.h"
 #include "report/ReportDate.h"
 #include "resources/Resources.h"
@@ -65,6 +67,9 @@ std::string paragraph(const std::string& content) { return "<p class=MsoNormal>"
 std::string bold(const std::string& content) { return "<b style='mso-bidi-font-weight:normal'>" + content + "</b>"; }
 std::string heading(std::string_view text) { return "<p class=MsoNormal><b>&nbsp; " + html(text) + "<o:p></o:p></b></p>"; }
 const std::string kBlank = "<p class=MsoNormal><o:p>&nbsp;</o:p></p>";
+constexpr std::string_view kOpeningTable =
+    "<table class=MsoNormalTable border=0 cellspacing=0 cellpadding=0 width=\"100%\" "
+    "style='width:100.0%;border-collapse:collapse;border:none'><tr><td style='padding:0cm 0cm 0cm 0cm'>";
 
 std::string cell(const std::string& content, bool red = false, bool header = false) {
   std::string style = "border:solid windowtext 1.0pt;padding:0cm 2.0pt 0cm 2.0pt";
@@ -126,6 +131,89 @@ void mainDirectionPart(std::vector<std::string>& lines, const NetworkReportInput
                             (low ? " Па/м" : " МПа<sup>2</sup>/м")));
 }
 
+// A path's names: "ГРП – 1 – 2".
+std::string pathText(const network::Network& network, const NetworkPath& path) {
+  std::string text;
+  for (int node : path.nodes) text += (text.empty() ? "" : " – ") + html(network.nodes[node].id);
+  return text;
+}
+
+// One table per way of the gas: each section's design length, pipe and drop,
+// the drop from the source to its end and the share of the allowed loss that
+// drop takes, red above the whole of it.
+void pathsPart(std::vector<std::string>& lines, const NetworkReportInput& input) {
+  const network::Network& n = input.network;
+  const NetworkPaths ways = NetworkPaths::of(n, input.result);
+  if (ways.paths.empty()) return;
+  const PressureMode mode = n.pressureMode();
+  const std::string unit(pressureUnit(mode));
+  const bool sized = input.result.mode == network::NetworkMode::Size;
+  const bool hasMain = !sized || !input.result.mainDirection.empty();
+  const double budget = n.allowedLoss();
+  lines.push_back(kBlank);
+  lines.push_back(heading("Потери давления по направлениям:"));
+  for (std::size_t p = 0; p < ways.paths.size(); ++p) {
+    const NetworkPath& path = ways.paths[p];
+    const std::string end = html(n.nodes[path.nodes.back()].id);
+    std::string title;
+    if (p == 0 && hasMain) {
+      title = sized ? "Главное направление: " : "Направление к узлу «" + end + "» с наименьшим давлением: ";
+    } else {
+      title = "Ответвление " + std::to_string(hasMain ? p : p + 1) + " от узла «" + html(n.nodes[path.nodes[0]].id) +
+              "»: ";
+    }
+    lines.push_back(paragraph(title + bold(pathText(n, path))));
+    lines.push_back(tableStart());
+    lines.push_back("<tr>" + cell("Участок", false, true) + cell("L<sub>р</sub>, м", false, true) +
+                    cell("Труба", false, true) + cell("&Delta;P, " + html(unit), false, true) +
+                    cell("&Sigma;&Delta;P от узла питания, " + html(unit), false, true) +
+                    cell("Доля допустимых потерь, %", false, true) + "</tr>");
+    double length = 0.0;
+    for (std::size_t i = 0; i < path.sections.size(); ++i) {
+      const int s = path.sections[i];
+      const auto& section = n.sections[s];
+      const auto& figures = input.result.sections[s];
+      // The loss is from "from" to "to"; along the path it is from the path's node to the next.
+      const double loss = path.forward[i] ? figures.loss : -figures.loss;
+      const double drop = n.sourcePressure - input.result.nodes[path.nodes[i + 1]].pressure;
+      const double share = 100.0 * drop / budget;
+      length += n.designLength(section);
+      lines.push_back("<tr>" + cell(html(section.id)) + cell(html(fixedText(n.designLength(section), 1))) +
+                      cell(html(sectionFigureText(figures, SectionFigure::Pipe, mode)), !figures.ok) +
+                      cell(html(pressureText(loss, mode))) + cell(html(pressureText(drop, mode))) +
+                      cell(html(fixedText(share, 1)), !(share <= 100.0)) + "</tr>");
+    }
+    lines.push_back("</table>");
+    const double drop = n.sourcePressure - input.result.nodes[path.nodes.back()].pressure;
+    lines.push_back(paragraph("<span style='font-size:10.0pt'>Расчетная длина " + html(fixedText(length, 1)) +
+                              " м; до узла «" + end + "» использовано " + html(pressureText(drop, mode)) + " " +
+                              html(unit) + " из допустимых " + html(pressureText(budget, mode)) + " " + html(unit) +
+                              " (" + html(fixedText(100.0 * drop / budget, 1)) + " %).</span>"));
+  }
+  if (!ways.leftOver.empty()) {
+    std::string names;
+    for (int s : ways.leftOver) names += (names.empty() ? "«" : ", «") + html(n.sections[s].id) + "»";
+    lines.push_back(paragraph("Участки, замыкающие кольца: " + names + "."));
+  }
+}
+
+// The violations in words, or that there are none.
+void findingsPart(std::vector<std::string>& lines, const NetworkReportInput& input) {
+  const std::vector<std::string> found = networkViolations(input.network, input.result);
+  lines.push_back(kBlank);
+  lines.push_back(heading("Результат проверки:"));
+  if (found.empty()) {
+    lines.push_back(paragraph("Нарушений нет: скорость газа на всех участках не выше допустимой, давление во всех "
+                              "узлах не ниже наименьшего допустимого."));
+    return;
+  }
+  lines.push_back(paragraph("Нарушения (" + std::to_string(found.size()) + "):"));
+  for (const std::string& line : found) {
+    lines.push_back("<p class=MsoNormal style='margin-left:17.7pt'><span style='color:red'>– " + html(line) +
+                    "</span><o:p></o:p></p>");
+  }
+}
+
 void sectionsPart(std::vector<std::string>& lines, const NetworkReportInput& input) {
   const PressureMode mode = input.network.pressureMode();
   lines.push_back(kBlank);
@@ -159,13 +247,19 @@ void nodesPart(std::vector<std::string>& lines, const NetworkReportInput& input)
   lines.push_back(kBlank);
   lines.push_back(heading("Узлы:"));
   lines.push_back(tableStart());
+  const std::string unit(pressureUnit(mode));
+  const double lowest = input.network.lowestPressure();
   lines.push_back("<tr>" + cell("Узел", false, true) + cell("Нагрузка, нм3/ч", false, true) +
-                  cell(html(nodePressureCaption(mode)), false, true) + "</tr>");
+                  cell(html(nodePressureCaption(mode)), false, true) +
+                  cell("Наименьшее допустимое, " + html(unit), false, true) + cell("Запас, " + html(unit), false, true) +
+                  "</tr>");
   for (std::size_t n = 0; n < input.network.nodes.size(); ++n) {
     const auto& node = input.network.nodes[n];
     const auto& figures = input.result.nodes[n];
     lines.push_back("<tr>" + cell(html(node.id)) + cell(number(node.demand)) +
-                    cell(html(pressureText(figures.pressure, mode)), !figures.ok) + "</tr>");
+                    cell(html(pressureText(figures.pressure, mode)), !figures.ok) +
+                    cell(html(pressureText(lowest, mode))) +
+                    cell(html(pressureText(figures.pressure - lowest, mode)), !figures.ok) + "</tr>");
   }
   lines.push_back("</table>");
 }
@@ -252,13 +346,21 @@ Text networkReport(const NetworkReportInput& input) {
   head.replace(titleStart, titleEnd - titleStart, "<title>" + toCp1251("Отчет по сети"));
 
   std::vector<std::string> lines;
+  // LibreOffice reads this document as a web page and prints the first
+  // paragraph of such a page on a blank first page of its own, which shows
+  // nothing; a table as the first block keeps the opening words on page 1.
+  // Without borders it reads as the paragraphs it holds.
+  lines.push_back(std::string(kOpeningTable));
   lines.push_back(paragraph("Гидравлический расчет газовой сети выполнен в соответствии с"));
   lines.push_back(paragraph(bold("СП 42-101-2003 &quot;Общие положения по проектированию и строительству "
                                  "газораспределительных систем из металлических и полиэтиленовых труб&quot;") +
                             "."));
+  lines.push_back("</td></tr></table>");
   lines.push_back(kBlank);
   settingsPart(lines, input);
   mainDirectionPart(lines, input);
+  findingsPart(lines, input);
+  pathsPart(lines, input);
   sectionsPart(lines, input);
   nodesPart(lines, input);
   schematicPart(lines, input);

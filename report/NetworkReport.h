@@ -26,11 +26,15 @@ struct NetworkReportInput {
 };
 
 // The network report, «Отчет по сети.doc»: Word-compatible HTML in
-// Windows-1251 with the head and styles of «Отчет.doc»; the settings, the
-// main direction with its R, the sections and the nodes tables (figures that
-// break a limit in red), the schematic as an embedded PNG picture, the method,
-// the signature with the date and, when the result holds them, each section's
-// steps. The same input gives the same bytes everywhere.
+// Windows-1251 with the head and styles of «Отчет.doc»; the opening words in
+// a borderless table (so that LibreOffice prints them on page 1), the
+// settings, the main direction with its R, the violations in words, a table
+// per way of the gas (the main direction and each branch: design length,
+// pipe, drop, drop from the source and its share of the permissible loss),
+// the sections and the nodes tables (with the lowest allowed pressure;
+// figures that break a limit in red), the schematic as an embedded PNG
+// picture, the method, the signature with the date and, when the result holds
+// them, each section's steps. The same input gives the same bytes everywhere.
 Text networkReport(const NetworkReportInput& input);
 
 const std::string& networkReportFileName();

@@ -33,9 +33,19 @@ void SchematicView::draw(const Schematic& schematic) {
 
 void SchematicView::fitAll() {
   if (m_picture->schematic().nodes.empty()) return;
+  // A fitted picture needs no scroll bars; were they left to come and go, each
+  // would change the viewport, the fit with it, and so the other bar, for ever.
+  showScrollBars(false);
   fitInView(m_picture->boundingRect(), Qt::KeepAspectRatio);
   m_fitted = true;
   m_zoomed = false;
+  m_fittedSize = viewport()->size();
+}
+
+void SchematicView::showScrollBars(bool shown) {
+  const Qt::ScrollBarPolicy policy = shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+  if (horizontalScrollBarPolicy() != policy) setHorizontalScrollBarPolicy(policy);
+  if (verticalScrollBarPolicy() != policy) setVerticalScrollBarPolicy(policy);
 }
 
 void SchematicView::selectRow(TableKind table, int row) {
@@ -59,12 +69,14 @@ void SchematicView::mousePressEvent(QMouseEvent* event) {
 
 void SchematicView::zoom(double factor) {
   m_zoomed = true;
+  showScrollBars(true);
   scale(factor, factor);
 }
 
 void SchematicView::resizeEvent(QResizeEvent* event) {
   QGraphicsView::resizeEvent(event);
-  if (m_fitted && !m_zoomed) fitAll();
+  // Fitted again only when the room for the picture did change.
+  if (m_fitted && !m_zoomed && viewport()->size() != m_fittedSize) fitAll();
 }
 
 void SchematicView::wheelEvent(QWheelEvent* event) {

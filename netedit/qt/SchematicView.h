@@ -43,10 +43,14 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
 
 private:
+  // Scroll bars only while the picture is zoomed by hand.
+  void showScrollBars(bool shown);
+
   SchematicPicture* m_picture;
   bool m_fitted = false;
   // Until the user zooms, the picture is fitted again as the view's size changes.
   bool m_zoomed = false;
+  QSize m_fittedSize;  // the viewport's size at the last fit
 };
 
 }  // namespace gaspipe::netedit

@@ -42,10 +42,18 @@ const std::string kTree = R"({"format": "gaspipe-network", "version": 1, "catego
   "sections": [{"id": "1", "from": "ГРП", "to": "У1", "length": 150, "path_flow": 44.4, "material": "steel"},
                {"id": "2", "from": "У1", "to": "У2", "length": 90, "material": "polyethylene"}]})";
 
-// A pipe so thin that its pressure-drop formula divides by zero.
-const std::string kNoSolution = R"({"format": "gaspipe-network", "version": 1, "category": 0,
+// A gas so thin (above 0, as the density may be) that the pressure drop
+// underflows to 0 and the check's slope of the loss law fails.
+const std::string kNoSolution = R"({"format": "gaspipe-network", "version": 1, "category": 0, "density": 1e-300,
   "source": {"node": "S", "pressure": 3000}, "nodes": [{"id": "S"}, {"id": "A", "demand": 10}],
-  "sections": [{"id": "1", "from": "S", "to": "A", "length": 100, "diameter": 1e-100}]})";
+  "sections": [{"id": "1", "from": "S", "to": "A", "length": 100, "diameter": 50}]})";
+
+// A file with a piece replaced.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
 
 TEST(NetworkCommand, printsTheSizedNetworkAsJson) {
   const CommandRun run = network({"-", "--size", "--json"}, kTree);
@@ -93,7 +101,7 @@ TEST(NetworkCommand, exitsWithOneWhenTheCheckDoesNotConverge) {
   EXPECT_EQ(json["mode"], "check");
   EXPECT_EQ(json["converged"], false);
   EXPECT_EQ(json["sections"][0]["ok"], false);
-  EXPECT_EQ(json["messages"][0], "section '1': a flow formula failed");
+  EXPECT_EQ(json["messages"][0].get<std::string>().rfind("section '1': a flow formula failed", 0), 0u) << json["messages"];
 }
 
 // The tables named by the network file are read from beside it.
@@ -233,6 +241,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "gaspipe network: /nonexistent/pipes.csv: cannot read the catalogue: No such file or directory\n"},
         BadRunRow{"BadValue", {"-"}, R"({"format": "gaspipe-network", "version": 1, "category": 0, "density": -1})",
                   "gaspipe network: standard input: /density: must be above 0 and at most 10 kg/nm3\n"},
+        BadRunRow{"DenormalLength", {"-"}, replaced(kTree, R"("length": 150)", R"("length": 5e-324)"),
+                  "gaspipe network: standard input: /sections/0/length: must be from 0.01 to 100000 m\n"},
+        BadRunRow{"LowPressureAtCategoryThree", {"-", "--size"},
+                  replaced(kTree, R"("category": 0)", R"("category": 3)"),
+                  "gaspipe network: standard input: /source/pressure: must be above 0.005 and at most 1.2 MPa at "
+                  "medium/high pressure (category 3)\n"},
+        BadRunRow{"DefaultLossOverTheSource", {"-", "--size"},
+                  replaced(replaced(kTree, R"("pressure": 3000})", R"("pressure": 1000})"), R"("permissible_loss": 1800,)", ""),
+                  "gaspipe network: standard input: /permissible_loss: missing: the category's 1800 Pa is not below the "
+                  "source pressure, 1000 Pa\n"},
+        BadRunRow{"NoSections", {"-", "--size"},
+                  R"({"format": "gaspipe-network", "version": 1, "category": 0, "source": {"node": "S", "pressure": 3000},
+                      "nodes": [{"id": "S"}], "sections": []})",
+                  "gaspipe network: standard input: /sections: nothing to calculate: the network has no sections\n"},
         BadRunRow{"CheckWithoutPipes", {"-", "--check"}, kTree,
                   "gaspipe network: standard input: /sections/0/diameter: missing: checking needs every pipe's diameter\n"},
         BadRunRow{"BothModes", {"-", "--size", "--check"}, kTree, "gaspipe network: --size and --check exclude each other\n"},
@@ -249,6 +271,48 @@ INSTANTIATE_TEST_SUITE_P(
                       "nodes": [{"id": "S"}, {"id": "A"}], "sections": [{"id": "1", "from": "S", "to": "A", "length": 1}]})",
                   "gaspipe network: standard input: /source/node: unknown node 'S\\nX'\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --save writes the sized network with its pipes as diameters: checked, it
+// needs no diameter typed, and gives each section the pipe the sizing chose.
+TEST(NetworkCommand, savesTheSizedDiametersReadyForACheck) {
+  auto run = [](std::vector<std::string> args, const std::string& input, test::MemoryFileWriter& files) {
+    args.insert(args.begin(), "network");
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    RecordingShellOpener shell;
+    const auto status = runCommandLine(args, {in, out, err, shell, files, ""});
+    return CommandRun{status.value_or(-1), out.str(), err.str()};
+  };
+  test::MemoryFileWriter files;
+  const CommandRun sized = run({"-", "--size", "--json", "--save", "sized.json"}, kTree, files);
+  ASSERT_EQ(sized.status, 0) << sized.err;
+  ASSERT_EQ(files.paths, std::vector<std::string>{"sized.json"});
+  const auto saved = nlohmann::json::parse(files.contents[0]);
+  const auto sizing = nlohmann::json::parse(sized.out);
+  ASSERT_EQ(saved["sections"].size(), 2u);
+  for (std::size_t s = 0; s < 2; ++s) {
+    EXPECT_NEAR(saved["sections"][s]["diameter"].get<double>(), sizing["sections"][s]["diameter"].get<double>(), 1e-9);
+  }
+  // The file's own keys and words are kept.
+  EXPECT_EQ(saved["sections"][1]["material"], "polyethylene");
+  EXPECT_EQ(saved["permissible_loss"], 1800);
+
+  test::MemoryFileWriter none;
+  const CommandRun checked = run({"-", "--check", "--json"}, files.contents[0], none);
+  ASSERT_EQ(checked.status, 0) << checked.err;
+  const auto check = nlohmann::json::parse(checked.out);
+  for (std::size_t s = 0; s < 2; ++s) EXPECT_EQ(check["sections"][s]["pipe"], sizing["sections"][s]["pipe"]);
+
+  test::MemoryFileWriter failing;
+  failing.succeeds = false;
+  const CommandRun unwritten = run({"-", "--size", "--save", "/nowhere/sized.json"}, kTree, failing);
+  EXPECT_EQ(unwritten.status, 1);
+  EXPECT_NE(unwritten.err.find("/nowhere/sized.json"), std::string::npos) << unwritten.err;
+  const CommandRun bare = run({"-", "--size", "--save"}, kTree, none);
+  EXPECT_EQ(bare.status, 2);
+  EXPECT_EQ(bare.err.rfind("gaspipe network: --save needs a FILE\n", 0), 0u) << bare.err;
+}
 
 }  // namespace
 }  // namespace gaspipe::cli

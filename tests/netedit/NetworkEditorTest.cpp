@@ -283,11 +283,11 @@ TEST(NetworkEditor, exportsBothTablesAsCsvWithTheirResults) {
   ASSERT_TRUE(editor.load(samples::kTree));
   editor.setCell(TableKind::Nodes, 3, 0, "У3, \"тупик\"");
   editor.setCell(TableKind::Sections, 2, 2, "У3, \"тупик\"");
-  const std::string nodes = editor.tableCsv(TableKind::Nodes);
+  const std::string nodes = editor.tableCsv(TableKind::Nodes, CsvFormat::plain());
   EXPECT_EQ(nodes.rfind("id,demand,x,y\r\nГРП,0,0,0\r\nУ1,12.5,,\r\n", 0), 0u) << nodes;
   EXPECT_NE(nodes.find("\r\n\"У3, \"\"тупик\"\"\",40,,\r\n"), std::string::npos) << nodes;
   ASSERT_TRUE(editor.calculate(NetworkMode::Size));
-  const std::string sections = editor.tableCsv(TableKind::Sections);
+  const std::string sections = editor.tableCsv(TableKind::Sections, CsvFormat::plain());
   EXPECT_EQ(sections.substr(0, sections.find('\r')),
             "id,from,to,length,path_flow,material,diameter,pipe,flow,velocity,reynolds,friction,loss");
   EXPECT_NE(sections.find("\r\n5,У4,У5,280,5,steel,100,"), std::string::npos) << sections;

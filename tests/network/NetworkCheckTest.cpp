@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -24,6 +25,14 @@ const auto kModes = ::testing::Values(ModeRow{"LowProgram", 0, 3000.0, FrictionM
                                       ModeRow{"MediumHighProgram", 3, 0.3, FrictionMethod::Program},
                                       ModeRow{"MediumHighCode", 3, 0.3, FrictionMethod::Code});
 auto rowName = [](const auto& info) { return std::string(info.param.name); };
+
+int nodeIndexOf(const Network& network, const std::string& id) {
+  for (std::size_t n = 0; n < network.nodes.size(); ++n) {
+    if (network.nodes[n].id == id) return static_cast<int>(n);
+  }
+  ADD_FAILURE() << "no node " << id;
+  return 0;
+}
 
 class NetworkCheckModes : public ::testing::TestWithParam<ModeRow> {};
 
@@ -63,6 +72,118 @@ TEST_P(NetworkCheckModes, aSizedTreeChecksToItsSizedPressures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, NetworkCheckModes, kModes, rowName);
+
+// Networks in which some sections carry nothing: their loss law has no slope
+// at zero flow, and each must still converge, soon, to its exact answer.
+struct ZeroFlowCase {
+  const char* name;
+  void (*build)(NetworkBuilder&);
+  std::vector<std::string> idle;  // the sections that carry nothing
+};
+
+const ZeroFlowCase kZeroFlowCases[] = {
+    {"BranchToANodeWithoutDemand",
+     [](NetworkBuilder& b) {
+       b.node("A", 10).node("B");
+       b.section("1", "S", "A", 100, 0, 50.0).section("2", "S", "B", 100, 0, 207.0);
+     },
+     {"2"}},
+    {"SymmetricLadder",
+     [](NetworkBuilder& b) {
+       b.node("L1").node("R1").node("L2").node("R2").node("L3", 100).node("R3", 100);
+       b.section("l1", "S", "L1", 100, 0, 100.0).section("r1", "S", "R1", 100, 0, 100.0);
+       b.section("l2", "L1", "L2", 100, 0, 100.0).section("r2", "R1", "R2", 100, 0, 100.0);
+       b.section("l3", "L2", "L3", 100, 0, 100.0).section("r3", "R2", "R3", 100, 0, 100.0);
+       b.section("m1", "L1", "R1", 100, 0, 100.0).section("m2", "L2", "R2", 100, 0, 100.0);
+       b.section("m3", "L3", "R3", 100, 0, 100.0);
+     },
+     {"m1", "m2", "m3"}},
+    {"RingHungOnASingleFeed",
+     [](NetworkBuilder& b) {
+       b.node("F").node("A", 20).node("B").node("C", 20);
+       b.section("feed", "S", "F", 200, 0, 100.0);
+       b.section("fa", "F", "A", 100, 0, 80.0).section("ab", "A", "B", 100, 0, 80.0);
+       b.section("bc", "B", "C", 100, 0, 80.0).section("cf", "C", "F", 100, 0, 80.0);
+     },
+     {"ab", "bc"}},
+    {"LoopWithoutDemand",
+     [](NetworkBuilder& b) {
+       b.node("A").node("B").node("C");
+       b.section("1", "S", "A", 100, 0, 100.0).section("2", "A", "B", 100, 0, 100.0);
+       b.section("3", "B", "C", 100, 0, 100.0).section("4", "C", "S", 100, 0, 100.0);
+     },
+     {"1", "2", "3", "4"}},
+    {"IdleRingHungOnALoadedMain",
+     [](NetworkBuilder& b) {
+       b.node("A", 60).node("B", 40).node("R").node("X").node("Y");
+       b.section("sa", "S", "A", 300, 20, 100.0).section("ab", "A", "B", 200, 0, 80.0);
+       b.section("feed", "A", "R", 50, 0, 80.0);
+       b.section("rx", "R", "X", 100, 0, 50.0).section("xy", "X", "Y", 100, 0, 50.0);
+       b.section("yr", "Y", "R", 100, 0, 50.0);
+     },
+     {"feed", "rx", "xy", "yr"}},
+    // A tree of the source sends everything through A, so Newton's method
+    // has to find the balance itself.
+    {"BalancedBridge",
+     [](NetworkBuilder& b) {
+       b.node("A").node("B").node("T", 150);
+       b.section("sa", "S", "A", 150, 0, 100.0).section("sb", "S", "B", 150, 0, 100.0);
+       b.section("bridge", "A", "B", 80, 0, 50.0);
+       b.section("at", "A", "T", 200, 0, 80.0).section("bt", "B", "T", 200, 0, 80.0);
+     },
+     {"bridge"}},
+};
+
+struct ZeroFlowRow {
+  ModeRow mode;
+  ZeroFlowCase network;
+};
+
+class ZeroFlowNetworks : public ::testing::TestWithParam<ZeroFlowRow> {};
+
+TEST_P(ZeroFlowNetworks, convergeToNoFlowAndEqualPressures) {
+  const ModeRow& mode = GetParam().mode;
+  NetworkBuilder b(mode.category, mode.sourcePressure);
+  b.network.method = mode.method;
+  GetParam().network.build(b);
+  const NetworkResult result = run(b.network, NetworkMode::Check);
+  ASSERT_TRUE(result.converged) << result.iterations;
+  EXPECT_LE(result.iterations, 10);
+  EXPECT_TRUE(result.oscillating.empty());
+  EXPECT_TRUE(result.held.empty());
+  double total = 0.0;
+  for (const NetworkNode& node : b.network.nodes) total += node.demand;
+  for (std::size_t s = 0; s < b.network.sections.size(); ++s) {
+    const NetworkSection& section = b.network.sections[s];
+    const auto idle = GetParam().network.idle;
+    if (std::find(idle.begin(), idle.end(), std::string(section.id)) == idle.end()) continue;
+    const int from = nodeIndexOf(b.network, section.from);
+    const int to = nodeIndexOf(b.network, section.to);
+    EXPECT_LE(std::fabs(result.sections[s].flow), kBalanceTolerance * total) << section.id;
+    EXPECT_NEAR(result.nodes[from].pressure, result.nodes[to].pressure, 1e-12 * mode.sourcePressure) << section.id;
+    EXPECT_TRUE(std::isfinite(result.nodes[to].pressure)) << section.id;
+    EXPECT_TRUE(result.sections[s].ok) << section.id;
+  }
+  // Every loop closes and every node balances, the idle sections included.
+  for (const LoopResult& loop : result.loops) EXPECT_NEAR(loop.misclosure, 0.0, 1e-9 * mode.sourcePressure);
+  EXPECT_LE(result.balance, kBalanceTolerance);
+}
+
+std::vector<ZeroFlowRow> zeroFlowRows() {
+  std::vector<ZeroFlowRow> rows;
+  for (const ModeRow& mode : {ModeRow{"LowProgram", 0, 3000.0, FrictionMethod::Program},
+                              ModeRow{"LowCode", 1, 3000.0, FrictionMethod::Code},
+                              ModeRow{"MediumHighProgram", 3, 0.3, FrictionMethod::Program},
+                              ModeRow{"MediumHighCode", 3, 0.3, FrictionMethod::Code},
+                              ModeRow{"MediumHighLowSource", 3, 0.005, FrictionMethod::Program}}) {
+    for (const ZeroFlowCase& network : kZeroFlowCases) rows.push_back({mode, network});
+  }
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZeroFlowNetworks, ::testing::ValuesIn(zeroFlowRows()), [](const auto& info) {
+  return std::string(info.param.network.name) + "_" + info.param.mode.name;
+});
 
 // One medium-pressure pipe: the squares of the absolute pressures differ by
 // the drop of the code's formula over the design length, and the velocity is

@@ -205,6 +205,13 @@ INSTANTIATE_TEST_SUITE_P(
         RepeatedKeyRow{"SectionUnknownAmongOthers",
                        document(kSource, kNodes, R"([{"id": "1", "z": 0, "from": "S", "a": 0, "to": "A", "m": {}, "length": 1, "a~/": 0, "a": 1}])"),
                        "/sections/0/a: the key is given twice"},
+        RepeatedKeyRow{"OfTwoRepeatsTheOneRepeatedFirst",
+                       document(kSource, R"([{"id": "S", "b": 1, "a": 1, "c": 1, "a": 2, "b": 2}])", kSections),
+                       "/nodes/0/a: the key is given twice"},
+        // "costarring" and "liquid" share their hash: told apart by name.
+        RepeatedKeyRow{"AmongKeysOfOneHash",
+                       document(kSource, R"([{"id": "S", "liquid": 1, "costarring": 1, "zinke": 0, "liquid": 2, "altarage": 0}])", kSections),
+                       "/nodes/0/liquid: the key is given twice"},
         RepeatedKeyRow{"InsideAKeptValue",
                        document(kSource, kNodes, kSections, R"("format": "gaspipe-network", "version": 1, "category": 0, "project": {"tags": [{"a/b": 1, "a/b": 2}]})"),
                        "/project/tags/0/a~1b: the key is given twice"}),
@@ -269,6 +276,9 @@ TEST(NetworkFile, writesKeptKeysBackAsTheyWere) {
   const std::vector<ExtraKeys::Key> keys(first.nodes[1].extra.begin(), first.nodes[1].extra.end());
   EXPECT_EQ(keys, (std::vector<ExtraKeys::Key>{{"key", "[[[]]]"}, {"t", "true"}}));
   EXPECT_EQ(first.extra.size(), 2u);
+  // Keys of one hash ("costarring" and "liquid", "altarage" and "zinke") are different keys.
+  EXPECT_TRUE(std::holds_alternative<Network>(readNetworkJson(document(
+      kSource, R"([{"id": "S", "costarring": 1, "liquid": 2, "altarage": 3, "zinke": 4}, {"id": "A"}, {"id": "B"}])", kSections))));
 
   const std::string saved = writeNetworkJson(first);
   EXPECT_NE(saved.find(R"("note": "tab\t \"q\" \\ \u00e9 é \ud83d\ude00 \/ ,}]")"), std::string::npos) << saved;

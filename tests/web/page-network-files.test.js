@@ -96,9 +96,21 @@ test("a saved network comes back after a reload and when opened", async () => {
   const [again] = await Promise.all([page.waitForEvent("download"), page.click("text=Сохранить")]);
   assert.equal(fs.readFileSync(await again.path(), "utf8"), saved);
 
+  // The tables for a Russian spreadsheet: a byte-order mark, semicolons, decimal commas.
   const [csv] = await Promise.all([page.waitForEvent("download"), page.click("text=Участки в CSV")]);
   assert.equal(csv.suggestedFilename(), "Участки.csv");
-  assert.equal(fs.readFileSync(await csv.path(), "utf8").split("\r\n")[1], "1,ГРП,У1,150,44.4,steel,");
+  const csvLines = fs.readFileSync(await csv.path(), "utf8").split("\r\n");
+  assert.equal(csvLines[0], "\uFEFFid;from;to;length;path_flow;material;diameter");
+  assert.equal(csvLines[1], "1;ГРП;У1;150;44,4;steel;");
+  const [nodesCsv] = await Promise.all([page.waitForEvent("download"), page.click("text=Узлы в CSV")]);
+  // Both open again through «Открыть…», each into its table, after «Новая сеть».
+  await page.click("text=Новая сеть");
+  for (const table of [nodesCsv, csv]) {
+    const [tableChooser] = await Promise.all([page.waitForEvent("filechooser"), page.click("text=Открыть…")]);
+    await tableChooser.setFiles(await table.path());
+  }
+  await page.waitForFunction(() => document.querySelectorAll("#networkSvg line.section").length === 5);
+  assert.deepEqual({sections: await tableTexts(page, "sectionsTable"), nodes: await tableTexts(page, "nodesTable")}, shown);
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
@@ -119,6 +131,13 @@ test("the report downloads and renders in LibreOffice with the schematic", {skip
 
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "gaspipe-report-"));
   fs.writeFileSync(path.join(folder, "report.doc"), bytes);
+  // Printed as LibreOffice opens it, a web page: the opening words on page 1.
+  const direct = spawnSync(libreOffice, ["--headless", "--convert-to", "pdf", "--outdir", folder, path.join(folder, "report.doc")],
+                           {timeout: 120000, env: {...process.env, HOME: folder}});
+  assert.equal(direct.status, 0, String(direct.stderr));
+  const firstPage = spawnSync("pdftotext", ["-f", "1", "-l", "1", path.join(folder, "report.pdf"), "-"]).stdout.toString("utf8");
+  assert.ok(firstPage.replace(/\s+/g, " ").includes("Гидравлический расчет газовой сети выполнен в соответствии с"),
+            "the opening words on page 1");
   // Through LibreOffice's own document format, as a user opening it would see it.
   for (const target of ["odt", "pdf"]) {
     const source = target === "odt" ? "report.doc" : "report.odt";

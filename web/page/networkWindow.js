@@ -66,7 +66,8 @@ function buildNetworkWindow(page) {
   };
   const opener = createElement("input", "", client);
   opener.type = "file";
-  opener.accept = ".json,application/json";
+  // A network file, or a table exported as CSV, which fills that table.
+  opener.accept = ".json,application/json,.csv,text/csv";
   opener.hidden = true;
   opener.addEventListener("change", async () => {
     const file = opener.files[0];

@@ -1,0 +1,30 @@
+# Writes the network report of NETWORK with GASPIPE in a folder of its own,
+# prints it to PDF as LibreOffice (SOFFICE) opens it, straight from the .doc,
+# and fails unless page 1 holds the report's opening words.
+set(folder "${WORK}/report-in-libreoffice")
+file(REMOVE_RECURSE "${folder}")
+file(MAKE_DIRECTORY "${folder}")
+execute_process(COMMAND ${GASPIPE} network ${NETWORK} --size --report WORKING_DIRECTORY "${folder}"
+                RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "gaspipe network --report failed: ${status}")
+endif()
+file(RENAME "${folder}/Отчет по сети.doc" "${folder}/report.doc")
+execute_process(COMMAND ${SOFFICE} "-env:UserInstallation=file://${folder}/profile" --headless --convert-to pdf --outdir "${folder}" "${folder}/report.doc"
+                WORKING_DIRECTORY "${folder}" RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET TIMEOUT 180)
+if(NOT status EQUAL 0 OR NOT EXISTS "${folder}/report.pdf")
+  message(FATAL_ERROR "LibreOffice did not print the report: ${status}")
+endif()
+execute_process(COMMAND ${PDFTOTEXT} -f 1 -l 1 "${folder}/report.pdf" - OUTPUT_VARIABLE page RESULT_VARIABLE status)
+string(REGEX REPLACE "[ \r\n]+" " " page "${page}")
+string(FIND "${page}" "Гидравлический расчет газовой сети выполнен в соответствии с" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "page 1 of the printed report lacks the opening words:\n${page}")
+endif()
+foreach(part "Главное направление:" "Ответвление 1 от узла" "Наименьшее допустимое")
+  execute_process(COMMAND ${PDFTOTEXT} "${folder}/report.pdf" - OUTPUT_VARIABLE all)
+  string(FIND "${all}" "${part}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the printed report lacks \"${part}\"")
+  endif()
+endforeach()
