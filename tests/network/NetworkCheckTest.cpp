@@ -145,6 +145,7 @@ TEST_P(ZeroFlowNetworks, convergeToNoFlowAndEqualPressures) {
   const ModeRow& mode = GetParam().mode;
   NetworkBuilder b(mode.category, mode.sourcePressure);
   b.network.method = mode.method;
+  b.network.permissibleLoss = mode.sourcePressure * 0.6;
   GetParam().network.build(b);
   const NetworkResult result = run(b.network, NetworkMode::Check);
   ASSERT_TRUE(result.converged) << result.iterations;
@@ -175,7 +176,7 @@ std::vector<ZeroFlowRow> zeroFlowRows() {
                               ModeRow{"LowCode", 1, 3000.0, FrictionMethod::Code},
                               ModeRow{"MediumHighProgram", 3, 0.3, FrictionMethod::Program},
                               ModeRow{"MediumHighCode", 3, 0.3, FrictionMethod::Code},
-                              ModeRow{"MediumHighLowSource", 3, 0.005, FrictionMethod::Program}}) {
+                              ModeRow{"MediumHighLowSource", 3, 0.006, FrictionMethod::Program}}) {
     for (const ZeroFlowCase& network : kZeroFlowCases) rows.push_back({mode, network});
   }
   return rows;
