@@ -282,7 +282,7 @@ TEST(NetworkCommand, savesTheSizedDiametersReadyForACheck) {
     std::ostringstream out;
     std::ostringstream err;
     RecordingShellOpener shell;
-    const auto status = runCommandLine(args, {in, out, err, shell, files});
+    const auto status = runCommandLine(args, {in, out, err, shell, files, ""});
     return CommandRun{status.value_or(-1), out.str(), err.str()};
   };
   test::MemoryFileWriter files;
