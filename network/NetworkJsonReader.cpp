@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -161,7 +162,24 @@ public:
     std::string what = e.what();
     const auto bracket = what.find("] ");
     if (bracket != std::string::npos) what.erase(0, bracket + 2);
-    return fail(faultPlace(), NetworkMessage{MessageKind::SyntaxError}.withDetail(what));
+    // The parser's line and column become the record's numbers, its words after them the detail.
+    NetworkMessage message{MessageKind::SyntaxError};
+    constexpr std::string_view kAt = "parse error at line ";
+    int line = 0;
+    int column = 0;
+    const char* const end = what.data() + what.size();
+    if (what.starts_with(kAt)) {
+      const auto [lineEnd, lineOk] = std::from_chars(what.data() + kAt.size(), end, line);
+      constexpr std::string_view kColumn = ", column ";
+      if (lineOk == std::errc() && std::string_view(lineEnd, end).starts_with(kColumn)) {
+        const auto [columnEnd, columnOk] = std::from_chars(lineEnd + kColumn.size(), end, column);
+        if (columnOk == std::errc() && std::string_view(columnEnd, end).starts_with(": ")) {
+          message.numbers = {{static_cast<double>(line)}, {static_cast<double>(column)}};
+          what.erase(0, static_cast<std::size_t>(columnEnd + 2 - what.data()));
+        }
+      }
+    }
+    return fail(faultPlace(), std::move(message).withDetail(what));
   }
 
 private:

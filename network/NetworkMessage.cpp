@@ -136,7 +136,9 @@ std::string english(const NetworkMessage& m) {
     case MessageKind::FileTooLarge: return "the file is larger than " + whole(number(m, 0)) + " MiB";
     case MessageKind::NotNetworkDocument: return "the file is not a network document";
     case MessageKind::NotJsonObject: return "the document must be a JSON object";
-    case MessageKind::SyntaxError: return m.detail;
+    case MessageKind::SyntaxError:
+      if (m.numbers.size() < 2) return m.detail;
+      return "parse error at line " + whole(number(m, 0)) + ", column " + whole(number(m, 1)) + ": " + m.detail;
     case MessageKind::BinaryValue: return "binary values are not JSON text";
     case MessageKind::TooDeep: return "JSON nested deeper than " + whole(number(m, 0)) + " levels";
     case MessageKind::Missing: return "missing";
@@ -224,7 +226,9 @@ std::string russianText(const NetworkMessage& m) {
     case MessageKind::FileTooLarge: return "файл больше " + whole(number(m, 0)) + " МиБ";
     case MessageKind::NotNetworkDocument: return "файл не является документом сети";
     case MessageKind::NotJsonObject: return "документ должен быть объектом JSON";
-    case MessageKind::SyntaxError: return "ошибка синтаксиса JSON: " + m.detail;
+    case MessageKind::SyntaxError:
+      if (m.numbers.size() < 2) return "ошибка синтаксиса JSON: " + m.detail;
+      return "ошибка синтаксиса JSON в строке " + whole(number(m, 0)) + ", столбце " + whole(number(m, 1)) + ": " + m.detail;
     case MessageKind::BinaryValue: return "двоичные значения не являются текстом JSON";
     case MessageKind::TooDeep: return "вложенность JSON глубже " + whole(number(m, 0)) + " уровней";
     case MessageKind::Missing: return "не задано";

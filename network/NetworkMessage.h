@@ -15,7 +15,7 @@ enum class MessageKind {
   FileTooLarge,          // numbers: the limit (MiB)
   NotNetworkDocument,
   NotJsonObject,         // the document is not a JSON object
-  SyntaxError,           // detail: the JSON parser's own words
+  SyntaxError,           // numbers: the line and column, where the parser gives them; detail: the JSON parser's own words
   BinaryValue,
   TooDeep,               // numbers: the deepest nesting allowed
   Missing,

@@ -64,10 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
         RenderRow{"NotJsonObject", {MessageKind::NotJsonObject}, "the document must be a JSON object",
                   "документ должен быть объектом JSON"},
         RenderRow{"SyntaxError",
-                  NetworkMessage{MessageKind::SyntaxError, MessagePlace::at("/version")}.withDetail(
-                      "parse error at line 2, column 13: syntax error while parsing value"),
+                  NetworkMessage{MessageKind::SyntaxError, MessagePlace::at("/version")}.withNumber(2).withNumber(13).withDetail(
+                      "syntax error while parsing value"),
                   "/version: parse error at line 2, column 13: syntax error while parsing value",
-                  "ключ version: ошибка синтаксиса JSON: parse error at line 2, column 13: syntax error while parsing value"},
+                  "ключ version: ошибка синтаксиса JSON в строке 2, столбце 13: syntax error while parsing value"},
+        RenderRow{"SyntaxErrorWithoutLine",
+                  NetworkMessage{MessageKind::SyntaxError, MessagePlace::at("/version")}.withDetail(
+                      "number overflow parsing '1e999'"),
+                  "/version: number overflow parsing '1e999'",
+                  "ключ version: ошибка синтаксиса JSON: number overflow parsing '1e999'"},
         RenderRow{"BinaryValue", {MessageKind::BinaryValue}, "binary values are not JSON text",
                   "двоичные значения не являются текстом JSON"},
         RenderRow{"TooDeep", NetworkMessage{MessageKind::TooDeep, MessagePlace::at("/deep")}.withNumber(64),
