@@ -235,7 +235,7 @@ int runNetwork(const std::vector<std::string>& args, const Console& console) {
     case NetworkOptions::Format::Text: writeNetworkText(console.out, net, result, options.trail, language); break;
   }
   if (options.report && !writeNetworkReport(net, result, console, language)) return kFailureStatus;
-  if (!options.save.empty() && !saveNetwork(net, result, options.save, console, language)) return kFailureStatus;
+  if (!options.save.empty() && !saveNetwork(std::move(net), result, options.save, console, language)) return kFailureStatus;
   return result.converged ? 0 : kFailureStatus;
 }
 
