@@ -490,6 +490,7 @@ private:
   }
 
   bool rootValue(std::string_view key, const Scalar& value) {
+    if (key == "source") return fail(pointer(), {MessageKind::MustBeSourceObject});
     if (key == "format") {
       const auto format = text(value, key);
       if (!format) return false;

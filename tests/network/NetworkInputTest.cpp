@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NetworkMode::Size, "/sections/0/path_flow: number overflow parsing '1e999'"},
         BadInputRow{"NoSource", R"({"format": "gaspipe-network", "version": 1, "category": 0, "nodes": [], "sections": []})",
                     NetworkMode::Size, "/source: missing"},
+        BadInputRow{"SourceAsANumber", document("1", kNodes, kSections), NetworkMode::Size,
+                    "/source: must be an object {\"node\", \"pressure\"}"},
         BadInputRow{"SourceWithoutPressure", document(R"({"node": "S"})", kNodes, kSections), NetworkMode::Size,
                     "/source/pressure: missing"},
         BadInputRow{"UnknownSource", document(R"({"node": "X", "pressure": 3000})", kNodes, kSections), NetworkMode::Size,
