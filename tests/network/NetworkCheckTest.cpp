@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "FlowClosedForm.h"
@@ -18,6 +19,7 @@ struct ModeRow {
   int category;
   double sourcePressure;
   FrictionMethod method;
+  std::optional<double> permissibleLoss = std::nullopt;  // the category's when none
 };
 
 const auto kModes = ::testing::Values(ModeRow{"LowProgram", 0, 3000.0, FrictionMethod::Program},
@@ -145,6 +147,7 @@ TEST_P(ZeroFlowNetworks, convergeToNoFlowAndEqualPressures) {
   const ModeRow& mode = GetParam().mode;
   NetworkBuilder b(mode.category, mode.sourcePressure);
   b.network.method = mode.method;
+  if (mode.permissibleLoss) b.network.permissibleLoss = mode.permissibleLoss;
   GetParam().network.build(b);
   const NetworkResult result = run(b.network, NetworkMode::Check);
   ASSERT_TRUE(result.converged) << result.iterations;
@@ -175,7 +178,8 @@ std::vector<ZeroFlowRow> zeroFlowRows() {
                               ModeRow{"LowCode", 1, 3000.0, FrictionMethod::Code},
                               ModeRow{"MediumHighProgram", 3, 0.3, FrictionMethod::Program},
                               ModeRow{"MediumHighCode", 3, 0.3, FrictionMethod::Code},
-                              ModeRow{"MediumHighLowSource", 3, 0.005, FrictionMethod::Program}}) {
+                              // Just above the category's lowest source pressure, with a loss below it.
+                              ModeRow{"MediumHighLowSource", 3, 0.006, FrictionMethod::Program, 0.003}}) {
     for (const ZeroFlowCase& network : kZeroFlowCases) rows.push_back({mode, network});
   }
   return rows;

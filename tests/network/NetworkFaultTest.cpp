@@ -208,6 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
         CsvReadRow{"CarriageReturnInAQuotedCell", "id,demand\r\"A\rB\",1\rC,2\r", {"A\rB", "C"}, ""},
         CsvReadRow{"BlanksAfterAQuotedCell", "id,demand\n\"A\"  ,1\n \"B, C\"\t,2\n", {"A", "B, C"}, ""},
         CsvReadRow{"QuotedBlanksKept", "id,demand\n\" A \" ,1\n", {" A "}, ""},
+        CsvReadRow{"PlaceAtInfinity", "id,x\nA,inf\n", {}, "n.csv line 2, column x: 'inf' is not a finite number"},
         CsvReadRow{"NoIdWithCommas", "name,demand\nA,1\n", {}, "n.csv line 1: no column \"id\" in the header read as separated by commas"},
         CsvReadRow{"NoIdWithSemicolons", "\n\nnode;demand\nA;1\n", {},
                    "n.csv line 3: no column \"id\" in the header read as separated by semicolons"},
