@@ -116,6 +116,9 @@ private:
           ++held;
         }
         conductance[s] = 1.0 / loss.slope;
+        if (!std::isfinite(conductance[s]) || !std::isfinite(loss.loss)) {
+          return notFinite(result, s, "its loss or the slope of its loss law");
+        }
         m_matrix.add(s, conductance[s]);
         // The flow the section's linearised law gives for the present
         // pressures at its ends.
@@ -137,6 +140,7 @@ private:
         const int a = m_matrix.rowOf(m_graph.from(s));
         const int b = m_matrix.rowOf(m_graph.to(s));
         const double next = carried[s] + conductance[s] * ((a >= 0 ? step[a] : 0.0) - (b >= 0 ? step[b] : 0.0));
+        if (!std::isfinite(next)) return notFinite(result, s, "its corrected flow");
         largestChange = std::max(largestChange, std::fabs(next - q[s]));
         q[s] = next;
       }
@@ -161,6 +165,13 @@ private:
     const std::string names = namesOf(result.oscillating);
     result.messages.push_back("no convergence in " + std::to_string(kMaxCheckIterations) + " iterations" +
                               (names.empty() ? std::string() : "; the friction regime keeps changing in " + names));
+  }
+
+  // A number that is not finite ends the check unconverged, naming the section and the step.
+  void notFinite(NetworkResult& result, int section, const char* what) const {
+    result.converged = false;
+    result.messages.push_back("section '" + m_network.sections[section].id + "': " + what +
+                              " is not a finite number at iteration " + std::to_string(result.iterations));
   }
 
   // A small number for each friction formula met, 0 standing for none yet:

@@ -166,6 +166,23 @@ TEST(FaultyNetwork, failingLaidPipeIsNamedAtSizingAndTheNodesPastItAreNotOk) {
   EXPECT_EQ(found, expected);
 }
 
+// A number the check meets that is not finite ends it unconverged, naming
+// the section and the step, and no message prints it.
+TEST(FaultyNetwork, notFiniteInTheCheckIsNamedAndNotConverged) {
+  NetworkBuilder b(3, 0.3);
+  b.network.density = 1e-300;  // within the range, yet the loss of these pipes underflows to 0
+  b.node("A", 10);
+  b.section("1", "S", "A", 100, 0, 3000.0).section("2", "S", "A", 100, 0, 3000.0);
+  const NetworkResult result = run(b.network, NetworkMode::Check);
+  EXPECT_FALSE(result.converged);
+  ASSERT_FALSE(result.messages.empty());
+  EXPECT_EQ(result.messages[0], "section '1': its loss or the slope of its loss law is not a finite number at iteration 1");
+  for (const auto& message : result.messages) {
+    EXPECT_EQ(message.find("nan"), std::string::npos) << message;
+    EXPECT_EQ(message.find("inf"), std::string::npos) << message;
+  }
+}
+
 // A node below the atmosphere is never ok, even where the settings (made in
 // code, past the check of the pressures) would allow it.
 TEST(FaultyNetwork, nodeBelowZeroGaugeIsNeverOk) {
