@@ -1,4 +1,5 @@
 #include <csignal>
+#include <cstdlib>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
   DesktopShellOpener shell;
   FileSystemWriter files;
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (const auto status = cli::runCommandLine(args, {in, out, std::cerr, shell, files})) return *status;
+  const char* locale = std::getenv("LANG");
+  if (const auto status = cli::runCommandLine(args, {in, out, std::cerr, shell, files, locale ? locale : ""})) {
+    return *status;
+  }
   return startWindowProgram(argv);
 }

@@ -12,6 +12,7 @@
 #include "shell/qt/DesktopProgram.h"
 #include "ui/qt/ProgramFonts.h"
 #include "ui/qt/QtMessageService.h"
+#include "ui/qt/QtTranslations.h"
 #include "ui/qt/ToolTipTiming.h"
 
 // The window program: the information box or the window. `gaspipe` starts it
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
   // Everything the program shows is in its own font, message boxes included;
   // no second face is loaded for controls that take the default.
   QApplication::setFont(programFont());
+  // Qt's own buttons and dialogs in Russian too.
+  installQtTranslations(application);
 
   if (entryKind(argc, argv) == EntryKind::InfoBox) {
     QtMessageService().show(toCp1251("Сделано в HiAsm."), toCp1251("HiAsm Info"), MessageIcon::None);

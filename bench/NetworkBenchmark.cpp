@@ -112,7 +112,7 @@ void runWhole(benchmark::State& state, const std::string& text, network::Network
     const auto& result = std::get<network::NetworkResult>(run);
     CountingBuffer counter;
     std::ostream out(&counter);
-    cli::writeNetworkJson(out, net, result, false);
+    cli::writeNetworkJson(out, net, result, false, network::Language::English);
     iterations = result.iterations;
     bytes = counter.bytes;
     if (!result.converged) state.SkipWithError("the check did not converge");

@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <ostream>
+#include <string_view>
 
 namespace gaspipe {
 class FileWriter;
@@ -18,6 +19,7 @@ struct Console {
   std::ostream& err;
   ShellOpener& shell;  // opens the report for `calc --open`
   FileWriter& files;   // writes the report for `calc --report`
+  std::string_view locale;  // the environment's LANG, empty where it is not set
 };
 
 }  // namespace gaspipe::cli

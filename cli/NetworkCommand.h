@@ -8,7 +8,7 @@
 namespace gaspipe::cli {
 
 // `gaspipe network FILE|- [--size | --check] [--json | --csv] [--catalogue FILE]
-// [--method program|code] [--trail]`: sizes or checks a whole network; returns
+// [--method program|code] [--trail] [--report] [--save OUT]`: sizes or checks a whole network; returns
 // the exit status (0 done, 1 the check did not converge, 2 a bad file or usage).
 int runNetwork(const std::vector<std::string>& args, const Console& console);
 

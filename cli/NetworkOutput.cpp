@@ -23,14 +23,40 @@ void drain(std::string& text, std::ostream& out, bool always = false) {
   text.clear();
 }
 
+// A number as %g writes it, with a decimal comma in Russian.
+std::string decimal(double value, int digits, bool russian) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*g", digits, value);
+  std::string out = text;
+  if (russian) {
+    for (char& c : out) c = c == '.' ? ',' : c;
+  }
+  return out;
+}
+
 void appendCsvNumber(std::string& out, double value) {
   if (std::isfinite(value)) json::appendNumber(out, value);
+}
+
+// A text cell a spreadsheet shows as the text: one starting like a formula
+// gets a quote before it, inside the cell's quotes.
+void appendCsvText(std::string& out, std::string_view text) {
+  if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos) {
+    gaspipe::network::appendCsvCell(out, text);
+    return;
+  }
+  out += "\"'";
+  for (char c : text) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
 }
 
 }  // namespace
 
 void writeNetworkJson(std::ostream& stream, const network::Network& network, const network::NetworkResult& result,
-                      bool trail) {
+                      bool trail, network::Language language) {
   const bool check = result.mode == NetworkMode::Check;
   std::string buffer;
   json::JsonStream out(buffer, stream);
@@ -93,7 +119,7 @@ void writeNetworkJson(std::ostream& stream, const network::Network& network, con
     out.number("specific_loss", result.mainSpecificLoss);
   }
   out.openArray("messages");
-  for (const std::string& message : result.messages) out.text(message);
+  for (const network::NetworkMessage& message : result.messages) out.text(network::renderMessage(message, language));
   out.close();
   out.close();
   out.finish("\n");
@@ -105,17 +131,17 @@ void writeNetworkCsv(std::ostream& stream, const network::Network& network, cons
   for (std::size_t s = 0; s < result.sections.size(); ++s) {
     const network::NetworkSection& given = network.sections[s];
     const network::SectionResult& section = result.sections[s];
-    gaspipe::network::appendCsvCell(out, given.id);
+    appendCsvText(out, given.id);
     out += ',';
-    gaspipe::network::appendCsvCell(out, given.from);
+    appendCsvText(out, given.from);
     out += ',';
-    gaspipe::network::appendCsvCell(out, given.to);
+    appendCsvText(out, given.to);
     for (double value : {section.flow, section.diameter}) {
       out += ',';
       appendCsvNumber(out, value);
     }
     out += ',';
-    if (section.pipe) gaspipe::network::appendCsvCell(out, section.pipe->label);
+    if (section.pipe) appendCsvText(out, section.pipe->label);
     for (double value : {section.velocity, section.reynolds, section.friction, section.loss}) {
       out += ',';
       appendCsvNumber(out, value);
@@ -125,7 +151,7 @@ void writeNetworkCsv(std::ostream& stream, const network::Network& network, cons
   }
   out += "\nid,pressure,ok\n";
   for (std::size_t n = 0; n < result.nodes.size(); ++n) {
-    gaspipe::network::appendCsvCell(out, network.nodes[n].id);
+    appendCsvText(out, network.nodes[n].id);
     out += ',';
     appendCsvNumber(out, result.nodes[n].pressure);
     out += result.nodes[n].ok ? ",1\n" : ",0\n";
@@ -139,38 +165,60 @@ void writeNetworkCsv(std::ostream& stream, const network::Network& network, cons
 namespace gaspipe::cli {
 
 void writeNetworkText(std::ostream& stream, const network::Network& network, const network::NetworkResult& result,
-                      bool trail) {
+                      bool trail, network::Language language) {
   const bool check = result.mode == NetworkMode::Check;
-  const char* unit = network.pressureMode() == PressureMode::Low ? "Pa" : "MPa";
+  const bool ru = language == network::Language::Russian;
+  const bool low = network.pressureMode() == PressureMode::Low;
+  const char* unit = low ? (ru ? "Па" : "Pa") : (ru ? "МПа" : "MPa");
   std::string out;
   char line[256];
   if (check) {
-    std::snprintf(line, sizeof line, "Check: %s after %d iterations\n", result.converged ? "converged" : "NOT converged",
-                  result.iterations);
+    if (ru) {
+      std::snprintf(line, sizeof line, "Проверка: %s, итераций: %d\n", result.converged ? "сошлась" : "НЕ сошлась",
+                    result.iterations);
+    } else {
+      std::snprintf(line, sizeof line, "Check: %s after %d iterations\n", result.converged ? "converged" : "NOT converged",
+                    result.iterations);
+    }
     out += line;
   } else {
-    out += "Sizing\n";
+    out += ru ? "Подбор диаметров\n" : "Sizing\n";
   }
-  for (const std::string& message : result.messages) out += "  " + message + "\n";
-  out += "Sections (flow nm3/h, inner diameter mm, velocity m/s, loss ";
+  for (const network::NetworkMessage& message : result.messages) {
+    out += "  " + network::renderMessage(message, language) + "\n";
+  }
+  out += ru ? "Участки (расход нм³/ч, внутренний диаметр мм, скорость м/с, потеря " : "Sections (flow nm3/h, inner diameter mm, velocity m/s, loss ";
   out += unit;
   out += "):\n";
   for (std::size_t s = 0; s < result.sections.size(); ++s) {
     const network::SectionResult& section = result.sections[s];
-    std::snprintf(line, sizeof line, ": Q = %.6g, d = %.6g (%s), v = %.4g, Re = %.6g, lambda = %.6g, loss = %.6g%s\n",
-                  section.flow, section.diameter, section.pipe ? section.pipe->label.c_str() : "-", section.velocity,
-                  section.reynolds, section.friction, section.loss, section.ok ? "" : "  FAILS");
+    if (ru) {
+      std::snprintf(line, sizeof line, ": Q = %s, d = %s (%s), v = %s, Re = %s, λ = %s, потеря = %s%s\n",
+                    decimal(section.flow, 6, ru).c_str(), decimal(section.diameter, 6, ru).c_str(),
+                    section.pipe ? section.pipe->label.c_str() : "-", decimal(section.velocity, 4, ru).c_str(),
+                    decimal(section.reynolds, 6, ru).c_str(), decimal(section.friction, 6, ru).c_str(),
+                    decimal(section.loss, 6, ru).c_str(), section.ok ? "" : "  НЕ ПРОХОДИТ");
+    } else {
+      std::snprintf(line, sizeof line, ": Q = %.6g, d = %.6g (%s), v = %.4g, Re = %.6g, lambda = %.6g, loss = %.6g%s\n",
+                    section.flow, section.diameter, section.pipe ? section.pipe->label.c_str() : "-", section.velocity,
+                    section.reynolds, section.friction, section.loss, section.ok ? "" : "  FAILS");
+    }
     out += "  " + network.sections[s].id + line;
     if (trail && s < result.trails.size()) {
       for (const TrailLine& step : trailLines(result.trails[s])) out += "    " + fromCp1251(step.text) + "\n";
     }
     drain(out, stream);
   }
-  out += "Nodes (pressure ";
+  out += ru ? "Узлы (давление " : "Nodes (pressure ";
   out += unit;
   out += "):\n";
   for (std::size_t n = 0; n < result.nodes.size(); ++n) {
-    std::snprintf(line, sizeof line, ": %.6g%s\n", result.nodes[n].pressure, result.nodes[n].ok ? "" : "  BELOW THE LOWEST ALLOWED");
+    if (ru) {
+      std::snprintf(line, sizeof line, ": %s%s\n", decimal(result.nodes[n].pressure, 6, ru).c_str(),
+                    result.nodes[n].ok ? "" : "  НИЖЕ НАИМЕНЬШЕГО ДОПУСТИМОГО");
+    } else {
+      std::snprintf(line, sizeof line, ": %.6g%s\n", result.nodes[n].pressure, result.nodes[n].ok ? "" : "  BELOW THE LOWEST ALLOWED");
+    }
     out += "  " + network.nodes[n].id + line;
     drain(out, stream);
   }

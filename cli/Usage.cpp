@@ -99,7 +99,7 @@ constexpr std::string_view kBatch =
 constexpr std::string_view kNetwork =
     "Usage: gaspipe network FILE [--size | --check] [--json | --csv]\n"
     "                            [--catalogue FILE] [--method program|code] [--trail]\n"
-    "                            [--report]\n"
+    "                            [--report] [--save OUT] [--lang ru|en]\n"
     "\n"
     "Reads a network file (JSON, \"format\": \"gaspipe-network\"; FILE may be - for\n"
     "standard input) and sizes or checks the whole network with the formulas of the\n"
@@ -122,12 +122,22 @@ constexpr std::string_view kNetwork =
     "  --report      write \"Отчет по сети.doc\" into the current folder (with\n"
     "                --trail, each section's steps in it too); exit status 1 when\n"
     "                it cannot be written\n"
+    "  --save OUT    write the network file OUT with its tables in it and each\n"
+    "                sized section's inner diameter filled in, ready for --check;\n"
+    "                exit status 1 when it cannot be written\n"
+    "  --lang L      the messages and the readable output in Russian (ru, with\n"
+    "                decimal commas and table rows counted from 1) or English (en);\n"
+    "                Russian by default when LANG starts with ru. JSON keys and\n"
+    "                CSV columns stay as they are.\n"
     "\n"
     "Pressures and losses are in the file's unit: Pa for categories 0-2, MPa for 3.\n"
     "Exit status 0 when the run completed (even with sections or nodes outside\n"
     "their limits), 1 when the check did not converge, 2 for a usage error or a\n"
     "bad file, named with the place: a JSON pointer such as /sections/3/length or\n"
-    "a CSV file's line.\n";
+    "a CSV file's line. Ids in messages are quoted, with line breaks, tabs, quotes\n"
+    "and backslashes escaped; a bad value is echoed up to 80 characters. In the\n"
+    "--csv output an id starting with =, +, - or @ is written after a ' so that a\n"
+    "spreadsheet does not take it for a formula.\n";
 
 }  // namespace
 

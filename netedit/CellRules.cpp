@@ -5,6 +5,7 @@
 
 #include "json/JsonStream.h"
 #include "netedit/CsvText.h"
+#include "netedit/MaterialCell.h"
 #include "pipeflow/PlainNumber.h"
 #include "network/NetworkCsvReader.h"
 #include "network/NetworkJsonReader.h"
@@ -29,7 +30,13 @@ std::optional<std::string> CellRules::tableCell(TableKind kind, int column, std:
       row += ';';
     }
     header += columns[c].key;
-    appendCsvCell(row, c == column ? text : kStandIn[standIn]);
+    if (c != column) {
+      appendCsvCell(row, kStandIn[standIn]);
+    } else if (kind == TableKind::Sections && c == static_cast<int>(SectionColumn::Material)) {
+      appendCsvCell(row, materialKeywordOf(text));
+    } else {
+      appendCsvCell(row, text);
+    }
     ++standIn;
   }
   const std::string csv = header + '\n' + row + '\n';
@@ -42,7 +49,7 @@ std::optional<std::string> CellRules::tableCell(TableKind kind, int column, std:
     error = network::readNodesCsv(csv, "", nodes);
   }
   if (!error) return std::nullopt;
-  return error->message;
+  return network::renderMessageText(*error, network::Language::English);
 }
 
 std::optional<double> CellRules::number(std::string_view text, std::string* problem) {
@@ -54,7 +61,7 @@ std::optional<double> CellRules::number(std::string_view text, std::string* prob
     return std::nullopt;
   }
   if (const auto error = network::readNodesCsv(csv, "", nodes)) {
-    if (problem) *problem = error->message;
+    if (problem) *problem = network::renderMessageText(*error, network::Language::English);
     return std::nullopt;
   }
   return nodes.at(0).x;
@@ -73,7 +80,9 @@ std::optional<std::string> CellRules::setting(std::string_view key, std::string_
                          {"source", {{"node", "a"}, {"pressure", isPressure ? *value : 1.0}}}};
   if (!isPressure) document[std::string(key)] = *value;
   const auto read = network::readNetworkJson(json::toText(document, flow::appendPlainNumber));
-  if (const auto* error = std::get_if<network::NetworkError>(&read)) return error->message;
+  if (const auto* error = std::get_if<network::NetworkError>(&read)) {
+    return network::renderMessageText(*error, network::Language::English);
+  }
   return std::nullopt;
 }
 

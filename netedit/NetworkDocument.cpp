@@ -5,6 +5,7 @@
 #include "json/JsonStream.h"
 #include "netedit/CellRules.h"
 #include "netedit/CsvText.h"
+#include "netedit/MaterialCell.h"
 #include "pipeflow/PlainNumber.h"
 #include "network/NetworkCsvReader.h"
 #include "network/NetworkJsonReader.h"
@@ -26,25 +27,24 @@ std::string tableCsv(TableKind kind, const std::vector<TableRow>& rows, std::vec
     rowOf.push_back(static_cast<int>(r));
     for (std::size_t c = 0; c < rows[r].cells.size(); ++c) {
       if (c > 0) csv += ';';
-      appendCsvCell(csv, rows[r].cells[c]);
+      // «сталь» and «полиэтилен» as the core's keywords.
+      if (kind == TableKind::Sections && c == static_cast<std::size_t>(SectionColumn::Material)) {
+        appendCsvCell(csv, materialKeywordOf(rows[r].cells[c]));
+      } else {
+        appendCsvCell(csv, rows[r].cells[c]);
+      }
     }
     csv += '\n';
   }
   return csv;
 }
 
-// "sections line 4, column length" as its record (line 2 is the first) and column.
+// A CSV record's fault at its table row and column.
 DocumentFault csvFault(TableKind kind, const network::NetworkError& error, const std::vector<int>& rowOf) {
-  DocumentFault fault{kind, -1, -1, std::nullopt, error.message};
-  const auto line = error.place.find(" line ");
-  if (line != std::string::npos) {
-    int number = 0;
-    const char* start = error.place.data() + line + 6;
-    std::from_chars(start, error.place.data() + error.place.size(), number);
-    if (number >= 2 && number - 2 < static_cast<int>(rowOf.size())) fault.row = rowOf[number - 2];
-  }
-  const auto column = error.place.find(", column ");
-  if (column != std::string::npos) fault.column = columnOf(kind, error.place.substr(column + 9));
+  DocumentFault fault{kind, -1, -1, std::nullopt, network::renderMessageText(error, network::Language::English)};
+  const int row = error.place.row;
+  if (row >= 0 && row < static_cast<int>(rowOf.size())) fault.row = rowOf[row];
+  if (!error.place.column.empty()) fault.column = columnOf(kind, error.place.column);
   return fault;
 }
 
@@ -124,7 +124,7 @@ NetworkDocument NetworkDocument::of(const network::Network& network) {
   for (const auto& section : network.sections) {
     document.sections.push_back(TableRow{{section.id, section.from, section.to, flow::formatPlainNumber(section.length),
                                           flow::formatPlainNumber(section.pathFlow),
-                                          std::string(flow::pipeMaterialName(section.material)),
+                                          std::string(materialCellText(section.material)),
                                           optional(section.diameter)},
                                          section.extra});
   }
@@ -144,14 +144,16 @@ std::string DocumentFault::text() const {
 }
 
 DocumentFault DocumentReading::faultOf(const network::NetworkError& error) const {
-  DocumentFault fault{std::nullopt, -1, -1, settingOfPointer(error.place), error.message};
+  const std::string& pointer = error.place.pointer;
+  DocumentFault fault{std::nullopt, -1, -1, settingOfPointer(pointer),
+                      network::renderMessageText(error, network::Language::English)};
   for (const TableKind kind : {TableKind::Sections, TableKind::Nodes}) {
     const std::string prefix = kind == TableKind::Sections ? "/sections/" : "/nodes/";
-    if (error.place.rfind(prefix, 0) != 0) continue;
+    if (pointer.rfind(prefix, 0) != 0) continue;
     fault.table = kind;
     int index = -1;
-    const char* start = error.place.data() + prefix.size();
-    const char* end = error.place.data() + error.place.size();
+    const char* start = pointer.data() + prefix.size();
+    const char* end = pointer.data() + pointer.size();
     const auto parsed = std::from_chars(start, end, index);
     const auto& rows = kind == TableKind::Sections ? sectionRows : nodeRows;
     if (index >= 0 && index < static_cast<int>(rows.size())) fault.row = rows[index];

@@ -6,7 +6,10 @@
 #include "netedit/CellRules.h"
 #include "netedit/CsvText.h"
 #include "netedit/DocumentDraft.h"
+#include "netedit/MaterialCell.h"
 #include "netedit/NetworkReportOf.h"
+#include "netedit/SizedDiameters.h"
+#include "pipeflow/PlainNumber.h"
 #include "report/NetworkFigures.h"
 #include "network/NetworkCsvReader.h"
 #include "network/NetworkGraph.h"
@@ -155,6 +158,9 @@ void NetworkEditor::paste(TableKind table, int row, int column, std::string_view
   if (!block.empty() && block.back() == '\n') block.remove_suffix(1);
   if (!block.empty() && block.back() == '\r') block.remove_suffix(1);
   const int columns = static_cast<int>(inputColumns(table).size());
+  // Where there is no row yet (an empty table, or past the last row) the
+  // block is new rows: it starts at the first column, whichever was active.
+  if (row >= rowCount(table)) column = 0;
   EditCommand command{"Вставка", {}};
   int rows = rowCount(table);
   int target = row;
@@ -208,9 +214,42 @@ bool NetworkEditor::calculate(network::NetworkMode mode) {
   for (std::size_t i = 0; i < reading.sectionRows.size(); ++i) m_sectionResultOf[reading.sectionRows[i]] = static_cast<int>(i);
   for (std::size_t i = 0; i < reading.nodeRows.size(); ++i) m_nodeResultOf[reading.nodeRows[i]] = static_cast<int>(i);
   for (int section : m_result->mainDirection) m_mainSections[reading.sectionRows[section]] = true;
-  for (const auto& message : m_result->messages) m_status += (m_status.empty() ? "" : "; ") + message;
+  for (const auto& message : m_result->messages) {
+    m_status += (m_status.empty() ? "" : "; ") + network::renderMessage(message, network::Language::English);
+  }
   if (m_status.empty()) m_status = mode == network::NetworkMode::Size ? "Диаметры подобраны." : "Сеть проверена.";
   return true;
+}
+
+int NetworkEditor::acceptDiameters() {
+  if (!hasSizing()) return 0;
+  constexpr int kDiameter = static_cast<int>(SectionColumn::Diameter);
+  EditCommand command{"Принятие диаметров", {}};
+  for (int row = 0; row < rowCount(TableKind::Sections); ++row) {
+    const auto* result = sectionResult(row);
+    if (result == nullptr || !std::isfinite(result->diameter) || result->diameter <= 0.0) continue;
+    const double diameter = keptDiameter(result->diameter);
+    const std::string& before = cell(TableKind::Sections, row, kDiameter);
+    // A diameter already typed as this one stays as typed.
+    if (CellRules::number(before) == std::optional<double>(diameter)) continue;
+    command.steps.push_back(CellEdit{TableKind::Sections, row, kDiameter, before, flow::formatPlainNumber(diameter)});
+  }
+  const int written = static_cast<int>(command.steps.size());
+  // The sized pipes are now the typed ones: the sizing's figures still hold.
+  std::optional<network::NetworkResult> result = std::move(m_result);
+  network::Network calculated = std::move(m_calculated);
+  std::vector<int> sectionResultOf = std::move(m_sectionResultOf);
+  std::vector<int> nodeResultOf = std::move(m_nodeResultOf);
+  std::vector<bool> mainSections = std::move(m_mainSections);
+  perform(std::move(command));
+  m_result = std::move(result);
+  m_calculated = std::move(calculated);
+  m_sectionResultOf = std::move(sectionResultOf);
+  m_nodeResultOf = std::move(nodeResultOf);
+  m_mainSections = std::move(mainSections);
+  m_status = written == 0 ? "Диаметры уже приняты." : "Диаметры приняты: участков " + std::to_string(written) + ".";
+  ++m_revision;
+  return written;
 }
 
 const network::SectionResult* NetworkEditor::sectionResult(int row) const {
@@ -312,7 +351,7 @@ bool NetworkEditor::load(std::string_view fileText) {
   auto read = network::readNetworkJson(fileText);
   if (auto* error = std::get_if<network::NetworkError>(&read)) {
     changed();
-    m_status = "Файл сети не прочитан: " + error->text();
+    m_status = "Файл сети не прочитан: " + network::renderMessage(*error, network::Language::English);
     return false;
   }
   const auto& network = std::get<network::Network>(read);
@@ -394,7 +433,10 @@ std::string NetworkEditor::tableCsv(TableKind table, const CsvFormat& format) co
   for (std::size_t r = 0; r < rows.size(); ++r) {
     for (std::size_t c = 0; c < rows[r].cells.size(); ++c) {
       if (c > 0) csv += format.separator;
-      appendSpreadsheetCell(csv, rows[r].cells[c], format, numberColumn(table, static_cast<int>(c)));
+      // The file's keywords, so the table opens again.
+      const bool material = table == TableKind::Sections && c == static_cast<std::size_t>(SectionColumn::Material);
+      appendSpreadsheetCell(csv, material ? materialKeywordOf(rows[r].cells[c]) : rows[r].cells[c], format,
+                            numberColumn(table, static_cast<int>(c)));
     }
     if (m_result && table == TableKind::Sections) {
       for (int c = 0; c < report::kSectionFigureCount; ++c) {

@@ -45,6 +45,7 @@ public:
   // A block copied from a spreadsheet: rows by line breaks, cells by tabs,
   // pasted from the cell given to the right and down; rows are added at the
   // end where the block needs them, cells beyond the last column are dropped.
+  // A block pasted past the last row starts at the first column.
   void paste(TableKind table, int row, int column, std::string_view block);
   bool undo();
   bool redo();
@@ -54,6 +55,14 @@ public:
   // is named in the status line and nothing is calculated. Returns whether
   // results were filled.
   bool calculate(network::NetworkMode mode);
+  // «Принять диаметры»: the inner diameter of each pipe the last sizing
+  // chose written into «Диаметр, мм», as one edit, so the network can be
+  // closed into loops and checked without retyping; the sizing's results
+  // stay shown. Returns how many cells changed; nothing is done without a
+  // sizing to take them from.
+  int acceptDiameters();
+  // Whether the results shown are a sizing's, with pipes to accept.
+  bool hasSizing() const { return m_result && m_result->mode == network::NetworkMode::Size; }
   const std::string& status() const { return m_status; }
   // The cell or setting the status line's fault is at, if any.
   const std::optional<DocumentFault>& fault() const { return m_fault; }

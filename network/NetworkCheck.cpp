@@ -99,7 +99,7 @@ private:
         const SectionLoss loss = lossOf(s, q[s]);
         if (!loss.chain.evaluated) {
           result.converged = false;
-          result.messages.push_back("section '" + m_network.sections[s].id + "': a flow formula failed");
+          result.messages.push_back(NetworkMessage{MessageKind::FormulaFailed}.withId(m_network.sections[s].id));
           return;
         }
         const std::uint8_t formula = formulaNumber(loss.chain.frictionFormula);
@@ -131,7 +131,7 @@ private:
       imbalanceOf(carried, demand, step);
       if (!m_matrix.factorise()) {
         result.converged = false;
-        result.messages.push_back("the node equations could not be solved");
+        result.messages.push_back({MessageKind::EquationsUnsolvable});
         return;
       }
       m_matrix.solveInPlace(step);
@@ -152,8 +152,7 @@ private:
           if (m_evaluator.isHeld(s)) result.held.push_back(s);
         }
         if (!result.held.empty()) {
-          result.messages.push_back("the flow settles where the friction regime changes, its formula held, in " +
-                                    namesOf(result.held));
+          result.messages.push_back(namesOf(result.held, {MessageKind::FormulaHeld}));
         }
         return;
       }
@@ -162,9 +161,8 @@ private:
     for (int s = 0; s < sections; ++s) {
       if (lastChange[s] > kMaxCheckIterations - 10) result.oscillating.push_back(s);
     }
-    const std::string names = namesOf(result.oscillating);
-    result.messages.push_back("no convergence in " + std::to_string(kMaxCheckIterations) + " iterations" +
-                              (names.empty() ? std::string() : "; the friction regime keeps changing in " + names));
+    const MessageKind kind = result.oscillating.empty() ? MessageKind::NoConvergence : MessageKind::RegimeKeepsChanging;
+    result.messages.push_back(namesOf(result.oscillating, NetworkMessage{kind}.withNumber(kMaxCheckIterations)));
   }
 
   // A number that is not finite ends the check unconverged, naming the section and the step.
@@ -185,13 +183,10 @@ private:
   }
 
   // Names at most ten sections, so a message stays one readable line.
-  std::string namesOf(const std::vector<int>& sections) const {
-    std::string names;
-    for (std::size_t i = 0; i < sections.size() && i < 10; ++i) {
-      names += (i > 0 ? ", '" : "'") + m_network.sections[sections[i]].id + "'";
-    }
-    if (sections.size() > 10) names += " and " + std::to_string(sections.size() - 10) + " more";
-    return names;
+  NetworkMessage namesOf(const std::vector<int>& sections, NetworkMessage message) const {
+    for (std::size_t i = 0; i < sections.size() && i < 10; ++i) message.ids.emplace_back(m_network.sections[sections[i]].id);
+    if (sections.size() > 10) message.more = sections.size() - 10;
+    return message;
   }
 
   // Per row, the gas arriving at the node less the gas taken there and carried on, nm3/h.
@@ -302,10 +297,10 @@ private:
       residual[s] = loss.loss - (head[m_graph.from(s)] - head[m_graph.to(s)]);
       if (trail) result.trails.push_back(m_evaluator.trace(s, q[s], section.diameter, pFrom, pTo));
       if (!section.velocityOk) {
-        char text[96];
-        std::snprintf(text, sizeof text, "': velocity %.4g m/s over the limit of %.4g m/s", section.velocity,
-                      pressure.velocityLimit());
-        result.messages.push_back("section '" + given.id + text);
+        result.messages.push_back(NetworkMessage{MessageKind::VelocityOverLimit}
+                                      .withId(given.id)
+                                      .withNumber(section.velocity, Unit::MetrePerSecond)
+                                      .withNumber(pressure.velocityLimit(), Unit::MetrePerSecond));
       }
     }
     loopsOf(result, residual);
@@ -337,7 +332,7 @@ std::variant<NetworkResult, NetworkError> checkNetwork(const Network& network, c
                                                        const flow::PipeCatalogue& catalogue, bool trail) {
   for (std::size_t i = 0; i < network.sections.size(); ++i) {
     if (!network.sections[i].diameter) {
-      return NetworkError{"/sections/" + std::to_string(i) + "/diameter", "missing: checking needs every pipe's diameter"};
+      return NetworkError{MessageKind::MissingDiameter, MessagePlace::at("/sections/" + std::to_string(i) + "/diameter")};
     }
   }
   Checker checker(network, graph, catalogue);

@@ -110,7 +110,7 @@ bool blank(const std::vector<std::string>& cells) {
 }
 
 // One table read row by row into rows of T through read(column, cell, row),
-// which returns an error message or nothing.
+// which returns an error message, without its place, or nothing.
 template <typename T, typename Read>
 std::optional<NetworkError> readTable(std::string_view text, std::string_view fileName,
                                       std::initializer_list<std::string_view> required,
@@ -122,48 +122,57 @@ std::optional<NetworkError> readTable(std::string_view text, std::string_view fi
   std::vector<std::string> cells;
   std::string problem;
   int line = 0;
-  auto at = [&](int n) { return std::string(fileName) + " line " + std::to_string(n); };
+  // A record's place: its line, its row among the data rows (-1 for the header), the column.
+  auto at = [&](int n, int row = -1, std::string column = {}) {
+    MessagePlace place;
+    place.file = fileName;
+    place.line = n;
+    place.row = row;
+    place.column = std::move(column);
+    return place;
+  };
+  const std::size_t before = rows.size();
+  auto next = [&rows, before] { return static_cast<int>(rows.size() - before); };  // the next data row
   while (records.next(header, line, problem) && blank(header)) {
   }
-  if (header.empty() || blank(header)) return NetworkError{std::string(fileName), "no header line"};
+  if (header.empty() || blank(header)) return NetworkError{MessageKind::NoHeader, at(0)};
   for (std::string_view name : required) {
     bool found = false;
     for (const auto& column : header) found = found || column == name;
-    if (!found) {
-      return NetworkError{at(line), "no column \"" + std::string(name) + "\" in the header read as separated by " +
-                                        (separator == ';' ? "semicolons" : "commas")};
-    }
+    if (!found) return NetworkError{MessageKind::NoColumn, at(line)}.withId(name).withValue(separator == ';' ? ";" : ",");
   }
   while (records.next(cells, line, problem)) {
-    if (!problem.empty()) return NetworkError{at(line), problem};
+    if (!problem.empty()) return NetworkError{MessageKind::QuoteNotClosed, at(line, next())};
     if (blank(cells)) continue;
     if (cells.size() > header.size()) {
-      return NetworkError{at(line), std::to_string(cells.size()) + " cells, the header names " +
-                                        std::to_string(header.size()) + " columns"};
+      return NetworkError{MessageKind::TooManyCells, at(line, next())}
+          .withNumber(static_cast<double>(cells.size()))
+          .withNumber(static_cast<double>(header.size()));
     }
     T& row = rows.emplace_back();
     for (std::size_t c = 0; c < cells.size(); ++c) {
       if (cells[c].empty() || std::find(results.begin(), results.end(), header[c]) != results.end()) continue;
       if (auto message = read(header[c], cells[c], row, separator)) {
-        return NetworkError{at(line) + ", column " + header[c], *message};
+        message->place = at(line, next() - 1, header[c]);
+        return std::move(*message);
       }
     }
     for (std::string_view name : required) {
       bool present = false;
       for (std::size_t c = 0; c < cells.size(); ++c) present = present || (header[c] == name && !cells[c].empty());
-      if (!present) return NetworkError{at(line) + ", column " + std::string(name), "missing"};
+      if (!present) return NetworkError{MessageKind::Missing, at(line, next() - 1, std::string(name))};
     }
   }
   return std::nullopt;
 }
 
 // A number cell within the physical range of its column, or why it is not one.
-std::optional<std::string> numberInto(std::string cell, char separator, Quantity quantity, double& out) {
+std::optional<NetworkMessage> numberInto(std::string cell, char separator, Quantity quantity, double& out) {
   if (separator == ';') {
     for (char& ch : cell) ch = ch == ',' ? '.' : ch;
   }
   const std::optional<double> value = flow::parsePlainNumber(cell);
-  if (!value) return "'" + cell + "' is not a finite number";
+  if (!value) return NetworkMessage{MessageKind::NotANumber}.withValue(std::move(cell));
   if (auto problem = rangeProblem(quantity, *value)) return problem;
   out = *value;
   return std::nullopt;
@@ -183,7 +192,7 @@ std::optional<NetworkError> readNodesCsv(std::string_view text, std::string_view
                                          std::vector<NetworkNode>& nodes) {
   return readTable(text, fileName, {"id"}, kNodeResults, nodes,
                    [](const std::string& column, const std::string& cell, NetworkNode& node,
-                      char separator) -> std::optional<std::string> {
+                      char separator) -> std::optional<NetworkMessage> {
                      if (column == "id") {
                        node.id = cell;
                      } else if (column == "demand") {
@@ -203,7 +212,7 @@ std::optional<NetworkError> readSectionsCsv(std::string_view text, std::string_v
                                             std::vector<NetworkSection>& sections) {
   return readTable(text, fileName, {"id", "from", "to", "length"}, kSectionResults, sections,
                    [](const std::string& column, const std::string& cell, NetworkSection& section,
-                      char separator) -> std::optional<std::string> {
+                      char separator) -> std::optional<NetworkMessage> {
                      if (column == "id") {
                        section.id = cell;
                      } else if (column == "from") {
@@ -220,7 +229,7 @@ std::optional<NetworkError> readSectionsCsv(std::string_view text, std::string_v
                        section.diameter = diameter;
                      } else if (column == "material") {
                        const auto material = flow::pipeMaterialFromName(cell);
-                       if (!material) return "must be \"steel\" or \"polyethylene\"";
+                       if (!material) return NetworkMessage{MessageKind::MustBeMaterial};
                        section.material = *material;
                      } else {
                        section.extra.add(column, extraText(cell));

@@ -7,22 +7,12 @@
 namespace gaspipe::network {
 namespace {
 
-std::string quoted(std::string_view id) {
-  std::string out = "'";
-  out.append(id);
-  return out += '\'';
-}
-
 // Names at most a few of many, so a message stays one readable line.
 template <typename Names>
-std::string listed(const Names& names, std::size_t total, std::size_t shown = 10) {
-  std::string out;
-  for (std::size_t i = 0; i < names.size() && i < shown; ++i) {
-    if (i > 0) out += ", ";
-    out += quoted(names[i]);
-  }
-  if (total > shown) out += " and " + std::to_string(total - shown) + " more";
-  return out;
+NetworkError listed(NetworkError message, const Names& names, std::size_t total, std::size_t shown = 10) {
+  for (std::size_t i = 0; i < names.size() && i < shown; ++i) message.ids.emplace_back(names[i]);
+  if (total > shown) message.more = total - shown;
+  return message;
 }
 
 }  // namespace
@@ -33,8 +23,9 @@ std::variant<NetworkGraph, NetworkError> NetworkGraph::build(const Network& netw
   for (std::size_t i = 0; i < network.nodes.size(); ++i) {
     const auto [at, added] = nodeIndex.emplace(network.nodes[i].id, static_cast<int>(i));
     if (!added) {
-      return NetworkError{"/nodes/" + std::to_string(i) + "/id",
-                          "duplicate id " + quoted(network.nodes[i].id) + ", as /nodes/" + std::to_string(at->second)};
+      return NetworkError{MessageKind::DuplicateNodeId, MessagePlace::at("/nodes/" + std::to_string(i) + "/id")}
+          .withId(network.nodes[i].id)
+          .withNumber(at->second);
     }
   }
   {
@@ -43,8 +34,9 @@ std::variant<NetworkGraph, NetworkError> NetworkGraph::build(const Network& netw
     for (std::size_t i = 0; i < network.sections.size(); ++i) {
       const auto [at, added] = sectionIndex.emplace(network.sections[i].id, static_cast<int>(i));
       if (!added) {
-        return NetworkError{"/sections/" + std::to_string(i) + "/id", "duplicate id " + quoted(network.sections[i].id) +
-                                                                           ", as /sections/" + std::to_string(at->second)};
+        return NetworkError{MessageKind::DuplicateSectionId, MessagePlace::at("/sections/" + std::to_string(i) + "/id")}
+            .withId(network.sections[i].id)
+            .withNumber(at->second);
       }
     }
   }
@@ -83,12 +75,11 @@ std::variant<NetworkGraph, NetworkError> NetworkGraph::build(const Network& netw
     ++graph.m_offsets[to + 1];
   }
   if (!unknown.empty()) {
-    return NetworkError{firstUnknown,
-                        (unknown.size() == 1 ? "unknown node " : "unknown nodes ") + listed(named, unknown.size(), kNamed)};
+    return listed(NetworkError{MessageKind::UnknownNode, MessagePlace::at(firstUnknown)}, named, unknown.size(), kNamed);
   }
   if (startsAndEnds >= 0) {
-    return NetworkError{"/sections/" + std::to_string(startsAndEnds) + "/to",
-                        "the section starts and ends at " + quoted(network.sections[startsAndEnds].to)};
+    return NetworkError{MessageKind::SectionOnOneNode, MessagePlace::at("/sections/" + std::to_string(startsAndEnds) + "/to")}
+        .withId(network.sections[startsAndEnds].to);
   }
   for (std::size_t n = 1; n < graph.m_offsets.size(); ++n) graph.m_offsets[n] += graph.m_offsets[n - 1];
   graph.m_incident.resize(2 * sections);
@@ -106,7 +97,7 @@ std::variant<NetworkGraph, NetworkError> NetworkGraph::build(const Network& netw
     for (std::size_t n = 0; n < network.nodes.size(); ++n) {
       if (!reached[n]) cut.push_back(network.nodes[n].id);
     }
-    return NetworkError{"/nodes", "no path from the source to " + listed(cut, cut.size())};
+    return listed(NetworkError{MessageKind::NoPathFromSource, MessagePlace::at("/nodes")}, cut, cut.size());
   }
   return graph;
 }

@@ -138,7 +138,7 @@ public:
     return scalar({Scalar::Number, value, text});
   }
   bool string(Json::string_t& value) { return scalar({Scalar::String, 0.0, std::move(value)}); }
-  bool binary(Json::binary_t&) { return fail(pointer(), "binary values are not JSON text"); }
+  bool binary(Json::binary_t&) { return fail(pointer(), {MessageKind::BinaryValue}); }
 
   bool start_object(std::size_t) { return open(false); }
   bool start_array(std::size_t) { return open(true); }
@@ -154,14 +154,14 @@ public:
     const int known = keyIndex(frame.where, name);
     frame.key = std::move(name);
     if (known < 0) m_keys.push_back(std::uint64_t{nameHash(frame.key)} << 32 | frame.keyStart);
-    else if ((frame.seen >> known & 1u) != 0) return fail(pointer(), "the key is given twice");
+    else if ((frame.seen >> known & 1u) != 0) return fail(pointer(), {MessageKind::KeyGivenTwice});
     return true;
   }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
     std::string what = e.what();
     const auto bracket = what.find("] ");
     if (bracket != std::string::npos) what.erase(0, bracket + 2);
-    return fail(faultPlace(), what);
+    return fail(faultPlace(), NetworkMessage{MessageKind::SyntaxError}.withDetail(what));
   }
 
 private:
@@ -177,8 +177,9 @@ private:
   std::size_t m_keptFrame = 0;
   std::size_t m_keptStart = 0;
 
-  bool fail(std::string place, std::string message) {
-    if (!error) error = NetworkError{std::move(place), std::move(message)};
+  bool fail(std::string place, NetworkMessage message) {
+    message.place = MessagePlace::at(std::move(place));
+    if (!error) error = std::move(message);
     return false;
   }
 
@@ -251,7 +252,7 @@ private:
   bool open(bool array) {
     m_lastEnd = readTo();
     if (m_frames.empty()) {
-      if (array) return fail("", "the document must be a JSON object");
+      if (array) return fail("", {MessageKind::NotJsonObject});
       m_frames.emplace_back(Where::Root, false, "");
       return true;
     }
@@ -262,14 +263,14 @@ private:
       if (parent.key == "source" && !array) where = Where::Source;
       else if (parent.key == "nodes" && array) where = Where::Nodes;
       else if (parent.key == "sections" && array) where = Where::Sections;
-      else if (isKnown(parent.where, parent.key)) return fail(pointer(), expected(parent.where, parent.key));
+      else if (isKnown(parent.where, parent.key)) return fail(pointer(), {expected(parent.where, parent.key)});
     } else if (parent.where == Where::Nodes || parent.where == Where::Sections) {
-      if (array) return fail(pointer(), "must be an object");
+      if (array) return fail(pointer(), {MessageKind::MustBeObject});
       where = parent.where == Where::Nodes ? Where::Node : Where::Section;
       if (where == Where::Node) network.nodes.emplace_back();
       else network.sections.emplace_back();
     } else if (parent.where != Where::Other && isKnown(parent.where, parent.key)) {
-      return fail(pointer(), expected(parent.where, parent.key));
+      return fail(pointer(), {expected(parent.where, parent.key)});
     }
     if (where == Where::Other && m_keptFrame == 0) {
       // An unknown key holding an object or array: kept as its text.
@@ -281,7 +282,7 @@ private:
     frame.reading = array;
     frame.keysFrom = m_keys.size();
     if (static_cast<int>(m_frames.size()) > kMaxJsonDepth) {
-      return fail(pointer(), "JSON nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+      return fail(pointer(), NetworkMessage{MessageKind::TooDeep}.withNumber(kMaxJsonDepth));
     }
     return true;
   }
@@ -354,7 +355,7 @@ private:
       run = runEnd;
     }
     if (repeat == std::numeric_limits<std::uint32_t>::max()) return true;
-    return fail(objectPointer() + "/" + pointerToken(keyName(repeat)), "the key is given twice");
+    return fail(objectPointer() + "/" + pointerToken(keyName(repeat)), {MessageKind::KeyGivenTwice});
   }
 
   bool checkRequired(const Frame& frame) {
@@ -362,7 +363,7 @@ private:
     const std::string at = objectPointer() + (m_frames.empty() ? "" : "/" + frame.token);
     auto require = [&](std::initializer_list<std::string_view> keys) {
       for (std::string_view key : keys) {
-        if (!has(key)) return fail(at + "/" + pointerToken(key), "missing");
+        if (!has(key)) return fail(at + "/" + pointerToken(key), {MessageKind::Missing});
       }
       return true;
     };
@@ -404,23 +405,23 @@ private:
     if (index >= 0) frame.seen |= 1u << index;
   }
 
-  static std::string expected(Where where, std::string_view key) {
-    if (where == Where::Root && key == "source") return "must be an object {\"node\", \"pressure\"}";
-    if (where == Where::Root && (key == "nodes" || key == "sections")) return "must be an array, or the name of a CSV file";
-    if (key == "id" || key == "from" || key == "to" || key == "node" || key == "format") return "must be a text";
-    if (key == "method") return "must be \"program\" or \"code\"";
-    if (key == "material") return "must be \"steel\" or \"polyethylene\"";
-    return "must be a number";
+  static MessageKind expected(Where where, std::string_view key) {
+    if (where == Where::Root && key == "source") return MessageKind::MustBeSourceObject;
+    if (where == Where::Root && (key == "nodes" || key == "sections")) return MessageKind::MustBeTableOrFile;
+    if (key == "id" || key == "from" || key == "to" || key == "node" || key == "format") return MessageKind::MustBeText;
+    if (key == "method") return MessageKind::MustBeMethod;
+    if (key == "material") return MessageKind::MustBeMaterial;
+    return MessageKind::MustBeNumber;
   }
 
   bool scalar(Scalar value) {
-    if (m_frames.empty()) return fail("", "the document must be a JSON object");
+    if (m_frames.empty()) return fail("", {MessageKind::NotJsonObject});
     // A number is told of when the byte after it has been read.
     std::size_t end = readTo();
     if (value.kind == Scalar::Number && end > m_lastEnd && !isNumberByte(m_text[end - 1])) --end;
     Frame& frame = m_frames.back();
     if (frame.array) {
-      if (frame.where == Where::Nodes || frame.where == Where::Sections) return fail(pointer(), "must be an object");
+      if (frame.where == Where::Nodes || frame.where == Where::Sections) return fail(pointer(), {MessageKind::MustBeObject});
       valueRead(end);
       return true;
     }
@@ -444,11 +445,11 @@ private:
   // Reads a number, within the physical range of what its key holds (ValueRanges).
   std::optional<double> number(const Scalar& value, std::string_view key) {
     if (value.kind != Scalar::Number) {
-      fail(pointer(), expected(m_frames.back().where, key));
+      fail(pointer(), {expected(m_frames.back().where, key)});
       return std::nullopt;
     }
     if (!std::isfinite(value.number)) {
-      fail(pointer(), "must be a finite number");
+      fail(pointer(), {MessageKind::MustBeFinite});
       return std::nullopt;
     }
     if (const auto quantity = quantityOfKey(key)) {
@@ -461,7 +462,7 @@ private:
   }
   std::optional<std::string> text(const Scalar& value, std::string_view key) {
     if (value.kind != Scalar::String) {
-      fail(pointer(), expected(m_frames.back().where, key));
+      fail(pointer(), {expected(m_frames.back().where, key)});
       return std::nullopt;
     }
     return value.text;
@@ -471,27 +472,27 @@ private:
     if (key == "format") {
       const auto format = text(value, key);
       if (!format) return false;
-      if (*format != "gaspipe-network") return fail(pointer(), "must be \"gaspipe-network\"");
+      if (*format != "gaspipe-network") return fail(pointer(), {MessageKind::MustBeFormat});
     } else if (key == "version") {
       const auto version = number(value, key);
       if (!version) return false;
-      if (*version != 1.0) return fail(pointer(), "version " + value.text + " is not known (1 is)");
+      if (*version != 1.0) return fail(pointer(), NetworkMessage{MessageKind::UnknownVersion}.withValue(value.text));
     } else if (key == "category") {
       const auto category = number(value, key);
       if (!category) return false;
       if (*category != std::floor(*category) || *category < 0 || *category > 3) {
-        return fail(pointer(), "must be 0, 1, 2 (low pressure) or 3 (medium/high)");
+        return fail(pointer(), {MessageKind::BadCategory});
       }
       network.category = static_cast<int>(*category);
     } else if (key == "method") {
       const auto method = text(value, key);
       if (!method) return false;
-      if (*method != "program" && *method != "code") return fail(pointer(), expected(Where::Root, key));
+      if (*method != "program" && *method != "code") return fail(pointer(), {expected(Where::Root, key)});
       network.method = *method == "code" ? FrictionMethod::Code : FrictionMethod::Program;
     } else if (key == "nodes" || key == "sections") {
       const auto file = text(value, key);
       if (!file) return false;
-      if (file->empty()) return fail(pointer(), expected(Where::Root, key));
+      if (file->empty()) return fail(pointer(), {expected(Where::Root, key)});
       (key == "nodes" ? network.nodesFile : network.sectionsFile) = *file;
     } else {
       const auto v = number(value, key);
@@ -545,7 +546,7 @@ private:
       const auto name = text(value, key);
       if (!name) return false;
       const auto material = flow::pipeMaterialFromName(*name);
-      if (!material) return fail(pointer(), expected(Where::Section, key));
+      if (!material) return fail(pointer(), {expected(Where::Section, key)});
       section.material = *material;
     } else if (key == "path_flow") {
       const auto pathFlow = number(value, key);
@@ -578,7 +579,7 @@ std::size_t keyCount(std::string_view text, std::string_view keyAndQuote) {
 
 NetworkRead readNetworkJson(std::string_view text) {
   if (text.size() > kMaxNetworkFileBytes) {
-    return NetworkError{"", "the file is larger than " + std::to_string(kMaxNetworkFileBytes >> 20) + " MiB"};
+    return NetworkError{MessageKind::FileTooLarge}.withNumber(static_cast<double>(kMaxNetworkFileBytes >> 20), Unit::MiB);
   }
   NetworkSax sax(text);
   const std::size_t sections = keyCount(text, "from\"");
@@ -588,7 +589,7 @@ NetworkRead readNetworkJson(std::string_view text) {
   const bool parsed = Json::sax_parse(TrackedIterator(text.data(), &sax.read),
                                       TrackedIterator(text.data() + text.size(), &sax.read), &sax);
   if (!parsed || sax.error) {
-    return sax.error.value_or(NetworkError{"", "the file is not a network document"});
+    return sax.error.value_or(NetworkError{MessageKind::NotNetworkDocument});
   }
   return std::move(sax.network);
 }

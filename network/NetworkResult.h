@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "network/NetworkMessage.h"
 #include "pipeflow/CalculationTrail.h"
 #include "pipeflow/PipeCatalogue.h"
 
@@ -60,7 +61,7 @@ struct NetworkResult {
   std::vector<LoopResult> loops;
   std::vector<int> oscillating;  // sections whose friction regime kept changing
   std::vector<int> held;         // sections whose flow settled at a regime boundary, their formula held
-  std::vector<std::string> messages;
+  std::vector<NetworkMessage> messages;
   // Each section's steps, when asked for; in section order.
   std::vector<TrailCalculation> trails;
 };

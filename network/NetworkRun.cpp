@@ -9,7 +9,7 @@ namespace gaspipe::network {
 
 std::variant<NetworkResult, NetworkError> runNetwork(const Network& network, NetworkMode mode,
                                                      const flow::PipeCatalogue& catalogue, bool trail) {
-  if (network.sections.empty()) return NetworkError{"/sections", "nothing to calculate: the network has no sections"};
+  if (network.sections.empty()) return NetworkError{MessageKind::NothingToCalculate, MessagePlace::at("/sections")};
   if (auto error = checkPressures(network)) return std::move(*error);
   auto built = NetworkGraph::build(network);
   if (auto* error = std::get_if<NetworkError>(&built)) return std::move(*error);

@@ -14,8 +14,6 @@
 namespace gaspipe::network {
 namespace {
 
-std::string quoted(const std::string& id) { return "'" + id + "'"; }
-
 // The farthest end below each node: the best child section to follow and the
 // total length to its end.
 struct LongestPaths {
@@ -65,8 +63,8 @@ public:
     for (std::size_t i = 0; i < m_network.sections.size(); ++i) {
       const NetworkSection& section = m_network.sections[i];
       if (!section.diameter && m_catalogue.pipes(section.material).empty()) {
-        return NetworkError{"/sections/" + std::to_string(i) + "/material",
-                            "the catalogue has no " + std::string(flow::pipeMaterialName(section.material)) + " pipes"};
+        return NetworkError{MessageKind::NoCataloguePipes, MessagePlace::at("/sections/" + std::to_string(i) + "/material")}
+            .withValue(std::string(flow::pipeMaterialName(section.material)));
       }
     }
     const int source = m_graph.source();
@@ -211,17 +209,17 @@ private:
       result.diameter = result.pipe->innerMm();
       // Past a node whose pressure gave out there is no allowance to meet: that node is named instead.
       if (!found && std::isfinite(start)) {
-        m_result.messages.push_back("section " + quoted(s.id) + ": no catalogue pipe passes, the largest is taken");
+        m_result.messages.push_back(NetworkMessage{MessageKind::NoPipePasses}.withId(s.id));
       }
     }
     if (!chosen.chain.evaluated) {
       // Nothing is known past a pipe whose formulas failed: its far node
       // gives out, and so does every node beyond it.
-      m_result.messages.push_back("section " + quoted(s.id) + ": a flow formula failed");
+      m_result.messages.push_back(NetworkMessage{MessageKind::FormulaFailed}.withId(s.id));
       chosen.end = kNoValue;
       chosen.passes = false;
     } else if (!std::isfinite(chosen.velocity) && std::isfinite(start) && std::isfinite(chosen.end)) {
-      m_result.messages.push_back("section " + quoted(s.id) + ": the velocity formula failed");
+      m_result.messages.push_back(NetworkMessage{MessageKind::VelocityFormulaFailed}.withId(s.id));
       chosen.passes = false;
     }
     result.reynolds = chosen.chain.reynolds;
@@ -239,7 +237,7 @@ private:
       // A long direction is named by its first and last nodes.
       constexpr std::size_t kNamed = 5;
       const std::size_t count = m_result.mainDirection.size();
-      std::string path = quoted(m_network.nodes[m_graph.source()].id);
+      NetworkMessage path = NetworkMessage{MessageKind::MainDirection}.withId(m_network.nodes[m_graph.source()].id);
       int node = m_graph.source();
       double length = 0.0;
       for (std::size_t i = 0; i < count; ++i) {
@@ -247,15 +245,13 @@ private:
         node = m_graph.otherEnd(section, node);
         length += m_network.sections[section].length;
         if (i < kNamed || i + kNamed >= count) {
-          path += " - " + quoted(m_network.nodes[node].id);
+          path.ids.emplace_back(m_network.nodes[node].id);
         } else if (i == kNamed) {
-          path += " - ... (" + std::to_string(count - 2 * kNamed) + " more)";
+          path.more = count - 2 * kNamed;
         }
       }
-      char figures[96];
-      std::snprintf(figures, sizeof figures, ", %.6g m, R = %.6g %s", length, m_result.mainSpecificLoss,
-                    low ? "Pa/m" : "MPa2/m");
-      m_result.messages.insert(m_result.messages.begin(), "main direction: " + path + figures);
+      path.numbers = {{length, Unit::Metre}, {m_result.mainSpecificLoss, low ? Unit::PaPerMetre : Unit::MPa2PerMetre}};
+      m_result.messages.insert(m_result.messages.begin(), std::move(path));
     }
     markNodes(m_network, m_result);
     if (m_trail) {
@@ -277,11 +273,9 @@ std::variant<NetworkResult, NetworkError> sizeNetwork(const Network& network, co
                                                       const flow::PipeCatalogue& catalogue, bool trail) {
   const SourceTree tree = SourceTree::of(graph);
   if (!tree.closing.empty()) {
-    std::string names;
-    for (int section : tree.loopOf(graph, tree.closing.front())) {
-      names += (names.empty() ? "" : ", ") + quoted(network.sections[section].id);
-    }
-    return NetworkError{"/sections", "sizing needs a tree, but sections " + names + " make a loop"};
+    NetworkError loop{MessageKind::LoopRefused, MessagePlace::at("/sections")};
+    for (int section : tree.loopOf(graph, tree.closing.front())) loop.ids.emplace_back(network.sections[section].id);
+    return loop;
   }
   Sizer sizer(network, graph, catalogue, tree);
   if (trail) sizer.keepTrails();

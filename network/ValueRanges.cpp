@@ -10,20 +10,14 @@ namespace {
 
 constexpr double kNoBound = std::numeric_limits<double>::infinity();
 
-std::string withUnit(double value, std::string_view unit) {
-  std::string out = flow::formatPlainNumber(value);
-  if (!unit.empty()) out.append(" ").append(unit);
-  return out;
-}
-
-std::string ruleOf(const ValueRange& range) {
+NetworkMessage ruleOf(const ValueRange& range) {
   const bool bounded = range.high != kNoBound;
   if (range.lowIncluded) {
-    if (!bounded) return "must not be below " + withUnit(range.low, range.unit);
-    return "must be from " + flow::formatPlainNumber(range.low) + " to " + withUnit(range.high, range.unit);
+    if (!bounded) return NetworkMessage{MessageKind::MustNotBeBelow}.withNumber(range.low, range.unit);
+    return NetworkMessage{MessageKind::MustBeFromTo}.withNumber(range.low, range.unit).withNumber(range.high, range.unit);
   }
-  if (!bounded) return "must be above " + withUnit(range.low, range.unit);
-  return "must be above " + flow::formatPlainNumber(range.low) + " and at most " + withUnit(range.high, range.unit);
+  if (!bounded) return NetworkMessage{MessageKind::MustBeAbove}.withNumber(range.low, range.unit);
+  return NetworkMessage{MessageKind::MustBeAboveAtMost}.withNumber(range.low, range.unit).withNumber(range.high, range.unit);
 }
 
 bool within(const ValueRange& range, double value) {
@@ -34,16 +28,16 @@ bool within(const ValueRange& range, double value) {
 
 ValueRange rangeOf(Quantity quantity) {
   switch (quantity) {
-    case Quantity::Length: return {0.01, true, 100000.0, "m"};
-    case Quantity::Diameter: return {1.0, true, 3000.0, "mm"};
-    case Quantity::Density: return {0.0, false, 10.0, "kg/nm3"};
-    case Quantity::Flow: return {0.0, true, 1e7, "nm3/h"};
-    case Quantity::Alpha: return {0.0, true, 1.0, ""};
-    case Quantity::LocalLosses: return {0.0, true, 100.0, "%"};
-    case Quantity::Pressure: return {0.0, false, kNoBound, ""};
-    case Quantity::Place: return {-kNoBound, true, kNoBound, ""};
+    case Quantity::Length: return {0.01, true, 100000.0, Unit::Metre};
+    case Quantity::Diameter: return {1.0, true, 3000.0, Unit::Millimetre};
+    case Quantity::Density: return {0.0, false, 10.0, Unit::KgPerNm3};
+    case Quantity::Flow: return {0.0, true, 1e7, Unit::Nm3PerHour};
+    case Quantity::Alpha: return {0.0, true, 1.0, Unit::None};
+    case Quantity::LocalLosses: return {0.0, true, 100.0, Unit::Percent};
+    case Quantity::Pressure: return {0.0, false, kNoBound, Unit::None};
+    case Quantity::Place: return {-kNoBound, true, kNoBound, Unit::None};
   }
-  return {-kNoBound, true, kNoBound, ""};
+  return {-kNoBound, true, kNoBound, Unit::None};
 }
 
 std::optional<Quantity> quantityOfKey(std::string_view key) {
@@ -58,34 +52,36 @@ std::optional<Quantity> quantityOfKey(std::string_view key) {
   return std::nullopt;
 }
 
-std::optional<std::string> rangeProblem(Quantity quantity, double value) {
-  if (!std::isfinite(value)) return "must be a finite number";
+std::optional<NetworkMessage> rangeProblem(Quantity quantity, double value) {
+  if (!std::isfinite(value)) return NetworkMessage{MessageKind::MustBeFinite};
   const ValueRange range = rangeOf(quantity);
   if (within(range, value)) return std::nullopt;
   return ruleOf(range);
 }
 
 ValueRange sourcePressureRange(PressureMode mode) {
-  return mode == PressureMode::Low ? ValueRange{0.0, false, 5000.0, "Pa"} : ValueRange{0.005, false, 1.2, "MPa"};
+  return mode == PressureMode::Low ? ValueRange{0.0, false, 5000.0, Unit::Pa} : ValueRange{0.005, false, 1.2, Unit::MPa};
 }
 
 std::optional<NetworkError> checkPressures(const Network& network) {
   const ValueRange range = sourcePressureRange(network.pressureMode());
-  const bool low = network.pressureMode() == PressureMode::Low;
   if (!within(range, network.sourcePressure)) {
-    return NetworkError{"/source/pressure", ruleOf(range) + (low ? " at low pressure (categories 0-2)"
-                                                                 : " at medium/high pressure (category 3)")};
+    // The unit of the bounds tells the pressure mode.
+    return NetworkError{MessageKind::SourcePressureOutOfRange, MessagePlace::at("/source/pressure")}
+        .withNumber(range.low, range.unit)
+        .withNumber(range.high, range.unit);
   }
   const double loss = network.allowedLoss();
-  const std::string source = withUnit(network.sourcePressure, range.unit);
   if (network.permissibleLoss) {
-    if (!(loss > 0.0)) return NetworkError{"/permissible_loss", "must be above 0"};
+    if (!(loss > 0.0)) return NetworkError{MessageKind::MustBeAboveZero, MessagePlace::at("/permissible_loss")};
     if (!(loss < network.sourcePressure)) {
-      return NetworkError{"/permissible_loss", "must be below the source pressure, " + source};
+      return NetworkError{MessageKind::LossNotBelowSource, MessagePlace::at("/permissible_loss")}.withNumber(
+          network.sourcePressure, range.unit);
     }
   } else if (!(loss < network.sourcePressure)) {
-    return NetworkError{"/permissible_loss", "missing: the category's " + withUnit(loss, range.unit) +
-                                                 " is not below the source pressure, " + source};
+    return NetworkError{MessageKind::CategoryLossNotBelowSource, MessagePlace::at("/permissible_loss")}
+        .withNumber(loss, range.unit)
+        .withNumber(network.sourcePressure, range.unit);
   }
   return std::nullopt;
 }

@@ -27,7 +27,7 @@ struct ValueRange {
   double low;
   bool lowIncluded;  // false: the value must be above low
   double high;       // inclusive; infinity where there is no bound
-  std::string_view unit;
+  Unit unit;
 };
 
 ValueRange rangeOf(Quantity quantity);
@@ -36,7 +36,7 @@ ValueRange rangeOf(Quantity quantity);
 std::optional<Quantity> quantityOfKey(std::string_view key);
 
 // What the value breaks, as the reader's message ("must be from 0.01 to 100000 m"), or nothing.
-std::optional<std::string> rangeProblem(Quantity quantity, double value);
+std::optional<NetworkMessage> rangeProblem(Quantity quantity, double value);
 
 // The source's gauge pressure of a pressure mode: above low, at most high, in
 // the file's unit (Pa at low pressure, MPa at medium/high).

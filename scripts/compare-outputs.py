@@ -246,13 +246,17 @@ class Outcome:
 DATE = re.compile(rb"\b\d\d\.\d\d\.\d{4}")
 
 
+# The network's messages follow LANG; the comparison is of the English ones.
+ENGLISH = {**os.environ, "LANG": "C.UTF-8"}
+
+
 def execute(command, run, folder, timeout):
     for name, content in run.files.items():
         with open(os.path.join(folder, name), "wb") as file:
             file.write(content)
     try:
         result = subprocess.run(command + run.args, cwd=folder, input=run.stdin, capture_output=True,
-                                timeout=timeout)
+                                timeout=timeout, env=ENGLISH)
         stdout, stderr, status = result.stdout, result.stderr, result.returncode
     except subprocess.TimeoutExpired as expired:
         stdout, stderr, status = expired.stdout or b"", expired.stderr or b"", "timed out"

@@ -147,4 +147,48 @@ sleep 1
 frame "$out/network.png"
 kill "$app" 2>/dev/null || true
 wait "$app" 2>/dev/null || true
+
+# The network window on a laptop's 1366×768 screen: a street of 13 sections
+# with its pipes given, checked by Shift+F9, every column of both tables in view.
+kill "${pids[@]}" 2>/dev/null || true
+wait "${pids[@]}" 2>/dev/null || true
+pids=()
+Xvfb "$display" -screen 0 1366x768x24 -wr -fbdir "$work" -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+cat >"$work/street13.gpnet.json" <<'JSON'
+{"format": "gaspipe-network", "version": 1, "category": 0, "method": "program", "density": 0.73,
+ "alpha": 0.55, "local_losses": 10, "source": {"node": "ГРП", "pressure": 3000},
+ "nodes": [{"id": "ГРП", "demand": 0}, {"id": "У1", "demand": 5}, {"id": "У2", "demand": 12.5},
+           {"id": "У3", "demand": 0}, {"id": "У4", "demand": 8}, {"id": "У5", "demand": 15},
+           {"id": "У6", "demand": 3.5}, {"id": "У7", "demand": 20}, {"id": "У8", "demand": 0},
+           {"id": "У9", "demand": 10}, {"id": "У10", "demand": 6.5}, {"id": "У11", "demand": 4},
+           {"id": "У12", "demand": 30}],
+ "sections": [{"id": "1", "from": "ГРП", "to": "У1", "length": 120, "path_flow": 15, "material": "steel", "diameter": 150},
+              {"id": "2", "from": "У1", "to": "У2", "length": 200, "path_flow": 22.5, "material": "steel", "diameter": 125},
+              {"id": "3", "from": "У2", "to": "У3", "length": 150, "path_flow": 18, "material": "steel", "diameter": 100},
+              {"id": "4", "from": "У3", "to": "У4", "length": 180, "path_flow": 12.4, "material": "steel", "diameter": 82},
+              {"id": "5", "from": "У4", "to": "У5", "length": 250, "path_flow": 20, "material": "steel", "diameter": 69},
+              {"id": "6", "from": "У1", "to": "У6", "length": 90, "path_flow": 8.5, "material": "steel", "diameter": 50},
+              {"id": "7", "from": "У6", "to": "У7", "length": 140, "path_flow": 10.2, "material": "steel", "diameter": 50},
+              {"id": "8", "from": "У2", "to": "У8", "length": 60, "path_flow": 6, "material": "steel", "diameter": 82},
+              {"id": "9", "from": "У8", "to": "У9", "length": 300, "path_flow": 25, "material": "steel", "diameter": 69},
+              {"id": "10", "from": "У3", "to": "У10", "length": 45, "path_flow": 4.5, "material": "steel", "diameter": 27.1},
+              {"id": "11", "from": "У5", "to": "У11", "length": 110, "path_flow": 9.8, "material": "steel", "diameter": 35.9},
+              {"id": "12", "from": "У9", "to": "У12", "length": 80, "path_flow": 7, "material": "steel", "diameter": 69},
+              {"id": "13", "from": "У7", "to": "У8", "length": 170, "path_flow": 5, "material": "steel", "diameter": 50}]}
+JSON
+XDG_CONFIG_HOME=$work/config-nocomp "$window" network-window "$work/street13.gpnet.json" >/dev/null 2>&1 &
+app=$!
+id=$(xdotool search --sync --name 'street13.gpnet.json' | head -n 1)
+sleep 1
+xdotool windowactivate --sync "$id"
+keys shift+F9
+sleep 1
+frame "$out/network-check.png"
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
 ls "$out"

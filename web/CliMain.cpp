@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -20,7 +21,10 @@ int main(int argc, char** argv) {
   DesktopShellOpener shell;
   FileSystemWriter files;
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (const auto status = cli::runCommandLine(args, {in, out, std::cerr, shell, files})) return *status;
+  const char* locale = std::getenv("LANG");
+  if (const auto status = cli::runCommandLine(args, {in, out, std::cerr, shell, files, locale ? locale : ""})) {
+    return *status;
+  }
   std::cerr << "gaspipe: no window in this build; open gaspipe.html in a browser\n";
   return 2;
 }

@@ -16,7 +16,7 @@ std::string consoleNetwork(const emscripten::val& document, const emscripten::va
                                : emscripten::val::global("JSON").call<std::string>("stringify", document);
   auto read = network::readNetworkJson(text);
   if (const auto* error = std::get_if<network::NetworkError>(&read)) {
-    return json::toText({{"error", error->text()}});
+    return json::toText({{"error", network::renderMessage(*error, network::Language::English)}});
   }
   const network::Network& net = std::get<network::Network>(read);
   if (!net.nodesFile.empty() || !net.sectionsFile.empty()) {
@@ -34,10 +34,10 @@ std::string consoleNetwork(const emscripten::val& document, const emscripten::va
   }
   auto run = network::runNetwork(net, runMode, flow::PipeCatalogue::standard(), false);
   if (const auto* error = std::get_if<network::NetworkError>(&run)) {
-    return json::toText({{"error", error->text()}});
+    return json::toText({{"error", network::renderMessage(*error, network::Language::English)}});
   }
   std::ostringstream out;
-  cli::writeNetworkJson(out, net, std::get<network::NetworkResult>(run), false);
+  cli::writeNetworkJson(out, net, std::get<network::NetworkResult>(run), false, network::Language::English);
   return out.str();
 }
 

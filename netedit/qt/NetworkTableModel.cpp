@@ -88,16 +88,23 @@ QVariant NetworkTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant NetworkTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole) return {};
-  if (orientation == Qt::Vertical) return section + 1;
+  if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+  if (orientation == Qt::Vertical) return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
   const int inputs = inputColumnCount();
-  if (section < inputs) return QString::fromUtf8(inputColumns(m_kind)[section].caption);
-  const PressureMode mode = shownMode(m_session.editor());
-  const std::string_view caption =
-      m_kind == TableKind::Sections
-          ? report::sectionFigureCaption(static_cast<report::SectionFigure>(section - inputs), mode)
-          : report::nodePressureCaption(mode);
-  return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+  std::string_view caption;
+  if (section < inputs) {
+    caption = inputColumns(m_kind)[section].caption;
+  } else {
+    const PressureMode mode = shownMode(m_session.editor());
+    caption = m_kind == TableKind::Sections
+                  ? report::sectionFigureCaption(static_cast<report::SectionFigure>(section - inputs), mode)
+                  : report::nodePressureCaption(mode);
+  }
+  const QString text = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+  if (role == Qt::ToolTipRole) return text;
+  // The unit on a line of its own, so a column is as wide as its figures.
+  const qsizetype unit = text.lastIndexOf(QStringLiteral(", "));
+  return unit < 0 ? text : text.left(unit) + QLatin1Char('\n') + text.mid(unit + 2);
 }
 
 Qt::ItemFlags NetworkTableModel::flags(const QModelIndex& index) const {

@@ -16,6 +16,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
 #include <QSplitter>
 #include <QTableView>
 #include <QUndoStack>
@@ -32,6 +35,8 @@ namespace {
 
 constexpr qint64 kLargestNetworkFile = 64 * 1024 * 1024;
 constexpr int kRowsMeasured = 50;
+constexpr QSize kPreferredSize(1280, 760);
+constexpr int kLeastSchematicHeight = 80;
 const QString kFileFilter = QStringLiteral("Сеть газопроводов (*.gpnet.json *.json);;Все файлы (*)");
 const QString kOpenFilter =
     QStringLiteral("Сеть газопроводов (*.gpnet.json *.json);;Таблица участков или узлов (*.csv);;Все файлы (*)");
@@ -62,11 +67,14 @@ NetworkWindow::NetworkWindow(const PlatformServices& services, RecentNetworks re
   auto* buttons = new QHBoxLayout;
   m_size = new QPushButton(QStringLiteral("Подобрать диаметры"), central);
   m_size->setObjectName(QStringLiteral("sizeButton"));
+  m_accept = new QPushButton(QStringLiteral("Принять диаметры"), central);
+  m_accept->setObjectName(QStringLiteral("acceptButton"));
+  m_accept->setToolTip(QStringLiteral("Записать внутренние диаметры подобранных труб в столбец «Диаметр, мм»"));
   m_check = new QPushButton(QStringLiteral("Проверить сеть"), central);
   m_check->setObjectName(QStringLiteral("checkButton"));
   m_print = new QPushButton(QStringLiteral("Вывод на печать"), central);
   m_print->setObjectName(QStringLiteral("printButton"));
-  for (QPushButton* button : {m_size, m_check, m_print}) buttons->addWidget(button);
+  for (QPushButton* button : {m_size, m_accept, m_check, m_print}) buttons->addWidget(button);
   buttons->addStretch();
   column->addLayout(buttons);
 
@@ -81,19 +89,27 @@ NetworkWindow::NetworkWindow(const PlatformServices& services, RecentNetworks re
   column->addWidget(m_summary);
   column->addWidget(m_status);
 
-  auto* split = new QSplitter(Qt::Horizontal, central);
-  split->addWidget(buildTables());
-  m_schematic = new SchematicView(split);
+  // The tables side by side over the schematic, across the whole width; the
+  // handle between them gives either more room.
+  m_split = new QSplitter(Qt::Vertical, central);
+  m_split->setObjectName(QStringLiteral("schematicSplitter"));
+  m_split->setChildrenCollapsible(false);
+  m_split->addWidget(buildTables());
+  m_schematic = new SchematicView(m_split);
   m_schematic->setObjectName(QStringLiteral("schematic"));
   m_schematic->setAccessibleName(QStringLiteral("Схема сети"));
-  split->addWidget(m_schematic);
-  split->setStretchFactor(0, 3);
-  split->setStretchFactor(1, 2);
-  column->addWidget(split, 1);
+  m_schematic->setMinimumHeight(kLeastSchematicHeight);
+  m_split->addWidget(m_schematic);
+  // Three fifths to the tables, two to the schematic, as the window grows or shrinks too.
+  m_split->setStretchFactor(0, 3);
+  m_split->setStretchFactor(1, 2);
+  m_split->setSizes({600, 400});
+  column->addWidget(m_split, 1);
   setCentralWidget(central);
 
   buildMenus();
   connect(m_size, &QPushButton::clicked, this, [this] { calculate(network::NetworkMode::Size); });
+  connect(m_accept, &QPushButton::clicked, this, [this] { acceptDiameters(); });
   connect(m_check, &QPushButton::clicked, this, [this] { calculate(network::NetworkMode::Check); });
   connect(m_print, &QPushButton::clicked, this, [this] { printReport(); });
   connect(m_session, &NetworkEditSession::changed, this, &NetworkWindow::refresh);
@@ -107,8 +123,33 @@ NetworkWindow::NetworkWindow(const PlatformServices& services, RecentNetworks re
   m_redo->setEnabled(false);
   m_schematic->onChoose = [this](TableKind kind, int row) { chooseRow(kind, row); };
 
-  resize(1000, 700);
+  resize(kPreferredSize);
   refresh();
+}
+
+void NetworkWindow::showEvent(QShowEvent* event) {
+  // Opened within the screen's free area, whatever its size and scale: no
+  // larger than the room less the frame, and inside it.
+  if (!m_placed && !isMaximized() && !isFullScreen()) {
+    m_placed = true;
+    if (const QScreen* screen = this->screen()) {
+      const QRect room = screen->availableGeometry();
+      QSize frame = frameGeometry().size() - geometry().size();
+      if (frame.isEmpty()) {
+        // Not framed yet: a title bar and thin borders, as window managers draw them.
+        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        frame = QSize(2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * border);
+      }
+      const QSize fits = (room.size() - frame).boundedTo(size()).expandedTo(minimumSizeHint());
+      if (fits != size()) resize(fits);
+      const QSize outer = fits + frame;
+      const QPoint at = frameGeometry().topLeft();
+      const QPoint inside(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
+                          std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - outer.height())));
+      if (inside != at) move(inside);
+    }
+  }
+  QMainWindow::showEvent(event);
 }
 
 NetworkWindow::~NetworkWindow() {
@@ -119,7 +160,8 @@ NetworkWindow::~NetworkWindow() {
 }
 
 QWidget* NetworkWindow::buildTables() {
-  auto* tables = new QSplitter(Qt::Vertical);
+  auto* tables = new QSplitter(Qt::Horizontal);
+  tables->setChildrenCollapsible(false);
   for (TableKind kind : {TableKind::Sections, TableKind::Nodes}) {
     auto* box = new QWidget(tables);
     auto* layout = new QVBoxLayout(box);
@@ -141,6 +183,8 @@ QWidget* NetworkWindow::buildTables() {
     caption->setBuddy(view);
     layout->addWidget(caption);
     layout->addWidget(view);
+    // Captions over two lines, the unit under the name.
+    view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_tables[indexOf(kind)] = view;
     m_models[indexOf(kind)] = model;
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -152,6 +196,9 @@ QWidget* NetworkWindow::buildTables() {
       if (now != nullptr && (now == view || view->isAncestorOf(now))) m_active = kind;
     });
   }
+  // The sections' many columns take the room the nodes' few leave.
+  tables->setStretchFactor(0, 3);
+  tables->setStretchFactor(1, 1);
   return tables;
 }
 
@@ -188,6 +235,7 @@ void NetworkWindow::buildMenus() {
   // The buttons' actions, for the keyboard.
   QMenu* run = menuBar()->addMenu(QStringLiteral("&Расчет"));
   run->addAction(m_size->text(), QKeySequence(Qt::Key_F9), m_size, &QPushButton::click);
+  m_acceptAction = run->addAction(m_accept->text(), m_accept, &QPushButton::click);
   run->addAction(m_check->text(), QKeySequence(Qt::SHIFT | Qt::Key_F9), m_check, &QPushButton::click);
   m_printAction = run->addAction(m_print->text(), QKeySequence::Print, m_print, &QPushButton::click);
 
@@ -196,6 +244,17 @@ void NetworkWindow::buildMenus() {
   view->addAction(QStringLiteral("Крупнее"), QKeySequence::ZoomIn, this, [this] { m_schematic->zoom(1.25); });
   view->addAction(QStringLiteral("Мельче"), QKeySequence::ZoomOut, this, [this] { m_schematic->zoom(0.8); });
   updateRecentMenu();
+
+  // F10 opens the first menu, as in the main window; Left and Right go on
+  // to the others, Escape leaves.
+  auto* menuKey = new QAction(this);
+  menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+  menuKey->setShortcutContext(Qt::WindowShortcut);
+  connect(menuKey, &QAction::triggered, this, [this] {
+    const QList<QAction*> menus = menuBar()->actions();
+    if (!menus.isEmpty()) menuBar()->setActiveAction(menus.first());
+  });
+  addAction(menuKey);
 }
 
 QTableView& NetworkWindow::table(TableKind kind) const { return *m_tables[indexOf(kind)]; }
@@ -225,6 +284,8 @@ void NetworkWindow::refresh() {
   }
   m_fittedToResults = m_editor.hasResults();
   m_print->setEnabled(m_editor.hasResults());
+  m_accept->setEnabled(m_editor.hasSizing());
+  m_acceptAction->setEnabled(m_editor.hasSizing());
   m_printAction->setEnabled(m_editor.hasResults());
   m_schematic->draw(m_editor.schematic());
   updateTitle();
@@ -367,6 +428,10 @@ void NetworkWindow::pasteBlock(const QString& block) {
   const int column = at.isValid() ? std::min(at.column(), model(m_active).inputColumnCount() - 1) : 0;
   const std::string text = block.toStdString();
   m_session->edit([&](NetworkEditor& editor) { editor.paste(m_active, row, column, text); });
+}
+
+void NetworkWindow::acceptDiameters() {
+  m_session->edit([](NetworkEditor& editor) { editor.acceptDiameters(); });
 }
 
 void NetworkWindow::newNetwork() {

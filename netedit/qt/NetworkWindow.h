@@ -14,6 +14,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QSplitter;
 class QTableView;
 
 namespace gaspipe::netedit {
@@ -52,6 +53,8 @@ public:
   bool exportTable(TableKind kind, const QString& path, const CsvFormat& format = CsvFormat::russian());
   // «Подобрать диаметры», «Проверить сеть» and «Вывод на печать».
   void calculate(network::NetworkMode mode);
+  // «Принять диаметры»: the sized pipes into «Диаметр, мм», one undo step.
+  void acceptDiameters();
   // «Отчет по сети.doc» beside the network file; for a network not saved
   // yet, where the user picks. The status line tells where it went.
   bool printReport();
@@ -69,6 +72,7 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
 private:
   void buildMenus();
@@ -99,20 +103,24 @@ private:
   NetworkSettingsPanel* m_settings;
   QTableView* m_tables[2]{};
   NetworkTableModel* m_models[2]{};
+  QSplitter* m_split;
   SchematicView* m_schematic;
   QLabel* m_summary;
   QLabel* m_status;
   QPushButton* m_size;
+  QPushButton* m_accept;
   QPushButton* m_check;
   QPushButton* m_print;
   QAction* m_undo = nullptr;
   QAction* m_redo = nullptr;
   QAction* m_printAction = nullptr;
+  QAction* m_acceptAction = nullptr;
   QMenu* m_recentMenu = nullptr;
   TableKind m_active = TableKind::Sections;
   QString m_file;
   bool m_following = false;
   bool m_fittedToResults = false;
+  bool m_placed = false;  // fitted into the screen when first shown
 };
 
 }  // namespace gaspipe::netedit

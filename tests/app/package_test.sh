@@ -25,7 +25,7 @@ deb="$work/out/gaspipe_${version}-1_$(dpkg --print-architecture).deb"
 [[ -f "$deb" ]] || fail "no $(basename "$deb") among: $(ls "$work/out")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libc6 qt6-qpa-plugins; do
+for needed in libqt6widgets6 libc6 qt6-qpa-plugins qt6-translations-l10n; do
   [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 

@@ -49,7 +49,7 @@ TEST_P(CommandLineTest, printsTheContractedOutputAndStatus) {
   test::MemoryFileWriter files;
   files.succeeds = c.reportWritable;
 
-  EXPECT_EQ(runCommandLine(c.args, {in, out, err, shell, files}), c.status);
+  EXPECT_EQ(runCommandLine(c.args, {in, out, err, shell, files, ""}), c.status);
   auto located = [](std::string text) {
     if (const auto at = text.find("@REPORT@"); at != std::string::npos) {
       text.replace(at, 8, report::ReportFile::fullPath());

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <filesystem>
 #include <fstream>
+#include <cctype>
 #include <sstream>
 
 #include <unistd.h>
@@ -21,7 +22,8 @@ struct CommandRun {
   std::string err;
 };
 
-CommandRun network(std::vector<std::string> args, const std::string& input) {
+// Runs `gaspipe network` with args; locale stands for the environment's LANG.
+CommandRun network(std::vector<std::string> args, const std::string& input, std::string_view locale = "") {
   args.insert(args.begin(), "network");
   std::istringstream in(input);
   std::ostringstream out;
@@ -29,7 +31,7 @@ CommandRun network(std::vector<std::string> args, const std::string& input) {
   RecordingShellOpener shell;
   test::MemoryFileWriter files;
   files.succeeds = false;
-  const auto status = runCommandLine(args, {in, out, err, shell, files});
+  const auto status = runCommandLine(args, {in, out, err, shell, files, locale});
   return {status.value_or(-1), out.str(), err.str()};
 }
 
@@ -124,6 +126,95 @@ TEST(NetworkCommand, readsTheCsvTablesBesideTheNetworkFile) {
   EXPECT_NE(bad.err.find(": sections.csv line 2, column length: must be from 0.01 to 100000 m\n"), std::string::npos) << bad.err;
 }
 
+// Sizing a tree whose second node lies below the lowest allowed pressure:
+// the main direction and the node's message in each language.
+const std::string kShortOfPressure = R"({"format": "gaspipe-network", "version": 1, "category": 0,
+  "source": {"node": "ГРП", "pressure": 3000}, "permissible_loss": 100,
+  "nodes": [{"id": "ГРП"}, {"id": "У1", "demand": 400}],
+  "sections": [{"id": "1", "from": "ГРП", "to": "У1", "length": 100.5, "diameter": 50}]})";
+
+TEST(NetworkCommand, givesItsMessagesInTheLanguageAskedFor) {
+  const CommandRun en = network({"-", "--size", "--json", "--lang", "en"}, kShortOfPressure, "ru_RU.UTF-8");
+  const CommandRun ru = network({"-", "--size", "--json", "--lang", "ru"}, kShortOfPressure);
+  ASSERT_EQ(en.status, 0) << en.err;
+  ASSERT_EQ(ru.status, 0) << ru.err;
+  const auto enJson = nlohmann::json::parse(en.out);
+  const auto ruJson = nlohmann::json::parse(ru.out);
+  ASSERT_EQ(enJson["messages"].size(), 2u) << en.out;
+  ASSERT_EQ(ruJson["messages"].size(), 2u) << ru.out;
+  const std::string r = enJson["specific_loss"].dump();
+  EXPECT_EQ(enJson["messages"][0].get<std::string>().rfind("main direction: 'ГРП' - 'У1', 100.5 m, R = ", 0), 0u);
+  EXPECT_EQ(ruJson["messages"][0].get<std::string>().rfind("основное направление: 'ГРП' - 'У1', 100,5 м, R = ", 0), 0u);
+  EXPECT_NE(ruJson["messages"][0].get<std::string>().find(" Па/м"), std::string::npos);
+  EXPECT_EQ(enJson["messages"][1].get<std::string>().rfind("node 'У1': pressure ", 0), 0u);
+  EXPECT_NE(enJson["messages"][1].get<std::string>().find(" Pa, below the lowest allowed 2900 Pa"), std::string::npos);
+  EXPECT_EQ(ruJson["messages"][1].get<std::string>().rfind("узел 'У1': давление ", 0), 0u);
+  EXPECT_NE(ruJson["messages"][1].get<std::string>().find(" Па ниже наименьшего допустимого 2900 Па"), std::string::npos);
+  // Apart from the messages the two outputs are the same.
+  auto withoutMessages = [](nlohmann::json json) {
+    json.erase("messages");
+    return json;
+  };
+  EXPECT_EQ(withoutMessages(enJson), withoutMessages(ruJson));
+}
+
+TEST(NetworkCommand, takesItsLanguageFromTheLocaleUnlessAsked) {
+  const std::vector<std::string> args = {"-", "--size"};
+  const CommandRun russian = network(args, kShortOfPressure, "ru_RU.UTF-8");
+  const CommandRun english = network(args, kShortOfPressure, "en_GB.UTF-8");
+  const CommandRun unset = network(args, kShortOfPressure, "");
+  const CommandRun asked = network({"-", "--size", "--lang", "ru"}, kShortOfPressure, "C");
+  EXPECT_EQ(russian.out.rfind("Подбор диаметров\n  основное направление: 'ГРП' - 'У1', 100,5 м", 0), 0u) << russian.out;
+  EXPECT_NE(russian.out.find("Участки (расход нм³/ч, внутренний диаметр мм, скорость м/с, потеря Па):\n  1: Q = 400, d = 50 (57×3.5), v = 56,59, Re = 195310, λ = 0,0156676, потеря = 39976,7  НЕ ПРОХОДИТ\n"),
+            std::string::npos)
+      << russian.out;
+  EXPECT_NE(russian.out.find("НИЖЕ НАИМЕНЬШЕГО ДОПУСТИМОГО"), std::string::npos) << russian.out;
+  EXPECT_EQ(english.out.rfind("Sizing\n  main direction: 'ГРП' - 'У1', 100.5 m", 0), 0u) << english.out;
+  EXPECT_NE(english.out.find("BELOW THE LOWEST ALLOWED"), std::string::npos) << english.out;
+  EXPECT_EQ(unset.out, english.out);
+  EXPECT_EQ(asked.out, russian.out);
+}
+
+// Ids a spreadsheet would run as formulas are written as texts; numbers,
+// even negative ones, stay numbers.
+TEST(NetworkCommand, writesNoCsvCellASpreadsheetWouldRun) {
+  const std::string net = R"json({"format": "gaspipe-network", "version": 1, "category": 0,
+    "source": {"node": "=1+2", "pressure": 3000},
+    "nodes": [{"id": "=1+2"}, {"id": "-5", "demand": 10}, {"id": "@x", "demand": 5}, {"id": "+7", "demand": 1}],
+    "sections": [{"id": "=HYPERLINK(\"x\",\"y\")", "from": "=1+2", "to": "-5", "length": 100, "diameter": 50},
+                 {"id": "s2", "from": "@x", "to": "-5", "length": 80, "diameter": 50},
+                 {"id": "+s3", "from": "-5", "to": "+7", "length": 50, "diameter": 25}]})json";
+  const CommandRun run = network({"-", "--csv"}, net);
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> lines;
+  std::istringstream in(run.out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 10u) << run.out;
+  // Each row's text cells as written, then the flow, a plain number.
+  const struct {
+    std::size_t line;
+    std::string texts;
+    char flowSign;
+  } rows[] = {
+      {1, "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\",\"'=1+2\",\"'-5\",", '1'},
+      {2, "s2,\"'@x\",\"'-5\",", '-'},
+      {3, "\"'+s3\",\"'-5\",\"'+7\",", '1'},
+      {6, "\"'=1+2\",", '3'},
+      {7, "\"'-5\",", '2'},
+      {8, "\"'@x\",", '2'},
+      {9, "\"'+7\",", '2'},
+  };
+  for (const auto& row : rows) {
+    const std::string& line = lines[row.line];
+    ASSERT_EQ(line.rfind(row.texts, 0), 0u) << line;
+    ASSERT_GT(line.size(), row.texts.size() + 1) << line;
+    EXPECT_EQ(line[row.texts.size()], row.flowSign) << line;
+    const char next = line[row.texts.size() + 1];
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(next)) || next == '.' || next == ',') << line;
+  }
+  EXPECT_EQ(lines[5], "id,pressure,ok");
+}
+
 struct BadRunRow {
   const char* name;
   std::vector<std::string> args;
@@ -168,8 +259,61 @@ INSTANTIATE_TEST_SUITE_P(
         BadRunRow{"CheckWithoutPipes", {"-", "--check"}, kTree,
                   "gaspipe network: standard input: /sections/0/diameter: missing: checking needs every pipe's diameter\n"},
         BadRunRow{"BothModes", {"-", "--size", "--check"}, kTree, "gaspipe network: --size and --check exclude each other\n"},
-        BadRunRow{"UnknownMethod", {"-", "--method", "fast"}, kTree, "gaspipe network: --method needs program or code\n"}),
+        BadRunRow{"UnknownMethod", {"-", "--method", "fast"}, kTree, "gaspipe network: --method needs program or code\n"},
+        BadRunRow{"UnknownLanguage", {"-", "--lang", "de"}, kTree, "gaspipe network: --lang needs ru or en\n"},
+        BadRunRow{"MissingFileInRussian", {"/nonexistent/net.json", "--lang", "ru"}, "",
+                  "gaspipe network: /nonexistent/net.json: не удаётся прочитать: No such file or directory\n"},
+        BadRunRow{"BadValueInRussian", {"-", "--lang", "ru"},
+                  R"({"format": "gaspipe-network", "version": 1, "category": 0, "source": {"node": "S", "pressure": 3000},
+                      "nodes": [{"id": "S"}], "sections": [{"id": "1", "from": "S", "to": "A", "length": 0}]})",
+                  "gaspipe network: стандартный ввод: участки, строка 1, столбец length: должно быть от 0,01 до 100000 м\n"},
+        BadRunRow{"IdWithALineBreak", {"-"},
+                  R"({"format": "gaspipe-network", "version": 1, "category": 0, "source": {"node": "S\nX", "pressure": 3000},
+                      "nodes": [{"id": "S"}, {"id": "A"}], "sections": [{"id": "1", "from": "S", "to": "A", "length": 1}]})",
+                  "gaspipe network: standard input: /source/node: unknown node 'S\\nX'\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --save writes the sized network with its pipes as diameters: checked, it
+// needs no diameter typed, and gives each section the pipe the sizing chose.
+TEST(NetworkCommand, savesTheSizedDiametersReadyForACheck) {
+  auto run = [](std::vector<std::string> args, const std::string& input, test::MemoryFileWriter& files) {
+    args.insert(args.begin(), "network");
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    RecordingShellOpener shell;
+    const auto status = runCommandLine(args, {in, out, err, shell, files});
+    return CommandRun{status.value_or(-1), out.str(), err.str()};
+  };
+  test::MemoryFileWriter files;
+  const CommandRun sized = run({"-", "--size", "--json", "--save", "sized.json"}, kTree, files);
+  ASSERT_EQ(sized.status, 0) << sized.err;
+  ASSERT_EQ(files.paths, std::vector<std::string>{"sized.json"});
+  const auto saved = nlohmann::json::parse(files.contents[0]);
+  const auto sizing = nlohmann::json::parse(sized.out);
+  ASSERT_EQ(saved["sections"].size(), 2u);
+  for (std::size_t s = 0; s < 2; ++s) {
+    EXPECT_NEAR(saved["sections"][s]["diameter"].get<double>(), sizing["sections"][s]["diameter"].get<double>(), 1e-9);
+  }
+  // The file's own keys and words are kept.
+  EXPECT_EQ(saved["sections"][1]["material"], "polyethylene");
+  EXPECT_EQ(saved["permissible_loss"], 1800);
+
+  test::MemoryFileWriter none;
+  const CommandRun checked = run({"-", "--check", "--json"}, files.contents[0], none);
+  ASSERT_EQ(checked.status, 0) << checked.err;
+  const auto check = nlohmann::json::parse(checked.out);
+  for (std::size_t s = 0; s < 2; ++s) EXPECT_EQ(check["sections"][s]["pipe"], sizing["sections"][s]["pipe"]);
+
+  test::MemoryFileWriter failing;
+  failing.succeeds = false;
+  const CommandRun unwritten = run({"-", "--size", "--save", "/nowhere/sized.json"}, kTree, failing);
+  EXPECT_EQ(unwritten.status, 1);
+  EXPECT_NE(unwritten.err.find("/nowhere/sized.json"), std::string::npos) << unwritten.err;
+  const CommandRun bare = run({"-", "--size", "--save"}, kTree, none);
+  EXPECT_EQ(bare.status, 2);
+  EXPECT_EQ(bare.err.rfind("gaspipe network: --save needs a FILE\n", 0), 0u) << bare.err;
+}
 
 }  // namespace
 }  // namespace gaspipe::cli

@@ -1,4 +1,14 @@
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTranslator>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -30,6 +40,7 @@
 #include "ui/RecordingShellOpener.h"
 #include "ui/SystemClock.h"
 #include "ui/qt/ProgramFonts.h"
+#include "ui/qt/QtTranslations.h"
 
 namespace gaspipe::netedit {
 namespace {
@@ -108,7 +119,7 @@ struct World {
     std::ostringstream err;
     RecordingShellOpener shell;
     FileSystemWriter cliFiles;
-    status = cli::runCommandLine(args, {in, out, err, shell, cliFiles}).value_or(-1);
+    status = cli::runCommandLine(args, {in, out, err, shell, cliFiles, ""}).value_or(-1);
     return out.str();
   }
 
@@ -287,7 +298,7 @@ private slots:
       QVERIFY2(schematic.viewport()->rect().contains(at), qPrintable(QStringLiteral("node %1").arg(row)));
     }
     QCOMPARE(world.window->windowTitle(), QStringLiteral("tree.gpnet.json[*] — Сеть"));
-    QCOMPARE(world.cell(TableKind::Sections, 2, 5), QStringLiteral("polyethylene"));
+    QCOMPARE(world.cell(TableKind::Sections, 2, 5), QStringLiteral("полиэтилен"));
     world.window->model(TableKind::Nodes).setData(world.window->model(TableKind::Nodes).index(2, 1), "31.5", Qt::EditRole);
     QVERIFY(world.window->isWindowModified());
     QVERIFY(world.window->saveTo(world.path("saved.gpnet.json")));
@@ -512,6 +523,189 @@ private slots:
     QVERIFY(!world.window->editor().hasResults());
     QVERIFY(!world.window->findChild<QLabel*>("status")->text().isEmpty());
     QVERIFY(!world.window->findChild<QPushButton*>("printButton")->isEnabled());
+  }
+
+  // Qt's own texts, once its translations are loaded as the program's entry
+  // loads them: the close prompt's buttons and the file dialog in Russian.
+  void qtsOwnTextsAreRussian() {
+    QTranslator* translator = installQtTranslations(*qApp);
+    QVERIFY2(translator != nullptr, "qtbase_ru.qm of qt6-translations-l10n");
+    QMessageBox prompt(QMessageBox::Question, QStringLiteral("Сеть"), QStringLiteral("Сохранить изменения в сети?"),
+                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QStringList buttons;
+    for (QAbstractButton* button : prompt.buttons()) buttons << button->text().remove(QLatin1Char('&'));
+    QFileDialog dialog(nullptr, QStringLiteral("Открыть сеть"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const QString fileName = dialog.findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text();
+    const QString lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text();
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    for (const QString& english : {QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel")}) {
+      QVERIFY2(!buttons.contains(english), qPrintable(buttons.join(QStringLiteral(", "))));
+    }
+    QVERIFY2(buttons.contains(QStringLiteral("Сохранить")) && buttons.contains(QStringLiteral("Отмена")),
+             qPrintable(buttons.join(QStringLiteral(", "))));
+    for (const QString& label : {fileName, lookIn}) {
+      QVERIFY2(label.contains(QRegularExpression(QStringLiteral("[А-Яа-я]"))), qPrintable(label));
+    }
+  }
+
+  // The material column takes «сталь» and «полиэтилен» in any case; the
+  // network file keeps its keywords.
+  void materialInRussianIsAcceptedAndSavedAsTheKeyword() {
+    World world;
+    QVERIFY(world.window->openFile(world.write("tree.gpnet.json", samples::kTree)));
+    world.paste(TableKind::Sections, 0, 5, QStringLiteral("Полиэтилен\nСТАЛЬ"));
+    for (int row : {0, 1}) {
+      const QModelIndex material = world.window->model(TableKind::Sections).index(row, 5);
+      QVERIFY2(material.data(Qt::ToolTipRole).isNull(), qPrintable(material.data(Qt::ToolTipRole).toString()));
+    }
+    world.click("sizeButton");
+    QVERIFY2(world.window->editor().hasResults(), world.window->editor().status().c_str());
+    QVERIFY(world.cell(TableKind::Sections, 0, 7).contains(QStringLiteral("SDR")));
+    QVERIFY(world.window->saveTo(world.path("saved.gpnet.json")));
+    QFile file(world.path("saved.gpnet.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto saved = nlohmann::json::parse(file.readAll().toStdString());
+    QCOMPARE(saved["sections"][0]["material"].get<std::string>(), std::string("polyethylene"));
+    QCOMPARE(saved["sections"][1]["material"].get<std::string>(), std::string("steel"));
+  }
+
+  // Sized, accepted, closed into a loop and checked, with no diameter typed:
+  // «Принять диаметры» fills «Диаметр, мм» as one undo step.
+  void acceptedDiametersAreCheckedWithoutRetyping() {
+    World world;
+    QVERIFY(world.window->openFile(world.write("tree.gpnet.json", samples::kTree)));
+    auto* accept = world.window->findChild<QPushButton*>(QStringLiteral("acceptButton"));
+    QVERIFY(accept != nullptr);
+    QVERIFY(!accept->isEnabled());
+    world.click("sizeButton");
+    QVERIFY2(world.window->editor().hasSizing(), world.window->editor().status().c_str());
+    QVERIFY(accept->isEnabled());
+    QStringList pipes;
+    for (int row = 0; row < 5; ++row) pipes << world.cell(TableKind::Sections, row, 7);
+    const int steps = world.window->session().undoStack().count();
+    world.click("acceptButton");
+    QCOMPARE(world.window->session().undoStack().count(), steps + 1);
+    for (int row = 0; row < 4; ++row) QVERIFY(!world.cell(TableKind::Sections, row, 6).isEmpty());
+    QTest::keyClick(world.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    for (int row = 0; row < 4; ++row) QCOMPARE(world.cell(TableKind::Sections, row, 6), QString());
+    QTest::keyClick(world.window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    for (int row = 0; row < 4; ++row) QVERIFY(!world.cell(TableKind::Sections, row, 6).isEmpty());
+
+    world.paste(TableKind::Sections, 5, 0, QStringLiteral("6\tУ3\tУ5\t120\t0\tсталь\t50"));
+    world.click("checkButton");
+    const NetworkEditor& editor = world.window->editor();
+    QVERIFY2(editor.hasResults(), editor.status().c_str());
+    QCOMPARE(editor.result()->mode, network::NetworkMode::Check);
+    QCOMPARE(editor.result()->loops.size(), std::size_t{1});
+    for (int row = 0; row < 5; ++row) QCOMPARE(world.cell(TableKind::Sections, row, 7), pipes[row]);
+    QVERIFY(!accept->isEnabled());  // a check has no pipes to accept
+  }
+
+  // At 1366×768, in the program's font, every column of both tables is in
+  // view after a check, without a horizontal scroll bar.
+  void everyColumnIsInViewAt1366By768() {
+    const QFont before = QApplication::font();
+    QApplication::setFont(programFont());
+    World world;
+    world.window->resize(1366, 768 - 60);  // the screen less a panel and the title bar
+    QVERIFY(world.window->openFile(world.write("street.gpnet.json", samples::kStreet13)));
+    world.click("checkButton");
+    QVERIFY2(world.window->editor().hasResults(), world.window->editor().status().c_str());
+    QTest::qWait(50);
+    for (TableKind kind : {TableKind::Sections, TableKind::Nodes}) {
+      QTableView& view = world.table(kind);
+      const int columns = view.model()->columnCount();
+      const int right = view.horizontalHeader()->sectionViewportPosition(columns - 1) +
+                        view.horizontalHeader()->sectionSize(columns - 1);
+      QVERIFY2(right <= view.viewport()->width(),
+               qPrintable(QStringLiteral("%1: columns end at %2, the view is %3 wide")
+                              .arg(view.objectName()).arg(right).arg(view.viewport()->width())));
+      QCOMPARE(view.horizontalScrollBar()->maximum(), 0);
+    }
+    QApplication::setFont(before);
+  }
+
+  // The window opens within the screen's free area, smaller when the screen
+  // is; the schematic has a good share of the height, and its splitter moves.
+  void opensWithinTheScreenWithTheSchematicOnASplitter() {
+    World world;
+    const QRect room = world.window->screen()->availableGeometry();
+    QVERIFY2(room.contains(world.window->frameGeometry()),
+             qPrintable(QStringLiteral("%1×%2 at %3,%4 on a screen of %5×%6")
+                            .arg(world.window->frameGeometry().width()).arg(world.window->frameGeometry().height())
+                            .arg(world.window->frameGeometry().x()).arg(world.window->frameGeometry().y())
+                            .arg(room.width()).arg(room.height())));
+    auto* split = world.window->findChild<QSplitter*>(QStringLiteral("schematicSplitter"));
+    QVERIFY(split != nullptr);
+    SchematicView& schematic = world.window->schematic();
+    QVERIFY(split->isAncestorOf(&schematic));
+    QVERIFY2(schematic.height() * 4 >= split->height(), qPrintable(QString::number(schematic.height())));
+    const int total = split->sizes().value(0) + split->sizes().value(1);
+    split->setSizes({total / 4, total - total / 4});
+    QCOMPARE(schematic.height(), split->sizes().value(1));
+    QVERIFY(schematic.height() > total / 2);
+  }
+
+  // F10 opens the first menu, as in the main window; Escape closes it.
+  void f10OpensTheMenu() {
+    World world;
+    QVERIFY(world.active);
+    world.table(TableKind::Sections).setFocus();
+    QTest::keyClick(&world.table(TableKind::Sections), Qt::Key_F10);
+    QMenuBar* bar = world.window->menuBar();
+    QVERIFY(bar->activeAction() != nullptr);
+    QCOMPARE(bar->activeAction(), bar->actions().first());
+    QTRY_VERIFY(bar->activeAction()->menu()->isVisible());
+    QTest::keyClick(bar->activeAction()->menu(), Qt::Key_Escape);
+    QTRY_VERIFY(!bar->actions().first()->menu()->isVisible());
+  }
+
+  // «Новая сеть» asks before unsaved work goes, as closing does.
+  void newNetworkAsksBeforeDiscarding_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("cancel") << static_cast<int>(QMessageBox::Cancel) << false;
+    QTest::newRow("discard") << static_cast<int>(QMessageBox::Discard) << true;
+  }
+
+  void newNetworkAsksBeforeDiscarding() {
+    QFETCH(int, answer);
+    QFETCH(bool, cleared);
+    World world;
+    int asked = 0;
+    world.window->askToSave = [&] {
+      ++asked;
+      return static_cast<QMessageBox::StandardButton>(answer);
+    };
+    world.paste(TableKind::Sections, 0, 0, QStringLiteral("1\tГРП\tУ1\t100"));
+    QTest::keyClick(world.window.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(asked, 1);
+    QCOMPARE(world.window->model(TableKind::Sections).rowCount(), cleared ? 0 : 1);
+    QCOMPARE(world.window->isWindowModified(), !cleared);
+  }
+
+  // After «Новая сеть», Ctrl+V into the empty table starts at its first
+  // column, whichever column was active before, and keeps every column.
+  void pasteIntoTheEmptyTableAfterANewNetwork() {
+    World world;
+    QVERIFY(world.window->openFile(world.write("tree.gpnet.json", samples::kTree)));
+    QTableView& sections = world.table(TableKind::Sections);
+    sections.setFocus();
+    sections.setCurrentIndex(sections.model()->index(2, 6));
+    QTest::keyClick(world.window.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(world.window->model(TableKind::Sections).rowCount(), 0);
+    sections.setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("1\tГРП\tУ1\t150\t44,4\tсталь\n2\tУ1\tУ2\t90\t0\tполиэтилен\t50\n"));
+    QTest::keyClick(&sections, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(world.window->model(TableKind::Sections).rowCount(), 2);
+    const QStringList first = {"1", "ГРП", "У1", "150", "44,4", "сталь", ""};
+    const QStringList second = {"2", "У1", "У2", "90", "0", "полиэтилен", "50"};
+    for (int column = 0; column < 7; ++column) {
+      QCOMPARE(world.cell(TableKind::Sections, 0, column), first[column]);
+      QCOMPARE(world.cell(TableKind::Sections, 1, column), second[column]);
+    }
   }
 };
 

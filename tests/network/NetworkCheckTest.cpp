@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include "FlowClosedForm.h"
@@ -19,7 +18,6 @@ struct ModeRow {
   int category;
   double sourcePressure;
   FrictionMethod method;
-  std::optional<double> permissibleLoss = std::nullopt;  // the category's when none
 };
 
 const auto kModes = ::testing::Values(ModeRow{"LowProgram", 0, 3000.0, FrictionMethod::Program},
@@ -147,7 +145,7 @@ TEST_P(ZeroFlowNetworks, convergeToNoFlowAndEqualPressures) {
   const ModeRow& mode = GetParam().mode;
   NetworkBuilder b(mode.category, mode.sourcePressure);
   b.network.method = mode.method;
-  if (mode.permissibleLoss) b.network.permissibleLoss = mode.permissibleLoss;
+  b.network.permissibleLoss = mode.sourcePressure * 0.6;
   GetParam().network.build(b);
   const NetworkResult result = run(b.network, NetworkMode::Check);
   ASSERT_TRUE(result.converged) << result.iterations;
@@ -178,8 +176,7 @@ std::vector<ZeroFlowRow> zeroFlowRows() {
                               ModeRow{"LowCode", 1, 3000.0, FrictionMethod::Code},
                               ModeRow{"MediumHighProgram", 3, 0.3, FrictionMethod::Program},
                               ModeRow{"MediumHighCode", 3, 0.3, FrictionMethod::Code},
-                              // Just above the category's lowest source pressure, with a loss below it.
-                              ModeRow{"MediumHighLowSource", 3, 0.006, FrictionMethod::Program, 0.003}}) {
+                              ModeRow{"MediumHighLowSource", 3, 0.006, FrictionMethod::Program}}) {
     for (const ZeroFlowCase& network : kZeroFlowCases) rows.push_back({mode, network});
   }
   return rows;
@@ -245,7 +242,7 @@ TEST(NetworkCheck, holdsAFlowCaughtInTheStepOfTheFrictionFactor) {
   EXPECT_NEAR(result.sections[0].reynolds, 100000.0, 100.0);
   EXPECT_NEAR(result.sections[0].flow + result.sections[1].flow, 838.28, 1e-9);
   EXPECT_NEAR(result.loops[0].misclosure, 0.0, 1e-9);
-  EXPECT_EQ(result.messages.front(), "the flow settles where the friction regime changes, its formula held, in 'wide'");
+  EXPECT_EQ(englishMessages(result).front(), "the flow settles where the friction regime changes, its formula held, in 'wide'");
 }
 
 }  // namespace

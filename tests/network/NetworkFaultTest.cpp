@@ -161,7 +161,7 @@ TEST(FaultyNetwork, failingLaidPipeIsNamedAtSizingAndTheNodesPastItAreNotOk) {
                                           "node 'C': the pressure gives out before it"};
   std::vector<std::string> found;
   for (const auto& message : result.messages) {
-    if (message.rfind("main direction", 0) != 0) found.push_back(message);
+    if (message.kind != MessageKind::MainDirection) found.push_back(renderMessage(message, Language::English));
   }
   EXPECT_EQ(found, expected);
 }
@@ -192,7 +192,7 @@ TEST(FaultyNetwork, nodeBelowZeroGaugeIsNeverOk) {
   markNodes(network, result);
   EXPECT_TRUE(result.nodes[0].ok);
   EXPECT_FALSE(result.nodes[1].ok);
-  EXPECT_EQ(result.messages, std::vector<std::string>{"node 'A': pressure -541.6 Pa, below the lowest allowed 0 Pa"});
+  EXPECT_EQ(englishMessages(result), std::vector<std::string>{"node 'A': pressure -541.6 Pa, below the lowest allowed 0 Pa"});
 }
 
 struct CsvReadRow {

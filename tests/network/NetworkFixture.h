@@ -36,10 +36,17 @@ struct NetworkBuilder {
 inline NetworkResult run(const Network& network, NetworkMode mode) {
   auto result = runNetwork(network, mode, flow::PipeCatalogue::standard(), false);
   if (auto* error = std::get_if<NetworkError>(&result)) {
-    ADD_FAILURE() << error->text();
+    ADD_FAILURE() << renderMessage(*error, Language::English);
     return {};
   }
   return std::get<NetworkResult>(std::move(result));
+}
+
+// The result's messages as the command line prints them in English.
+inline std::vector<std::string> englishMessages(const NetworkResult& result) {
+  std::vector<std::string> texts;
+  for (const NetworkMessage& message : result.messages) texts.push_back(renderMessage(message, Language::English));
+  return texts;
 }
 
 // Every diameter the sizing chose, written into the network as given pipes.

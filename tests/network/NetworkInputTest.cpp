@@ -22,9 +22,9 @@ const std::string kSections =
 // What a file gives: the network's error, or "" when it runs.
 std::string outcome(const std::string& json, NetworkMode mode) {
   auto read = readNetworkJson(json);
-  if (auto* error = std::get_if<NetworkError>(&read)) return error->text();
+  if (auto* error = std::get_if<NetworkError>(&read)) return renderMessage(*error, Language::English);
   auto run = runNetwork(std::get<Network>(read), mode, flow::PipeCatalogue::standard(), false);
-  if (auto* error = std::get_if<NetworkError>(&run)) return error->text();
+  if (auto* error = std::get_if<NetworkError>(&run)) return renderMessage(*error, Language::English);
   return "";
 }
 
@@ -291,6 +291,7 @@ struct BadCsvRow {
   bool nodes;
   const char* csv;
   const char* error;
+  const char* russian;  // rows counted from 1 after the header, as a table shows them
 };
 
 class BadCsv : public ::testing::TestWithParam<BadCsvRow> {};
@@ -301,18 +302,27 @@ TEST_P(BadCsv, namesTheFileAndLine) {
   const auto error = row.nodes ? readNodesCsv(row.csv, "n.csv", network.nodes)
                                : readSectionsCsv(row.csv, "s.csv", network.sections);
   ASSERT_TRUE(error);
-  EXPECT_EQ(error->text(), row.error);
+  EXPECT_EQ(renderMessage(*error, Language::English), row.error);
+  EXPECT_EQ(renderMessage(*error, Language::Russian), row.russian);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, BadCsv,
-    ::testing::Values(BadCsvRow{"Empty", true, "\n\n", "n.csv: no header line"},
-                      BadCsvRow{"NoIdColumn", true, "name,demand\n", "n.csv line 1: no column \"id\" in the header read as separated by commas"},
-                      BadCsvRow{"NotANumber", true, "id,demand\nA,1\nB,ten\n", "n.csv line 3, column demand: 'ten' is not a finite number"},
-                      BadCsvRow{"NegativeLength", false, "id,from,to,length\n1,S,A,-5\n", "s.csv line 2, column length: must be from 0.01 to 100000 m"},
-                      BadCsvRow{"MissingLength", false, "id,from,to,length\n1,S,A,\n", "s.csv line 2, column length: missing"},
-                      BadCsvRow{"TooManyCells", false, "id,from,to,length\n1,S,A,5,6\n", "s.csv line 2: 5 cells, the header names 4 columns"},
-                      BadCsvRow{"OpenQuote", false, "id,from,to,length\n1,\"S,A,5\n", "s.csv line 2: a quote opened here is not closed"}),
+    ::testing::Values(BadCsvRow{"Empty", true, "\n\n", "n.csv: no header line", "n.csv: нет строки заголовка"},
+                      BadCsvRow{"NoIdColumn", true, "name,demand\n", "n.csv line 1: no column \"id\" in the header read as separated by commas",
+                                "n.csv, строка заголовка: нет столбца \"id\" в заголовке, прочитанном с разделителем «,»"},
+                      BadCsvRow{"NotANumber", true, "id,demand\nA,1\n\nB,ten\n", "n.csv line 4, column demand: 'ten' is not a finite number",
+                                "n.csv, строка 2, столбец demand: 'ten' не является конечным числом"},
+                      BadCsvRow{"NegativeLength", false, "id,from,to,length\n1,S,A,-5\n", "s.csv line 2, column length: must be from 0.01 to 100000 m",
+                                "s.csv, строка 1, столбец length: должно быть от 0,01 до 100000 м"},
+                      BadCsvRow{"MissingLength", false, "id,from,to,length\n1,S,A,\n", "s.csv line 2, column length: missing",
+                                "s.csv, строка 1, столбец length: не задано"},
+                      BadCsvRow{"TooManyCells", false, "id,from,to,length\n1,S,A,5\n2,S,A,5,6\n", "s.csv line 3: 5 cells, the header names 4 columns",
+                                "s.csv, строка 2: ячеек: 5, а столбцов в заголовке: 4"},
+                      BadCsvRow{"OpenQuote", false, "id,from,to,length\n1,\"S,A,5\n", "s.csv line 2: a quote opened here is not closed",
+                                "s.csv, строка 1: открытая здесь кавычка не закрыта"},
+                      BadCsvRow{"DecimalCommaCell", true, "id;demand\nA;1,5\nB;\"1,2,3\"\n", "n.csv line 3, column demand: '1.2.3' is not a finite number",
+                                "n.csv, строка 2, столбец demand: '1.2.3' не является конечным числом"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -92,9 +92,9 @@ TEST(NetworkSizing, marksASectionNoPipeCanCarry) {
   const NetworkResult result = run(b.network, NetworkMode::Size);
   EXPECT_FALSE(result.sections[0].ok);
   EXPECT_EQ(result.sections[0].pipe, &flow::PipeCatalogue::standard().pipes(flow::PipeMaterial::Steel).back());
-  EXPECT_NE(std::find(result.messages.begin(), result.messages.end(),
-                      "section '1': no catalogue pipe passes, the largest is taken"),
-            result.messages.end());
+  const std::vector<std::string> messages = englishMessages(result);
+  EXPECT_NE(std::find(messages.begin(), messages.end(), "section '1': no catalogue pipe passes, the largest is taken"),
+            messages.end());
 }
 
 struct DesignFlowRow {

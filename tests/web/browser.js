@@ -112,7 +112,8 @@ function runNative(args, {stdin = ""} = {}) {
   if (!nativeProgram) throw new Error("GASPIPE_NATIVE names no native gaspipe");
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "gaspipe-native-"));
   try {
-    const result = spawnSync(nativeProgram, args, {cwd: folder, input: stdin});
+    // The page speaks English in the network's messages; so must the native program here.
+    const result = spawnSync(nativeProgram, args, {cwd: folder, input: stdin, env: {...process.env, LANG: "C.UTF-8"}});
     const files = Object.fromEntries(fs.readdirSync(folder).map((name) => [name, fs.readFileSync(path.join(folder, name))]));
     return {stdout: result.stdout.toString("utf8"), status: result.status, files};
   } finally {

@@ -25,7 +25,9 @@ function run(command, args, testCase) {
   for (const [name, content] of Object.entries(testCase.files || {})) {
     fs.writeFileSync(path.join(folder, name), content);
   }
-  const result = spawnSync(command, args, {cwd: folder, input: testCase.stdin || "", timeout: 60000});
+  // The network's messages follow LANG: both programs are compared in English.
+  const env = {...process.env, LANG: "C.UTF-8"};
+  const result = spawnSync(command, args, {cwd: folder, input: testCase.stdin || "", timeout: 60000, env});
   const produced = {};
   for (const name of testCase.produces || []) {
     const file = path.join(folder, name);
