@@ -117,7 +117,7 @@ private:
         }
         conductance[s] = 1.0 / loss.slope;
         if (!std::isfinite(conductance[s]) || !std::isfinite(loss.loss)) {
-          return notFinite(result, s, "its loss or the slope of its loss law");
+          return notFinite(result, s, MessageKind::LossLawNotFinite);
         }
         m_matrix.add(s, conductance[s]);
         // The flow the section's linearised law gives for the present
@@ -140,7 +140,7 @@ private:
         const int a = m_matrix.rowOf(m_graph.from(s));
         const int b = m_matrix.rowOf(m_graph.to(s));
         const double next = carried[s] + conductance[s] * ((a >= 0 ? step[a] : 0.0) - (b >= 0 ? step[b] : 0.0));
-        if (!std::isfinite(next)) return notFinite(result, s, "its corrected flow");
+        if (!std::isfinite(next)) return notFinite(result, s, MessageKind::FlowNotFinite);
         largestChange = std::max(largestChange, std::fabs(next - q[s]));
         q[s] = next;
       }
@@ -166,10 +166,9 @@ private:
   }
 
   // A number that is not finite ends the check unconverged, naming the section and the step.
-  void notFinite(NetworkResult& result, int section, const char* what) const {
+  void notFinite(NetworkResult& result, int section, MessageKind kind) const {
     result.converged = false;
-    result.messages.push_back("section '" + m_network.sections[section].id + "': " + what +
-                              " is not a finite number at iteration " + std::to_string(result.iterations));
+    result.messages.push_back(NetworkMessage{kind}.withId(m_network.sections[section].id).withNumber(result.iterations));
   }
 
   // A small number for each friction formula met, 0 standing for none yet:

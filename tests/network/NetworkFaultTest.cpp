@@ -176,8 +176,9 @@ TEST(FaultyNetwork, notFiniteInTheCheckIsNamedAndNotConverged) {
   const NetworkResult result = run(b.network, NetworkMode::Check);
   EXPECT_FALSE(result.converged);
   ASSERT_FALSE(result.messages.empty());
-  EXPECT_EQ(result.messages[0], "section '1': its loss or the slope of its loss law is not a finite number at iteration 1");
-  for (const auto& message : result.messages) {
+  const std::vector<std::string> english = englishMessages(result);
+  EXPECT_EQ(english[0], "section '1': its loss or the slope of its loss law is not a finite number at iteration 1");
+  for (const auto& message : english) {
     EXPECT_EQ(message.find("nan"), std::string::npos) << message;
     EXPECT_EQ(message.find("inf"), std::string::npos) << message;
   }
