@@ -163,12 +163,16 @@ bool writeNetworkReport(const network::Network& net, const network::NetworkResul
 // The network file again, its tables in it, with each pipe a sizing chose as
 // the section's diameter; ready for --check.
 bool saveNetwork(network::Network net, const network::NetworkResult& result, const std::string& path,
-                 const Console& console) {
+                 const Console& console, network::Language language) {
   if (result.mode == network::NetworkMode::Size) netedit::takeSizedDiameters(net, result);
   net.nodesFile.clear();
   net.sectionsFile.clear();
   if (console.files.write(path, network::writeNetworkJson(net))) return true;
-  console.err << "gaspipe network: the network could not be saved to \"" << path << "\"\n";
+  if (language == network::Language::Russian) {
+    console.err << "gaspipe network: сеть не удалось сохранить в «" << path << "»\n";
+  } else {
+    console.err << "gaspipe network: the network could not be saved to \"" << path << "\"\n";
+  }
   return false;
 }
 
@@ -231,7 +235,7 @@ int runNetwork(const std::vector<std::string>& args, const Console& console) {
     case NetworkOptions::Format::Text: writeNetworkText(console.out, net, result, options.trail, language); break;
   }
   if (options.report && !writeNetworkReport(net, result, console, language)) return kFailureStatus;
-  if (!options.save.empty() && !saveNetwork(net, result, options.save, console)) return kFailureStatus;
+  if (!options.save.empty() && !saveNetwork(net, result, options.save, console, language)) return kFailureStatus;
   return result.converged ? 0 : kFailureStatus;
 }
 

@@ -70,6 +70,7 @@ private:
   NodeMatrix m_matrix;
   std::vector<const char*> m_formulas;
   double m_smallFlow = 0.0;
+  int m_failedSection = -1;  // the section the steps stopped at, if one did
 
   // Newton's steps from the flows q until the balance holds, a formula fails
   // or the steps run out; the result says which. Each step solves for the
@@ -97,7 +98,10 @@ private:
       m_matrix.clear();
       for (int s = 0; s < sections; ++s) {
         const SectionLoss loss = lossOf(s, q[s]);
-        if (!loss.chain.evaluated) {
+        // A drop that underflows to zero leaves the law without a slope and
+        // the section without a conductance: no step can be taken from it.
+        if (!loss.chain.evaluated || !(loss.slope > 0.0) || !std::isfinite(1.0 / loss.slope)) {
+          m_failedSection = s;
           result.converged = false;
           result.messages.push_back(NetworkMessage{MessageKind::FormulaFailed}.withId(m_network.sections[s].id));
           return;
@@ -116,9 +120,6 @@ private:
           ++held;
         }
         conductance[s] = 1.0 / loss.slope;
-        if (!std::isfinite(conductance[s]) || !std::isfinite(loss.loss)) {
-          return notFinite(result, s, MessageKind::LossLawNotFinite);
-        }
         m_matrix.add(s, conductance[s]);
         // The flow the section's linearised law gives for the present
         // pressures at its ends.
@@ -135,12 +136,17 @@ private:
         return;
       }
       m_matrix.solveInPlace(step);
+      // A step that is not finite anywhere is no answer, whatever the tests below would say of it.
+      if (!step.allFinite()) {
+        result.converged = false;
+        result.messages.push_back({MessageKind::EquationsUnsolvable});
+        return;
+      }
       double largestChange = 0.0;
       for (int s = 0; s < sections; ++s) {
         const int a = m_matrix.rowOf(m_graph.from(s));
         const int b = m_matrix.rowOf(m_graph.to(s));
         const double next = carried[s] + conductance[s] * ((a >= 0 ? step[a] : 0.0) - (b >= 0 ? step[b] : 0.0));
-        if (!std::isfinite(next)) return notFinite(result, s, MessageKind::FlowNotFinite);
         largestChange = std::max(largestChange, std::fabs(next - q[s]));
         q[s] = next;
       }
@@ -163,12 +169,6 @@ private:
     }
     const MessageKind kind = result.oscillating.empty() ? MessageKind::NoConvergence : MessageKind::RegimeKeepsChanging;
     result.messages.push_back(namesOf(result.oscillating, NetworkMessage{kind}.withNumber(kMaxCheckIterations)));
-  }
-
-  // A number that is not finite ends the check unconverged, naming the section and the step.
-  void notFinite(NetworkResult& result, int section, MessageKind kind) const {
-    result.converged = false;
-    result.messages.push_back(NetworkMessage{kind}.withId(m_network.sections[section].id).withNumber(result.iterations));
   }
 
   // A small number for each friction formula met, 0 standing for none yet:
@@ -291,7 +291,7 @@ private:
       section.velocity = m_evaluator.velocity(q[s], section.diameter, pFrom, pTo);
       section.loss = pFrom - pTo;
       section.velocityOk = section.velocity <= pressure.velocityLimit();
-      section.ok = section.velocityOk && loss.chain.evaluated;
+      section.ok = section.velocityOk && loss.chain.evaluated && s != m_failedSection;
       if (!loss.chain.evaluated) section.reynolds = section.friction = section.velocity = kNoValue;
       residual[s] = loss.loss - (head[m_graph.from(s)] - head[m_graph.to(s)]);
       if (trail) result.trails.push_back(m_evaluator.trace(s, q[s], section.diameter, pFrom, pTo));

@@ -197,11 +197,6 @@ std::string english(const NetworkMessage& m) {
     case MessageKind::FormulaFailed: return "section " + firstId(m) + ": a flow formula failed";
     case MessageKind::VelocityFormulaFailed: return "section " + firstId(m) + ": the velocity formula failed";
     case MessageKind::EquationsUnsolvable: return "the node equations could not be solved";
-    case MessageKind::LossLawNotFinite:
-      return "section " + firstId(m) + ": its loss or the slope of its loss law is not a finite number at iteration " +
-             whole(number(m, 0));
-    case MessageKind::FlowNotFinite:
-      return "section " + firstId(m) + ": its corrected flow is not a finite number at iteration " + whole(number(m, 0));
     case MessageKind::FormulaHeld:
       return "the flow settles where the friction regime changes, its formula held, in " + idList(m, en);
     case MessageKind::NoConvergence: return "no convergence in " + whole(number(m, 0)) + " iterations";
@@ -295,11 +290,6 @@ std::string russianText(const NetworkMessage& m) {
     case MessageKind::FormulaFailed: return "участок " + firstId(m) + ": формула расчёта потока не дала значения";
     case MessageKind::VelocityFormulaFailed: return "участок " + firstId(m) + ": формула скорости не дала значения";
     case MessageKind::EquationsUnsolvable: return "уравнения узлов не решаются";
-    case MessageKind::LossLawNotFinite:
-      return "участок " + firstId(m) + ": потеря давления или её производная по расходу не конечное число на итерации " +
-             whole(number(m, 0));
-    case MessageKind::FlowNotFinite:
-      return "участок " + firstId(m) + ": поправленный расход не конечное число на итерации " + whole(number(m, 0));
     case MessageKind::FormulaHeld:
       return "расход установился на границе режимов трения, формула сохранена на участках " + idList(m, ru);
     case MessageKind::NoConvergence: return "нет сходимости за " + whole(number(m, 0)) + " итераций";

@@ -64,8 +64,6 @@ enum class MessageKind {
   FormulaFailed,         // ids: the section
   VelocityFormulaFailed, // ids: the section
   EquationsUnsolvable,
-  LossLawNotFinite,      // ids: the section; numbers: the iteration
-  FlowNotFinite,         // ids: the section; numbers: the iteration
   FormulaHeld,           // ids: the sections named; more: how many others
   NoConvergence,         // numbers: iterations
   RegimeKeepsChanging,   // numbers: iterations; ids: the sections named; more: how many others

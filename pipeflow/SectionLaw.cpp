@@ -179,7 +179,7 @@ SectionFlowResult SectionLaw::run(const SectionFlowInput& input) const {
   const double length = step(input.designLength);
   double drop = 0.0;
   if (m_mode == PressureMode::Low) {
-    // "626.1 * %1 * (%2^2) * %3 * %4 / ((%5/10)^5)"
+    // kLowPressureDrop: 626.1·λ·Q²·ρ·L / (d/10)^5
     const double numerator = step(step(step(step(k.lowDropFactor * lambda) * flowSquared) * density) * length);
     drop = step(numerator / step(power(step(d / k.ten), 5.0)));
   } else {

@@ -42,12 +42,12 @@ const std::string kTree = R"({"format": "gaspipe-network", "version": 1, "catego
   "sections": [{"id": "1", "from": "ГРП", "to": "У1", "length": 150, "path_flow": 44.4, "material": "steel"},
                {"id": "2", "from": "У1", "to": "У2", "length": 90, "material": "polyethylene"}]})";
 
-// A gas so thin (above 0, as the density may be) that the loss of a wide
-// medium-pressure pipe underflows to 0 and the check's loss law has no slope.
-const std::string kNoSolution = R"({"format": "gaspipe-network", "version": 1, "category": 3, "density": 1e-300,
-  "source": {"node": "S", "pressure": 0.3}, "nodes": [{"id": "S"}, {"id": "A", "demand": 10}],
-  "sections": [{"id": "1", "from": "S", "to": "A", "length": 100, "diameter": 3000},
-               {"id": "2", "from": "S", "to": "A", "length": 100, "diameter": 3000}]})";
+// A gas so thin (above 0, as the density may be), a flow so small and a
+// pipe so wide and short that the pressure drop underflows to 0 and the
+// check's slope of the loss law fails.
+const std::string kNoSolution = R"({"format": "gaspipe-network", "version": 1, "category": 0, "density": 1e-300,
+  "source": {"node": "S", "pressure": 3000}, "nodes": [{"id": "S"}, {"id": "A", "demand": 1e-5}],
+  "sections": [{"id": "1", "from": "S", "to": "A", "length": 0.01, "diameter": 3000}]})";
 
 // A file with a piece replaced.
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -101,8 +101,8 @@ TEST(NetworkCommand, exitsWithOneWhenTheCheckDoesNotConverge) {
   const auto json = nlohmann::json::parse(run.out);
   EXPECT_EQ(json["mode"], "check");
   EXPECT_EQ(json["converged"], false);
-  const std::string message = json["messages"][0];
-  EXPECT_EQ(message, "section '1': its loss or the slope of its loss law is not a finite number at iteration 1");
+  EXPECT_EQ(json["sections"][0]["ok"], false);
+  EXPECT_EQ(json["messages"][0].get<std::string>().rfind("section '1': a flow formula failed", 0), 0u) << json["messages"];
 }
 
 // The tables named by the network file are read from beside it.
@@ -282,7 +282,7 @@ TEST(NetworkCommand, savesTheSizedDiametersReadyForACheck) {
     std::ostringstream out;
     std::ostringstream err;
     RecordingShellOpener shell;
-    const auto status = runCommandLine(args, {in, out, err, shell, files});
+    const auto status = runCommandLine(args, {in, out, err, shell, files, ""});
     return CommandRun{status.value_or(-1), out.str(), err.str()};
   };
   test::MemoryFileWriter files;

@@ -106,7 +106,7 @@ TEST(MaterialColumn, acceptsTheRussianWordsInAnyCaseAndSavesTheKeywords) {
     editor.setCell(TableKind::Sections, 1, kMaterial, c.typed);
     EXPECT_FALSE(editor.cellHint(TableKind::Sections, 1, kMaterial).has_value());
     EXPECT_EQ(savedNetwork(editor).sections[1].material, c.material);
-    EXPECT_NE(editor.tableCsv(TableKind::Sections).find(",150,20," + std::string(flow::pipeMaterialName(c.material)) + ","),
+    EXPECT_NE(editor.tableCsv(TableKind::Sections, CsvFormat::plain()).find(",150,20," + std::string(flow::pipeMaterialName(c.material)) + ","),
               std::string::npos);
   }
   for (const char* wrong : {"медь", "стал", "steel pipe"}) {

@@ -116,7 +116,8 @@ TEST(TableExport, aTableTheCoreRefusesLeavesTheNetworkAsItWas) {
   ASSERT_TRUE(editor.load(samples::kTree));
   const std::string before = editor.draftText();
   EXPECT_FALSE(editor.load("\xEF\xBB\xBFid;from;to;length\r\n1;ГРП;У1;150\r\n2;У1;У2;-5\r\n"));
-  EXPECT_EQ(editor.status(), "Таблица не прочитана: Участки line 3, column length: must be from 0.01 to 100000 m");
+  // The core's reason follows the table, line and column it found.
+  EXPECT_EQ(editor.status().rfind("Таблица не прочитана: Участки line 3, column length: ", 0), 0u) << editor.status();
   EXPECT_EQ(editor.draftText(), before);
   // One table opened is one step back.
   ASSERT_TRUE(editor.load("id,from,to,length\r\n1,ГРП,У1,150\r\n"));

@@ -166,8 +166,8 @@ TEST(FaultyNetwork, failingLaidPipeIsNamedAtSizingAndTheNodesPastItAreNotOk) {
   EXPECT_EQ(found, expected);
 }
 
-// A number the check meets that is not finite ends it unconverged, naming
-// the section and the step, and no message prints it.
+// A loss law without a slope ends the check unconverged, naming the
+// section, and no message prints a number that is not finite.
 TEST(FaultyNetwork, notFiniteInTheCheckIsNamedAndNotConverged) {
   NetworkBuilder b(3, 0.3);
   b.network.density = 1e-300;  // within the range, yet the loss of these pipes underflows to 0
@@ -177,7 +177,7 @@ TEST(FaultyNetwork, notFiniteInTheCheckIsNamedAndNotConverged) {
   EXPECT_FALSE(result.converged);
   ASSERT_FALSE(result.messages.empty());
   const std::vector<std::string> english = englishMessages(result);
-  EXPECT_EQ(english[0], "section '1': its loss or the slope of its loss law is not a finite number at iteration 1");
+  EXPECT_EQ(english[0], "section '1': a flow formula failed");
   for (const auto& message : english) {
     EXPECT_EQ(message.find("nan"), std::string::npos) << message;
     EXPECT_EQ(message.find("inf"), std::string::npos) << message;
