@@ -166,6 +166,24 @@ TEST(FaultyNetwork, failingLaidPipeIsNamedAtSizingAndTheNodesPastItAreNotOk) {
   EXPECT_EQ(found, expected);
 }
 
+// A loss law without a slope ends the check unconverged, naming the
+// section, and no message prints a number that is not finite.
+TEST(FaultyNetwork, notFiniteInTheCheckIsNamedAndNotConverged) {
+  NetworkBuilder b(3, 0.3);
+  b.network.density = 1e-300;  // within the range, yet the loss of these pipes underflows to 0
+  b.node("A", 10);
+  b.section("1", "S", "A", 100, 0, 3000.0).section("2", "S", "A", 100, 0, 3000.0);
+  const NetworkResult result = run(b.network, NetworkMode::Check);
+  EXPECT_FALSE(result.converged);
+  ASSERT_FALSE(result.messages.empty());
+  const std::vector<std::string> english = englishMessages(result);
+  EXPECT_EQ(english[0], "section '1': a flow formula failed");
+  for (const auto& message : english) {
+    EXPECT_EQ(message.find("nan"), std::string::npos) << message;
+    EXPECT_EQ(message.find("inf"), std::string::npos) << message;
+  }
+}
+
 // A node below the atmosphere is never ok, even where the settings (made in
 // code, past the check of the pressures) would allow it.
 TEST(FaultyNetwork, nodeBelowZeroGaugeIsNeverOk) {
@@ -208,6 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         CsvReadRow{"CarriageReturnInAQuotedCell", "id,demand\r\"A\rB\",1\rC,2\r", {"A\rB", "C"}, ""},
         CsvReadRow{"BlanksAfterAQuotedCell", "id,demand\n\"A\"  ,1\n \"B, C\"\t,2\n", {"A", "B, C"}, ""},
         CsvReadRow{"QuotedBlanksKept", "id,demand\n\" A \" ,1\n", {" A "}, ""},
+        CsvReadRow{"PlaceAtInfinity", "id,x\nA,inf\n", {}, "n.csv line 2, column x: 'inf' is not a finite number"},
         CsvReadRow{"NoIdWithCommas", "name,demand\nA,1\n", {}, "n.csv line 1: no column \"id\" in the header read as separated by commas"},
         CsvReadRow{"NoIdWithSemicolons", "\n\nnode;demand\nA;1\n", {},
                    "n.csv line 3: no column \"id\" in the header read as separated by semicolons"},
