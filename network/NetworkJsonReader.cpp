@@ -171,9 +171,9 @@ public:
     if (what.starts_with(kAt)) {
       const auto [lineEnd, lineOk] = std::from_chars(what.data() + kAt.size(), end, line);
       constexpr std::string_view kColumn = ", column ";
-      if (lineOk == std::errc() && std::string_view(lineEnd, end).starts_with(kColumn)) {
+      if (lineOk == std::errc() && std::string_view(lineEnd, static_cast<std::size_t>(end - lineEnd)).starts_with(kColumn)) {
         const auto [columnEnd, columnOk] = std::from_chars(lineEnd + kColumn.size(), end, column);
-        if (columnOk == std::errc() && std::string_view(columnEnd, end).starts_with(": ")) {
+        if (columnOk == std::errc() && std::string_view(columnEnd, static_cast<std::size_t>(end - columnEnd)).starts_with(": ")) {
           message.numbers = {{static_cast<double>(line)}, {static_cast<double>(column)}};
           what.erase(0, static_cast<std::size_t>(columnEnd + 2 - what.data()));
         }
