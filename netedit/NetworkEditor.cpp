@@ -17,6 +17,7 @@
 #include "network/NetworkJsonWriter.h"
 #include "network/NetworkLayout.h"
 #include "network/NetworkRun.h"
+#include "network/ValueRanges.h"
 
 namespace gaspipe::netedit {
 namespace {
@@ -89,8 +90,95 @@ std::optional<std::string> NetworkEditor::settingHint(Setting setting) const {
     default:
       if (auto message = CellRules::setting(settingField(setting).key, text)) return message;
   }
+  if (setting == Setting::SourcePressure || setting == Setting::PermissibleLoss) {
+    if (auto problem = pressureProblem(setting)) return problem;
+  }
   if (m_fault && m_fault->setting == setting) return m_fault->message;
   return std::nullopt;
+}
+
+std::optional<std::string> NetworkEditor::pressureProblem(Setting setting) const {
+  const std::string& category = m_document.setting(Setting::Category);
+  if (category.size() != 1 || category[0] < '0' || category[0] > '3') return std::nullopt;
+  const auto source = CellRules::number(m_document.setting(Setting::SourcePressure));
+  if (!source) return std::nullopt;
+  network::Network network;
+  network.category = category[0] - '0';
+  network.sourcePressure = *source;
+  if (const std::string& loss = m_document.setting(Setting::PermissibleLoss); !trimmedCell(loss).empty()) {
+    network.permissibleLoss = CellRules::number(loss);
+    if (!network.permissibleLoss) return std::nullopt;
+  }
+  const auto error = network::checkPressures(network);
+  const std::string_view pointer = setting == Setting::SourcePressure ? "/source/pressure" : "/permissible_loss";
+  if (!error || error->place.pointer != pointer) return std::nullopt;
+  return network::renderMessageText(*error, network::Language::Russian);
+}
+
+void NetworkEditor::setDecimalMark(DecimalMark mark) {
+  if (mark == m_mark) return;
+  m_mark = mark;
+  ++m_revision;
+}
+
+std::string NetworkEditor::shownCell(TableKind table, int row, int column) const {
+  const std::string& text = cell(table, row, column);
+  return numberColumn(table, column) ? markedInput(text, m_mark) : text;
+}
+
+std::string NetworkEditor::shownSetting(Setting setting) const {
+  const std::string& text = m_document.setting(setting);
+  if (setting == Setting::Category || setting == Setting::Method || setting == Setting::SourceNode) return text;
+  return markedInput(text, m_mark);
+}
+
+PressureMode NetworkEditor::settingsPressureMode() const {
+  return m_document.setting(Setting::Category) == "3" ? PressureMode::MediumHigh : PressureMode::Low;
+}
+
+std::string NetworkEditor::settingCaption(Setting setting) const {
+  return netedit::settingCaption(setting, settingsPressureMode());
+}
+
+std::string NetworkEditor::settingPlaceholder(Setting setting) const {
+  const std::string& category = m_document.setting(Setting::Category);
+  if (setting != Setting::PermissibleLoss || category.size() != 1 || category[0] < '0' || category[0] > '3') return {};
+  return markedFigure(flow::formatPlainNumber(network::defaultPermissibleLoss(category[0] - '0')), m_mark);
+}
+
+std::string NetworkEditor::settingNote(Setting setting) const {
+  const PressureMode mode = settingsPressureMode();
+  const bool low = mode == PressureMode::Low;
+  const std::string unit(report::pressureUnit(mode));
+  // At low pressure the main window takes its losses in daPa.
+  const std::string mainWindow = low ? " В главном окне потери задаются в даПа: 1 даПа = 10 Па." : "";
+  if (setting == Setting::SourcePressure) {
+    const network::ValueRange range = network::sourcePressureRange(mode);
+    const network::NetworkMessage rule = network::NetworkMessage{network::MessageKind::SourcePressureOutOfRange}
+                                             .withNumber(range.low, range.unit)
+                                             .withNumber(range.high, range.unit);
+    return "Избыточное давление, " + unit + "; " + network::renderMessageText(rule, network::Language::Russian) + "." +
+           mainWindow;
+  }
+  if (setting == Setting::PermissibleLoss) {
+    const std::string standing = settingPlaceholder(setting);
+    return "Потери давления, " + unit + ", от узла питания до любого узла сети" +
+           (standing.empty() ? std::string(".") : "; пусто — потери категории, " + standing + " " + unit + ".") +
+           mainWindow;
+  }
+  return {};
+}
+
+std::string NetworkEditor::resultColumnNote(TableKind table, int resultColumn) const {
+  const PressureMode mode = hasResults() ? m_calculated.pressureMode() : settingsPressureMode();
+  const std::string unit(report::pressureUnit(mode));
+  const std::string mainWindow =
+      mode == PressureMode::Low ? " В главном окне потери задаются в даПа: 1 даПа = 10 Па." : "";
+  if (table == TableKind::Nodes && resultColumn == 0) return "Избыточное давление в узле, " + unit + "." + mainWindow;
+  if (table == TableKind::Sections && resultColumn == static_cast<int>(SectionResultColumn::Loss)) {
+    return "Потери давления на участке, " + unit + "." + mainWindow;
+  }
+  return {};
 }
 
 void NetworkEditor::perform(EditCommand command) {
@@ -121,13 +209,14 @@ void NetworkEditor::changed() {
 
 void NetworkEditor::setCell(TableKind table, int row, int column, const std::string& text) {
   const std::string& before = cell(table, row, column);
-  if (row < 0 || row >= rowCount(table) || before == text) return;
+  // The text shown given back (a typed number in the window's mark) is no change.
+  if (row < 0 || row >= rowCount(table) || before == text || shownCell(table, row, column) == text) return;
   perform(EditCommand{"Правка ячейки", {CellEdit{table, row, column, before, text}}});
 }
 
 void NetworkEditor::setSetting(Setting setting, const std::string& text) {
   const std::string& before = m_document.setting(setting);
-  if (before == text) return;
+  if (before == text || shownSetting(setting) == text) return;
   perform(EditCommand{"Правка настройки", {SettingEdit{setting, before, text}}});
 }
 
@@ -268,12 +357,14 @@ const network::NodeResult* NetworkEditor::nodeResult(int row) const {
 
 std::string NetworkEditor::sectionResultText(int row, SectionResultColumn column) const {
   const auto* result = sectionResult(row);
-  return result ? report::sectionFigureText(*result, column, m_calculated.pressureMode()) : std::string();
+  return result ? markedFigure(report::sectionFigureText(*result, column, m_calculated.pressureMode()), m_mark)
+                : std::string();
 }
 
 std::string NetworkEditor::nodeResultText(int row) const {
   const auto* result = nodeResult(row);
-  return result ? report::pressureText(result->pressure, m_calculated.pressureMode()) : std::string();
+  return result ? markedFigure(report::pressureText(result->pressure, m_calculated.pressureMode()), m_mark)
+                : std::string();
 }
 
 bool NetworkEditor::onMainDirection(int row) const {
@@ -292,7 +383,7 @@ std::string NetworkEditor::summary() const {
     if (lowest < 0 || std::isnan(pressure) || pressure < m_result->nodes[lowest].pressure) lowest = static_cast<int>(n);
   }
   if (lowest >= 0) {
-    text = "Наименьшее давление " + report::pressureText(m_result->nodes[lowest].pressure, mode) + " " +
+    text = "Наименьшее давление " + markedFigure(report::pressureText(m_result->nodes[lowest].pressure, mode), m_mark) + " " +
            std::string(report::pressureUnit(mode)) + " в узле «" + m_calculated.nodes[lowest].id + "»";
   }
   if (!m_result->mainDirection.empty()) {
@@ -303,7 +394,7 @@ std::string NetworkEditor::summary() const {
     }
     text += "; главное направление " + joinedPath(path);
     if (!std::isnan(m_result->mainSpecificLoss)) {
-      text += ", R = " + report::specificLossText(m_result->mainSpecificLoss) +
+      text += ", R = " + markedFigure(report::specificLossText(m_result->mainSpecificLoss), m_mark) +
               (mode == PressureMode::Low ? " Па/м" : " МПа²/м");
     }
   }

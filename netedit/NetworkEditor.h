@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "netedit/CsvText.h"
+#include "netedit/DecimalMark.h"
 #include "netedit/EditHistory.h"
 #include "netedit/NetworkDocument.h"
 #include "netedit/Schematic.h"
@@ -34,7 +35,30 @@ public:
   // The core's message for a cell it would refuse; nothing for a good cell or a blank row.
   std::optional<std::string> cellHint(TableKind table, int row, int column) const;
   const std::string& setting(Setting setting) const { return m_document.setting(setting); }
+  // Why the core would refuse a setting: its own reading, and for the source
+  // pressure and the permissible loss the range of the category set.
   std::optional<std::string> settingHint(Setting setting) const;
+
+  // The decimal mark every number is shown with; a choice of the window,
+  // not an edit of the network.
+  DecimalMark decimalMark() const { return m_mark; }
+  void setDecimalMark(DecimalMark mark);
+  // A cell or setting as the window shows it: a typed number in the mark.
+  std::string shownCell(TableKind table, int row, int column) const;
+  std::string shownSetting(Setting setting) const;
+  // The pressure mode of the category set (low while the category is not a valid one).
+  PressureMode settingsPressureMode() const;
+  // The caption over a setting's field, with the unit of the category set.
+  std::string settingCaption(Setting setting) const;
+  // What an empty field stands for, shown greyed in it: the category's own
+  // permissible loss; empty for the other settings.
+  std::string settingPlaceholder(Setting setting) const;
+  // The field's explanation while it holds nothing refused: the unit and its
+  // basis, the range, and the main window's даПа beside this window's Па.
+  std::string settingNote(Setting setting) const;
+  // A result column's explanation for its header: the unit and basis of the
+  // pressures and losses; empty for the other columns.
+  std::string resultColumnNote(TableKind table, int resultColumn) const;
 
   // Edits, each one command of the history.
   void setCell(TableKind table, int row, int column, const std::string& text);
@@ -74,7 +98,8 @@ public:
   // iterations and the convergence once checked.
   std::string summary() const;
 
-  // The result of a table row, or nullptr before a calculation or for a blank row.
+  // The result of a table row, or nullptr before a calculation or for a blank
+  // row; its figures as texts in the window's decimal mark.
   const network::SectionResult* sectionResult(int row) const;
   const network::NodeResult* nodeResult(int row) const;
   std::string sectionResultText(int row, SectionResultColumn column) const;
@@ -98,7 +123,9 @@ public:
   bool takeUpDraft(std::string_view text);
   // A table as CSV with the file's column names: the typed texts, then the
   // result columns once calculated, which reading the table leaves out.
-  std::string tableCsv(TableKind table, const CsvFormat& format = CsvFormat::russian()) const;
+  std::string tableCsv(TableKind table, const CsvFormat& format) const;
+  // In the format of the window's decimal mark.
+  std::string tableCsv(TableKind table) const { return tableCsv(table, csvFormatOf(m_mark)); }
   // «Отчет по сети.doc» of the last calculation, with each section's steps
   // when trail is set; nothing before a calculation.
   std::optional<Text> reportText(const LocalDate& date, bool trail) const;
@@ -114,11 +141,15 @@ private:
   // The document read as a network, once per change of the document.
   const Reading& reading() const;
   bool loadTable(TableKind table, std::string_view csv);
+  // The source pressure outside its category's range, or the permissible
+  // loss not below it, as the core's check of the pressures names them.
+  std::optional<std::string> pressureProblem(Setting setting) const;
 
   const flow::PipeCatalogue& m_catalogue;
   NetworkDocument m_document;
   EditHistory m_history;
   int m_revision = 0;
+  DecimalMark m_mark = DecimalMark::Comma;
   std::string m_status;
   std::optional<DocumentFault> m_fault;
   std::optional<network::NetworkResult> m_result;

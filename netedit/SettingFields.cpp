@@ -21,4 +21,12 @@ constexpr std::array<SettingField, kSettingCount> kFields = {{
 std::span<const SettingField> settingFields() { return kFields; }
 const SettingField& settingField(Setting setting) { return kFields[static_cast<std::size_t>(setting)]; }
 
+std::string settingCaption(Setting setting, PressureMode mode) {
+  std::string caption(settingField(setting).caption);
+  const char* unit = mode == PressureMode::Low ? ", Па" : ", МПа";
+  if (setting == Setting::SourcePressure) return caption + unit + " (изб.)";
+  if (setting == Setting::PermissibleLoss) return caption + unit;
+  return caption;
+}
+
 }  // namespace gaspipe::netedit

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "pipeflow/PressureMode.h"
 
 namespace gaspipe::netedit {
 
@@ -14,10 +17,14 @@ inline constexpr int kSettingCount = 8;
 struct SettingField {
   Setting setting;
   std::string_view key;  // the network file's name for it
-  std::string_view caption;
+  std::string_view caption;  // without the unit, as the status line names the setting
 };
 
 std::span<const SettingField> settingFields();
 const SettingField& settingField(Setting setting);
+// The caption over the field, with its unit: the source pressure and the
+// permissible loss in Pa at low pressure and in MPa at medium/high, the
+// pressure marked as gauge.
+std::string settingCaption(Setting setting, PressureMode mode);
 
 }  // namespace gaspipe::netedit

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace gaspipe::report {
 namespace {
@@ -30,9 +33,20 @@ std::string fixedText(double value, int decimals) {
 
 std::string specificLossText(double value) {
   if (!std::isfinite(value)) return "—";
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.4g", value);
-  return buffer;
+  // Four significant digits written out in full, never with an exponent, so
+  // that the tiny R of a medium-pressure network in MPa²/m reads as a number;
+  // trailing zeros dropped.
+  char buffer[400];
+  std::snprintf(buffer, sizeof buffer, "%.3e", value);
+  const char* exponent = std::strchr(buffer, 'e');
+  const int power = exponent ? std::atoi(exponent + 1) : 0;
+  std::snprintf(buffer, sizeof buffer, "%.*f", std::max(0, 3 - power), value);
+  std::string text = buffer;
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  return text;
 }
 
 std::string_view pressureUnit(PressureMode mode) { return mode == PressureMode::Low ? "Па" : "МПа"; }

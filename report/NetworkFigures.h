@@ -18,7 +18,7 @@ inline constexpr int kSectionFigureCount = 6;
 std::string sectionFigureText(const network::SectionResult& result, SectionFigure figure, PressureMode mode);
 std::string pressureText(double pressure, PressureMode mode);
 std::string fixedText(double value, int decimals);
-// The main direction's specific loss, four significant digits.
+// The main direction's specific loss, four significant digits, no exponent.
 std::string specificLossText(double value);
 std::string_view pressureUnit(PressureMode mode);
 

@@ -34,6 +34,7 @@ EMSCRIPTEN_BINDINGS(gaspipe) {
       .function("draftText", &WebNetwork::draftText)
       .function("takeUpDraft", &WebNetwork::takeUpDraft)
       .function("tableCsv", &WebNetwork::tableCsv)
+      .function("setDecimalMark", &WebNetwork::setDecimalMark)
       .function("downloadReport", &WebNetwork::downloadReport);
   emscripten::class_<WebProgram>("Program")
       .constructor<>()

@@ -34,10 +34,13 @@ std::string WebNetwork::state() const {
   Json& settings = state["settings"] = Json::array();
   for (const auto& field : netedit::settingFields()) {
     settings.push_back({{"key", field.key},
-                        {"caption", field.caption},
-                        {"text", m_editor.setting(field.setting)},
+                        {"caption", m_editor.settingCaption(field.setting)},
+                        {"text", m_editor.shownSetting(field.setting)},
+                        {"placeholder", m_editor.settingPlaceholder(field.setting)},
+                        {"note", m_editor.settingNote(field.setting)},
                         {"hint", orNull(m_editor.settingHint(field.setting))}});
   }
+  state["decimalMark"] = netedit::decimalMarkKey(m_editor.decimalMark());
   state["categories"] = stringList(report::categoryCaptions());
   state["methods"] = stringList(report::methodCaptions());
   state["status"] = m_editor.status();
@@ -57,6 +60,15 @@ std::string WebNetwork::state() const {
   for (const auto& column : netedit::inputColumns(TableKind::Nodes)) nodes.push_back(column.caption);
   nodes.push_back(report::nodePressureCaption(mode));
   state["columns"] = Json::array({std::move(sections), std::move(nodes)});
+  // The pressures' unit and basis, for the result columns' headers.
+  Json notes = Json::array();
+  for (const TableKind kind : {TableKind::Sections, TableKind::Nodes}) {
+    Json table = Json::array();
+    const int results = kind == TableKind::Sections ? report::kSectionFigureCount : 1;
+    for (int r = 0; r < results; ++r) table.push_back(m_editor.resultColumnNote(kind, r));
+    notes.push_back(std::move(table));
+  }
+  state["resultNotes"] = std::move(notes);
   state["inputColumns"] = Json::array({netedit::inputColumns(TableKind::Sections).size(),
                                        netedit::inputColumns(TableKind::Nodes).size()});
   if (const auto& fault = m_editor.fault(); fault && fault->table && fault->row >= 0) {
@@ -76,7 +88,7 @@ std::string WebNetwork::rows(int table, int first, int count) const {
     Json cells = Json::array();
     Json hints = Json::array();
     for (int c = 0; c < columns; ++c) {
-      cells.push_back(m_editor.cell(kind, row, c));
+      cells.push_back(m_editor.shownCell(kind, row, c));
       hints.push_back(orNull(m_editor.cellHint(kind, row, c)));
     }
     Json shown = {{"cells", std::move(cells)}, {"hints", std::move(hints)}};
@@ -138,6 +150,10 @@ bool WebNetwork::calculate(int mode) {
 std::string WebNetwork::fileText() { return m_editor.fileText().value_or(std::string()); }
 
 std::string WebNetwork::tableCsv(int table) const { return m_editor.tableCsv(kindOf(table)); }
+
+void WebNetwork::setDecimalMark(const std::string& key) {
+  if (const auto mark = netedit::decimalMarkOfKey(key)) m_editor.setDecimalMark(*mark);
+}
 
 bool WebNetwork::downloadReport(bool trail) {
   const auto report = m_editor.reportText(m_clock.today(), trail);

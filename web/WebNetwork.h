@@ -37,7 +37,10 @@ public:
   // The document as typed, kept in the page's storage as the user works, and taken up again.
   std::string draftText() const { return m_editor.draftText(); }
   bool takeUpDraft(const std::string& text) { return m_editor.takeUpDraft(text); }
+  // A table as CSV in the window's decimal mark.
   std::string tableCsv(int table) const;
+  // "comma" or "point": the mark every number is shown and exported with.
+  void setDecimalMark(const std::string& key);
   // Downloads «Отчет по сети.doc» of the last calculation; false before one.
   bool downloadReport(bool trail);
 

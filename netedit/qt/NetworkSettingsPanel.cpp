@@ -53,14 +53,17 @@ NetworkSettingsPanel::NetworkSettingsPanel(NetworkEditSession& session, QWidget*
       widget = edit;
     }
     widget->setObjectName(textOf(field.key));
-    auto* caption = new QLabel(textOf(field.caption), this);
+    auto* caption = new QLabel(QString::fromStdString(m_session.editor().settingCaption(field.setting)), this);
     caption->setBuddy(widget);
+    // A caption with its unit may take two lines rather than widen the window.
+    caption->setWordWrap(true);
     widget->setAccessibleName(caption->text());
     const int row = static_cast<int>(i) % half;
     const int column = static_cast<int>(i) / half * 2;
     grid->addWidget(caption, row, column);
     grid->addWidget(widget, row, column + 1);
     m_fields[static_cast<std::size_t>(field.setting)] = widget;
+    m_captions[static_cast<std::size_t>(field.setting)] = caption;
   }
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
@@ -85,12 +88,20 @@ void NetworkSettingsPanel::refresh() {
       }
       box->setCurrentIndex(index);
     } else if (QLineEdit* edit = line(field.setting)) {
-      const QString shown = QString::fromStdString(text);
+      const QString shown = QString::fromStdString(editor.shownSetting(field.setting));
       if (edit->text() != shown) edit->setText(shown);
+      const QString placeholder = QString::fromStdString(editor.settingPlaceholder(field.setting));
+      if (edit->placeholderText() != placeholder) edit->setPlaceholderText(placeholder);
+    }
+    QLabel* label = caption(field.setting);
+    const QString captionText = QString::fromStdString(editor.settingCaption(field.setting));
+    if (label->text() != captionText) {
+      label->setText(captionText);
+      this->field(field.setting)->setAccessibleName(captionText);
     }
     QWidget* widget = this->field(field.setting);
     const auto hint = editor.settingHint(field.setting);
-    widget->setToolTip(hint ? QString::fromStdString(*hint) : QString());
+    widget->setToolTip(QString::fromStdString(hint ? *hint : editor.settingNote(field.setting)));
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Base, hint ? toQColor(kRefusedCellGround) : QWidget::palette().color(QPalette::Base));
     widget->setPalette(palette);

@@ -42,7 +42,7 @@ QVariant NetworkTableModel::data(const QModelIndex& index, int role) const {
     switch (role) {
       case Qt::DisplayRole:
       case Qt::EditRole:
-        return QString::fromStdString(editor.cell(m_kind, row, column));
+        return QString::fromStdString(editor.shownCell(m_kind, row, column));
       case Qt::ToolTipRole: {
         const auto hint = editor.cellHint(m_kind, row, column);
         return hint ? QVariant(QString::fromStdString(*hint)) : QVariant();
@@ -101,7 +101,11 @@ QVariant NetworkTableModel::headerData(int section, Qt::Orientation orientation,
                   : report::nodePressureCaption(mode);
   }
   const QString text = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
-  if (role == Qt::ToolTipRole) return text;
+  if (role == Qt::ToolTipRole) {
+    // The pressures' unit and basis explained.
+    const std::string note = section < inputs ? std::string() : m_session.editor().resultColumnNote(m_kind, section - inputs);
+    return note.empty() ? text : text + QLatin1Char('\n') + QString::fromStdString(note);
+  }
   // The unit on a line of its own, so a column is as wide as its figures.
   const qsizetype unit = text.lastIndexOf(QStringLiteral(", "));
   return unit < 0 ? text : text.left(unit) + QLatin1Char('\n') + text.mid(unit + 2);

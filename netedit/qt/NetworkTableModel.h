@@ -8,9 +8,9 @@
 namespace gaspipe::netedit {
 
 // One table of the network window for a QTableView: the input columns as
-// typed, editable, each refused cell on a pale red ground with the core's
-// message as its tooltip; then the result columns of the last calculation,
-// red where a limit is broken. Edits go through the session, so each is one
+// typed (numbers in the window's decimal mark), editable, each refused cell
+// on a pale red ground with the core's message as its tooltip; then the
+// result columns of the last calculation, red where a limit is broken. Edits go through the session, so each is one
 // step of its undo stack.
 class NetworkTableModel : public QAbstractTableModel {
   Q_OBJECT

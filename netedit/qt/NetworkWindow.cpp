@@ -1,5 +1,6 @@
 #include "netedit/qt/NetworkWindow.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <algorithm>
 #include <functional>
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QShowEvent>
 #include <QStyle>
 #include <QSplitter>
@@ -43,6 +45,7 @@ const QString kOpenFilter =
 const QString kRussianCsvFilter = QStringLiteral("Таблица CSV для Excel: точка с запятой, десятичная запятая (*.csv)");
 const QString kPlainCsvFilter = QStringLiteral("Таблица CSV: запятая, десятичная точка (*.csv)");
 const QString kReportFilter = QStringLiteral("Документ Word (*.doc);;Все файлы (*)");
+const QString kDecimalMarkKey = QStringLiteral("network/decimalMark");
 
 int indexOf(TableKind kind) { return kind == TableKind::Sections ? 0 : 1; }
 
@@ -122,6 +125,10 @@ NetworkWindow::NetworkWindow(const PlatformServices& services, RecentNetworks re
   m_undo->setEnabled(false);
   m_redo->setEnabled(false);
   m_schematic->onChoose = [this](TableKind kind, int row) { chooseRow(kind, row); };
+  const QString markKey = QSettings(m_recent.settingsFile(), QSettings::IniFormat).value(kDecimalMarkKey).toString();
+  const DecimalMark mark = decimalMarkOfKey(markKey.toStdString()).value_or(DecimalMark::Comma);
+  m_editor.setDecimalMark(mark);
+  m_markActions[mark == DecimalMark::Comma ? 0 : 1]->setChecked(true);
 
   resize(kPreferredSize);
   refresh();
@@ -243,6 +250,16 @@ void NetworkWindow::buildMenus() {
   view->addAction(QStringLiteral("Вся схема"), QKeySequence(Qt::CTRL | Qt::Key_0), this, [this] { m_schematic->fitAll(); });
   view->addAction(QStringLiteral("Крупнее"), QKeySequence::ZoomIn, this, [this] { m_schematic->zoom(1.25); });
   view->addAction(QStringLiteral("Мельче"), QKeySequence::ZoomOut, this, [this] { m_schematic->zoom(0.8); });
+  QMenu* marks = view->addMenu(QStringLiteral("Десятичный знак"));
+  auto* markGroup = new QActionGroup(this);
+  for (const DecimalMark mark : {DecimalMark::Comma, DecimalMark::Point}) {
+    QAction* action = marks->addAction(mark == DecimalMark::Comma ? QStringLiteral("Запятая: 15,5")
+                                                                   : QStringLiteral("Точка: 15.5"),
+                                       this, [this, mark] { setDecimalMark(mark); });
+    action->setCheckable(true);
+    markGroup->addAction(action);
+    m_markActions[mark == DecimalMark::Comma ? 0 : 1] = action;
+  }
   updateRecentMenu();
 
   // F10 opens the first menu, as in the main window; Left and Right go on
@@ -363,8 +380,9 @@ bool NetworkWindow::saveTo(const QString& path) {
   return true;
 }
 
-bool NetworkWindow::exportTable(TableKind kind, const QString& path, const CsvFormat& format) {
-  if (m_services.files == nullptr || !m_services.files->write(path.toStdString(), m_editor.tableCsv(kind, format))) {
+bool NetworkWindow::exportTable(TableKind kind, const QString& path, std::optional<CsvFormat> format) {
+  const std::string csv = format ? m_editor.tableCsv(kind, *format) : m_editor.tableCsv(kind);
+  if (m_services.files == nullptr || !m_services.files->write(path.toStdString(), csv)) {
     showProblem(QStringLiteral("Не удалось сохранить таблицу в файл ") + path);
     return false;
   }
@@ -428,6 +446,14 @@ void NetworkWindow::pasteBlock(const QString& block) {
   const int column = at.isValid() ? std::min(at.column(), model(m_active).inputColumnCount() - 1) : 0;
   const std::string text = block.toStdString();
   m_session->edit([&](NetworkEditor& editor) { editor.paste(m_active, row, column, text); });
+}
+
+void NetworkWindow::setDecimalMark(DecimalMark mark) {
+  m_markActions[mark == DecimalMark::Comma ? 0 : 1]->setChecked(true);
+  QSettings(m_recent.settingsFile(), QSettings::IniFormat)
+      .setValue(kDecimalMarkKey, QString::fromUtf8(decimalMarkKey(mark).data()));
+  if (mark == m_editor.decimalMark()) return;
+  m_session->run([mark](NetworkEditor& editor) { editor.setDecimalMark(mark); });
 }
 
 void NetworkWindow::acceptDiameters() {
@@ -527,9 +553,12 @@ void NetworkWindow::chooseExport(TableKind kind) {
   // Named after the table, beside the network file.
   const QString name = textOf(tableCaption(kind)) + QStringLiteral(".csv");
   const QString folder = m_file.isEmpty() ? QDir::currentPath() : QFileInfo(m_file).path();
-  QString chosen = kRussianCsvFilter;
-  const QString path = QFileDialog::getSaveFileName(this, name, QDir(folder).filePath(name),
-                                                    kRussianCsvFilter + QStringLiteral(";;") + kPlainCsvFilter, &chosen);
+  // The window's decimal mark first.
+  const bool comma = m_editor.decimalMark() == DecimalMark::Comma;
+  QString chosen = comma ? kRussianCsvFilter : kPlainCsvFilter;
+  const QString filters = comma ? kRussianCsvFilter + QStringLiteral(";;") + kPlainCsvFilter
+                                : kPlainCsvFilter + QStringLiteral(";;") + kRussianCsvFilter;
+  const QString path = QFileDialog::getSaveFileName(this, name, QDir(folder).filePath(name), filters, &chosen);
   if (path.isEmpty()) return;
   const CsvFormat format = chosen == kPlainCsvFilter ? CsvFormat::plain() : CsvFormat::russian();
   if (exportTable(kind, path, format)) {

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "netedit/NetworkEditor.h"
 #include "netedit/qt/NetworkEditSession.h"
@@ -49,8 +50,8 @@ public:
   // message box, when the file could not be read or written.
   bool openFile(const QString& path);
   bool saveTo(const QString& path);
-  // A table with its results, as CSV.
-  bool exportTable(TableKind kind, const QString& path, const CsvFormat& format = CsvFormat::russian());
+  // A table with its results, as CSV; in the window's decimal mark unless a format is given.
+  bool exportTable(TableKind kind, const QString& path, std::optional<CsvFormat> format = std::nullopt);
   // «Подобрать диаметры», «Проверить сеть» and «Вывод на печать».
   void calculate(network::NetworkMode mode);
   // «Принять диаметры»: the sized pipes into «Диаметр, мм», one undo step.
@@ -62,6 +63,9 @@ public:
   // Pastes a block copied from a spreadsheet at the current cell of the
   // table that last had the focus.
   void pasteBlock(const QString& block);
+  // The decimal mark of every number shown and of the CSV export, kept in
+  // the settings file for the next window (a comma until chosen).
+  void setDecimalMark(DecimalMark mark);
 
   // The answer to "save the changes?" before unsaved work is closed; a
   // message box unless a test sets it.
@@ -115,6 +119,7 @@ private:
   QAction* m_redo = nullptr;
   QAction* m_printAction = nullptr;
   QAction* m_acceptAction = nullptr;
+  QAction* m_markActions[2]{};  // comma, point
   QMenu* m_recentMenu = nullptr;
   TableKind m_active = TableKind::Sections;
   QString m_file;

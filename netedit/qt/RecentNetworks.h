@@ -18,6 +18,8 @@ public:
   // Puts the file first, once.
   void add(const QString& path);
   void remove(const QString& path);
+  // The settings file the list is kept in, where the window keeps its other choices too.
+  const QString& settingsFile() const { return m_iniFilePath; }
 
 private:
   void store(const QStringList& files) const;

@@ -131,7 +131,8 @@ TEST(NetworkEditor, sizesAPastedBlockAsTheCoreSizesTheSameFile) {
     ASSERT_NE(editor.sectionResult(row), nullptr);
     EXPECT_EQ(editor.sectionResult(row)->diameter, expected.sections[row].diameter);
     EXPECT_EQ(editor.sectionResult(row)->loss, expected.sections[row].loss);
-    EXPECT_EQ(editor.sectionResultText(row, SectionResultColumn::Pipe), expected.sections[row].pipe->label);
+    EXPECT_EQ(editor.sectionResultText(row, SectionResultColumn::Pipe),
+              markedFigure(expected.sections[row].pipe->label, editor.decimalMark()));
   }
   for (int row = 0; row < 11; ++row) EXPECT_EQ(editor.nodeResult(row)->pressure, expected.nodes[row].pressure);
 }

@@ -253,6 +253,8 @@ private slots:
     QCOMPARE(world.status, 0);
     const int inputs = world.window->model(TableKind::Sections).inputColumnCount();
     QCOMPARE(json["sections"].size(), std::size_t{10});
+    // The window's figures with its decimal comma.
+    const auto comma = [](QString text) { return text.replace(QLatin1Char('.'), QLatin1Char(',')); };
     for (int row = 0; row < 10; ++row) {
       const auto& section = json["sections"][row];
       QCOMPARE(world.cell(TableKind::Sections, row, 0).toStdString(), section["id"].get<std::string>());
@@ -260,14 +262,15 @@ private slots:
       const QString pipe = section["pipe"].is_null()
                                ? QString::number(section["diameter"].get<double>(), 'f', 1)
                                : QString::fromStdString(section["pipe"].get<std::string>());
-      QCOMPARE(world.cell(TableKind::Sections, row, inputs), pipe);
-      QCOMPARE(world.cell(TableKind::Sections, row, inputs + 1), QString::number(section["flow"].get<double>(), 'f', 2));
+      QCOMPARE(world.cell(TableKind::Sections, row, inputs), comma(pipe));
+      QCOMPARE(world.cell(TableKind::Sections, row, inputs + 1),
+               comma(QString::number(section["flow"].get<double>(), 'f', 2)));
     }
     const int nodeInputs = world.window->model(TableKind::Nodes).inputColumnCount();
     const int decimals = category == "3" ? 5 : 1;
     for (int row = 0; row < 11; ++row) {
       QCOMPARE(world.cell(TableKind::Nodes, row, nodeInputs),
-               QString::number(json["nodes"][row]["pressure"].get<double>(), 'f', decimals));
+               comma(QString::number(json["nodes"][row]["pressure"].get<double>(), 'f', decimals)));
     }
     // The summary line and the report are those of the same run.
     QVERIFY(world.window->findChild<QLabel*>("summary")->text().contains(QStringLiteral("главное направление")));
@@ -511,6 +514,86 @@ private slots:
     QCOMPARE(*reopened, *world.window->editor().fileText());
     other.click("sizeButton");
     QCOMPARE(QString::fromStdString(other.window->editor().summary()), QString::fromStdString(world.window->editor().summary()));
+  }
+
+  // The pressure fields carry the unit of the category chosen: a pressure
+  // left in Pa when the category goes to medium/high is marked with the new
+  // range, and an empty permissible loss shows the category's own, greyed.
+  void pressureFieldsFollowTheCategory() {
+    World world;
+    NetworkSettingsPanel& settings = world.window->settings();
+    auto* pressure = qobject_cast<QLineEdit*>(settings.field(Setting::SourcePressure));
+    auto* loss = qobject_cast<QLineEdit*>(settings.field(Setting::PermissibleLoss));
+    const QColor normal = loss->palette().color(QPalette::Base);
+    const QColor refused(0xFF, 0xD0, 0xD0);
+    QCOMPARE(settings.caption(Setting::SourcePressure)->text(), QStringLiteral("Давление в узле питания, Па (изб.)"));
+    QCOMPARE(settings.caption(Setting::PermissibleLoss)->text(), QStringLiteral("Допустимые потери давления, Па"));
+    QCOMPARE(loss->text(), QString());
+    QCOMPARE(loss->placeholderText(), QStringLiteral("1800"));
+    QVERIFY(pressure->toolTip().contains(QStringLiteral("даПа")));
+    QVERIFY(pressure->palette().color(QPalette::Base) != refused);
+
+    world.setSetting(Setting::Category, QStringLiteral("3"));
+    QCOMPARE(settings.caption(Setting::SourcePressure)->text(), QStringLiteral("Давление в узле питания, МПа (изб.)"));
+    QCOMPARE(settings.caption(Setting::PermissibleLoss)->text(), QStringLiteral("Допустимые потери давления, МПа"));
+    QCOMPARE(pressure->text(), QStringLiteral("3000"));
+    QCOMPARE(pressure->palette().color(QPalette::Base), refused);
+    QVERIFY2(pressure->toolTip().contains(QStringLiteral("больше 0,005 и не больше 1,2 МПа")), qPrintable(pressure->toolTip()));
+    QCOMPARE(loss->placeholderText(), QStringLiteral("0,18"));
+    QVERIFY(world.window->model(TableKind::Nodes)
+                .headerData(world.window->model(TableKind::Nodes).inputColumnCount(), Qt::Horizontal, Qt::ToolTipRole)
+                .toString()
+                .contains(QStringLiteral("МПа")));
+
+    world.setSetting(Setting::SourcePressure, QStringLiteral("0,3"));
+    QVERIFY(pressure->palette().color(QPalette::Base) != refused);
+    QVERIFY(pressure->toolTip().startsWith(QStringLiteral("Избыточное давление, МПа")));
+    world.window->session().undoStack().undo();
+    world.window->session().undoStack().undo();
+    QCOMPARE(settings.caption(Setting::SourcePressure)->text(), QStringLiteral("Давление в узле питания, Па (изб.)"));
+    QCOMPARE(loss->palette().color(QPalette::Base), normal);
+    QVERIFY(pressure->palette().color(QPalette::Base) != refused);
+  }
+
+  // The decimal mark chosen in the menu: every number the window shows and
+  // the CSV it exports, kept for the next window.
+  void decimalMarkIsOneAndKept() {
+    World world;
+    QVERIFY(world.window->openFile(world.write("tree.gpnet.json", samples::kTree)));
+    world.click("sizeButton");
+    QVERIFY(world.window->editor().hasResults());
+    const int inputs = world.window->model(TableKind::Sections).inputColumnCount();
+    const auto density = [&] { return qobject_cast<QLineEdit*>(world.window->settings().field(Setting::Density))->text(); };
+    // A comma until chosen otherwise.
+    QCOMPARE(world.cell(TableKind::Nodes, 1, 1), QStringLiteral("12,5"));
+    QCOMPARE(density(), QStringLiteral("0,73"));
+    QVERIFY(world.cell(TableKind::Sections, 0, inputs + 1).contains(QLatin1Char(',')));
+
+    QAction* point = nullptr;
+    for (QAction* action : world.window->findChildren<QAction*>()) {
+      if (action->text() == QStringLiteral("Точка: 15.5")) point = action;
+    }
+    QVERIFY(point != nullptr);
+    point->trigger();
+    QCOMPARE(world.cell(TableKind::Nodes, 1, 1), QStringLiteral("12.5"));
+    QCOMPARE(density(), QStringLiteral("0.73"));
+    const QString flow = world.cell(TableKind::Sections, 0, inputs + 1);
+    QVERIFY2(flow.contains(QLatin1Char('.')) && !flow.contains(QLatin1Char(',')), qPrintable(flow));
+    const QString summary = world.window->findChild<QLabel*>("summary")->text();
+    QVERIFY2(summary.contains(QRegularExpression(QStringLiteral("\\d\\.\\d"))) &&
+                 !summary.contains(QRegularExpression(QStringLiteral("\\d,\\d"))),
+             qPrintable(summary));
+    // Choosing the mark edits nothing, and the results stay.
+    QVERIFY(!world.window->isWindowModified());
+    QVERIFY(world.window->editor().hasResults());
+    const QString nodes = world.path(QStringLiteral("Узлы.csv"));
+    QVERIFY(world.window->exportTable(TableKind::Nodes, nodes));
+    QFile exported(nodes);
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    QVERIFY(exported.readAll().startsWith("id,demand,x,y,pressure\r\n"));
+
+    NetworkWindow next(PlatformServices{}, RecentNetworks(world.path("settings.conf")));
+    QCOMPARE(next.editor().decimalMark(), DecimalMark::Point);
   }
 
   void refusedCellIsMarkedWithTheCoresMessage() {

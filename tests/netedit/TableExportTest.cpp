@@ -100,15 +100,20 @@ TEST(TableExport, writesResultsWithTheFormatsDecimalMark) {
   NetworkEditor editor;
   ASSERT_TRUE(editor.load(samples::kTree));
   ASSERT_TRUE(editor.calculate(NetworkMode::Size));
-  const std::string russian = editor.tableCsv(TableKind::Nodes, CsvFormat::russian());
-  const std::string plain = editor.tableCsv(TableKind::Nodes, CsvFormat::plain());
-  EXPECT_EQ(russian.substr(0, russian.find('\r')), "\xEF\xBB\xBFid;demand;x;y;pressure");
+  editor.setDecimalMark(DecimalMark::Point);
   const std::string pressure = editor.nodeResultText(1);
   ASSERT_NE(pressure.find('.'), std::string::npos);
   std::string comma = pressure;
   comma[comma.find('.')] = ',';
-  EXPECT_NE(russian.find("\r\nУ1;12,5;;;" + comma + "\r\n"), std::string::npos) << russian;
-  EXPECT_NE(plain.find("\r\nУ1,12.5,,," + pressure + "\r\n"), std::string::npos) << plain;
+  // Whichever mark the window shows.
+  for (const DecimalMark mark : {DecimalMark::Point, DecimalMark::Comma}) {
+    editor.setDecimalMark(mark);
+    const std::string russian = editor.tableCsv(TableKind::Nodes, CsvFormat::russian());
+    const std::string plain = editor.tableCsv(TableKind::Nodes, CsvFormat::plain());
+    EXPECT_EQ(russian.substr(0, russian.find('\r')), "\xEF\xBB\xBFid;demand;x;y;pressure");
+    EXPECT_NE(russian.find("\r\nУ1;12,5;;;" + comma + "\r\n"), std::string::npos) << russian;
+    EXPECT_NE(plain.find("\r\nУ1,12.5,,," + pressure + "\r\n"), std::string::npos) << plain;
+  }
 }
 
 TEST(TableExport, aTableTheCoreRefusesLeavesTheNetworkAsItWas) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <cstdlib>
 #include <functional>
 #include <regex>
@@ -41,6 +43,14 @@ SizedRun sized(bool trail) {
 std::string reportOf(const SizedRun& run) {
   const NetworkReportInput input{run.network, run.result, {{0, 0}, {0, -100}, {-50, -200}, {50, -200}}, {7, 3, 2026}};
   return fromCp1251(networkReport(input));
+}
+
+TEST(SpecificLossText, givesFourSignificantDigitsWithoutAnExponent) {
+  const std::pair<double, const char*> cases[] = {
+      {5.435e-07, "0.0000005435"}, {1.79817, "1.798"}, {1.8, "1.8"},       {12345.6, "12346"},
+      {9.99996, "10"},             {0.000123456, "0.0001235"},            {250.0, "250"}};
+  for (const auto& [value, text] : cases) EXPECT_EQ(specificLossText(value), text) << value;
+  EXPECT_EQ(specificLossText(std::nan("")), "—");
 }
 
 TEST(NetworkReport, isTheSingleReportsDocumentWithTheNetworksParts) {

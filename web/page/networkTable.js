@@ -88,7 +88,12 @@ function showNetworkTable(grid, state) {
       const header = document.createElement("th");
       header.scope = "col";
       header.textContent = text;
-      if (column >= grid.inputColumns) header.className = "result";
+      if (column >= grid.inputColumns) {
+        header.className = "result";
+        // The pressures' unit and basis explained.
+        const note = state.resultNotes[grid.table][column - grid.inputColumns];
+        header.title = note ? `${text}\n${note}` : text;
+      }
       return header;
     }));
   }

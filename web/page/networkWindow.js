@@ -7,6 +7,8 @@
 // and all.
 
 const networkStorageKey = "gaspipe.network";
+// The decimal mark the window shows numbers with, "comma" or "point".
+const networkDecimalMarkKey = "gaspipe.networkDecimalMark";
 
 window.gaspipe.network = (document, mode) => {
   if (!Module.consoleNetwork) throw new Error("gaspipe is still loading: await gaspipe.ready first");
@@ -89,6 +91,7 @@ function buildNetworkWindow(page) {
   });
   button("Участки в CSV", () => downloadBlob("Участки.csv", new Blob([net.window.tableCsv(0)], {type: "text/csv"})));
   button("Узлы в CSV", () => downloadBlob("Узлы.csv", new Blob([net.window.tableCsv(1)], {type: "text/csv"})));
+  net.markChoice = buildDecimalMarkChoice(net, toolbar);
   net.undoButton = button("Отменить", () => net.act((w) => w.undo()));
   net.redoButton = button("Повторить", () => net.act((w) => w.redo()));
   button("Подобрать диаметры", () => calculateNetwork(net, 0));
@@ -128,7 +131,37 @@ function buildNetworkWindow(page) {
     stored = null;
   }
   if (stored) net.window.takeUpDraft(stored);
+  let mark = null;
+  try {
+    mark = localStorage.getItem(networkDecimalMarkKey);
+  } catch (error) {
+    mark = null;
+  }
+  if (mark) net.window.setDecimalMark(mark);
   return net;
+}
+
+// Comma or point for every number the window shows and the CSV it writes,
+// kept in the page's storage for the next visit.
+function buildDecimalMarkChoice(net, parent) {
+  const label = createElement("label", "decimalMark", parent);
+  createElement("span", "", label).textContent = "Десятичный знак";
+  const choice = createElement("select", "", label);
+  choice.id = "networkDecimalMark";
+  for (const [value, text] of [["comma", "запятая: 15,5"], ["point", "точка: 15.5"]]) {
+    const option = createElement("option", "", choice);
+    option.value = value;
+    option.textContent = text;
+  }
+  choice.addEventListener("change", () => {
+    net.act((w) => w.setDecimalMark(choice.value));
+    try {
+      localStorage.setItem(networkDecimalMarkKey, choice.value);
+    } catch (error) {
+      // Kept for this visit only.
+    }
+  });
+  return choice;
 }
 
 // The network goes to the page's storage once the user pauses, so that a
@@ -159,9 +192,12 @@ function buildNetworkSettings(net, parent) {
   const box = createElement("fieldset", "networkSettings", parent);
   createElement("legend", "", box).textContent = "Параметры сети";
   const state = JSON.parse(net.window.state());
+  net.settingCaptions = [];
   return state.settings.map((setting, index) => {
     const label = createElement("label", "", box);
-    createElement("span", "", label).textContent = setting.caption;
+    const caption = createElement("span", "", label);
+    caption.textContent = setting.caption;
+    net.settingCaptions.push(caption);
     let input;
     if (setting.key === "category" || setting.key === "method") {
       input = createElement("select", "", label);
@@ -195,8 +231,11 @@ function showNetwork(net) {
   state.settings.forEach((setting, index) => {
     const input = net.settings[index];
     if (document.activeElement !== input || changed) update(input, "value", setting.text);
+    // The unit follows the category; an empty permissible loss shows the category's own, greyed.
+    update(net.settingCaptions[index], "textContent", setting.caption);
+    if (input.tagName === "INPUT") update(input, "placeholder", setting.placeholder);
     input.classList.toggle("invalid", Boolean(setting.hint));
-    update(input, "title", setting.hint || "");
+    update(input, "title", setting.hint || setting.note || "");
     if (setting.hint) {
       input.setAttribute("aria-invalid", "true");
       input.setAttribute("aria-description", setting.hint);
@@ -205,6 +244,7 @@ function showNetwork(net) {
       input.removeAttribute("aria-description");
     }
   });
+  update(net.markChoice, "value", state.decimalMark);
   update(net.undoButton, "disabled", !state.canUndo);
   update(net.redoButton, "disabled", !state.canRedo);
   update(net.undoButton, "title", state.undoName);
