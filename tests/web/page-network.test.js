@@ -3,6 +3,7 @@
 // and one pass through the window by keyboard alone.
 "use strict";
 
+const fs = require("fs");
 const {test, before, after} = require("node:test");
 const assert = require("node:assert/strict");
 const {launchBrowser, nativeJson} = require("./browser.js");
@@ -50,12 +51,13 @@ test("a pasted block is sized to the pipes of the native program", async () => {
   const native = nativeJson(["network", networkFile(sameFile), "--size"]);
   const sections = await tableTexts(page, "sectionsTable");
   assert.equal(sections.length, 10);
-  assert.deepEqual(sections.map((cells) => cells[7]), native.sections.map((s) => s.pipe));
+  // The window's decimal comma throughout.
+  assert.deepEqual(sections.map((cells) => cells[7]), native.sections.map((s) => comma(s.pipe)));
   assert.deepEqual(sections.map((cells) => cells[3]), rows.map((r) => comma(r.length)));
   const nodes = await tableTexts(page, "nodesTable");
-  assert.deepEqual(nodes.map((cells) => cells[4]), native.nodes.map((n) => n.pressure.toFixed(1)));
+  assert.deepEqual(nodes.map((cells) => cells[4]), native.nodes.map((n) => comma(n.pressure.toFixed(1))));
   const {summary} = await statusText(page);
-  assert.match(summary, /^Наименьшее давление \d+\.\d Па в узле «У\d+»; главное направление ГРП – /);
+  assert.match(summary, /^Наименьшее давление \d+,\d Па в узле «У\d+»; главное направление ГРП – /);
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
@@ -95,7 +97,7 @@ test("the schematic selects the table row, and the table the schematic's section
   assert.deepEqual(await page.$$eval("#networkSvg line.main", (lines) => lines.map((line) => line.dataset.row)),
                    ["0", "3", "4"]);
   await page.waitForSelector("#networkSvg text.label[data-row='2']");
-  assert.match(await page.textContent("#networkSvg text.label[data-row='2']"), /^90×8\.2 SDR 11, \d+\.\d\d нм3\/ч$/);
+  assert.match(await page.textContent("#networkSvg text.label[data-row='2']"), /^90×8,2 SDR 11, \d+,\d\d нм3\/ч$/);
 
   const line = page.locator("#networkSvg line[data-row='3']");
   const box = await line.boundingBox();
@@ -181,6 +183,64 @@ test("one pass through the window by keyboard alone", async () => {
   assert.equal(await page.getAttribute("#networkAnnouncement", "aria-live"), "polite");
   await page.keyboard.press("Escape");
   assert.ok(await page.evaluate(() => document.getElementById("networkWindow").classList.contains("hidden")));
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test("the pressure fields carry the category's unit and a pressure left outside its range is marked", async () => {
+  const page = await openNetworkPage(browser);
+  await page.click("text=Новая сеть");
+  const caption = (key) => page.textContent(`label:has(#networkSetting_${key}) > span`);
+  assert.equal(await caption("pressure"), "Давление в узле питания, Па (изб.)");
+  assert.equal(await caption("permissible_loss"), "Допустимые потери давления, Па");
+  assert.equal(await page.inputValue("#networkSetting_permissible_loss"), "");
+  assert.equal(await page.getAttribute("#networkSetting_permissible_loss", "placeholder"), "1800");
+  assert.match(await page.getAttribute("#networkSetting_pressure", "title"), /даПа/);
+  // 3000 Pa left in the field as the category goes to medium/high pressure.
+  await page.selectOption("#networkSetting_category", "3");
+  assert.equal(await caption("pressure"), "Давление в узле питания, МПа (изб.)");
+  assert.equal(await caption("permissible_loss"), "Допустимые потери давления, МПа");
+  assert.equal(await page.getAttribute("#networkSetting_pressure", "aria-invalid"), "true");
+  assert.match(await page.getAttribute("#networkSetting_pressure", "title"), /больше 0,005 и не больше 1,2 МПа/);
+  assert.equal(await page.getAttribute("#networkSetting_permissible_loss", "placeholder"), "0,18");
+  assert.match(await page.getAttribute("#nodesTable th.result", "title"), /МПа/);
+  await page.fill("#networkSetting_pressure", "0,3");
+  await page.locator("#networkSetting_pressure").dispatchEvent("change");
+  assert.equal(await page.getAttribute("#networkSetting_pressure", "aria-invalid"), null);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test("one decimal mark for every number shown and exported, kept across a reload", async () => {
+  const page = await openNetworkPage(browser);
+  await openNetwork(page, networks.tree);
+  await page.click("text=Подобрать диаметры");
+  const figures = async () => {
+    const nodes = await tableTexts(page, "nodesTable");
+    const sections = await tableTexts(page, "sectionsTable");
+    return [nodes[1][1], await page.inputValue("#networkSetting_density"), sections[0][8], nodes[1][4],
+            (await statusText(page)).summary];
+  };
+  const comma = await figures();
+  assert.equal(comma[0], "12,5");
+  assert.equal(comma[1], "0,73");
+  for (const text of comma) assert.doesNotMatch(text, /\d\.\d/, text);
+  await page.selectOption("#networkDecimalMark", "point");
+  const point = await figures();
+  assert.equal(point[0], "12.5");
+  assert.equal(point[1], "0.73");
+  for (const text of point) assert.doesNotMatch(text, /\d,\d/, text);
+  assert.deepEqual(point.map((text) => text.replace(/(\d)\.(\d)/g, "$1,$2")), comma);
+  // The export follows: commas and decimal points.
+  const [csv] = await Promise.all([page.waitForEvent("download"), page.click("text=Узлы в CSV")]);
+  const lines = fs.readFileSync(await csv.path(), "utf8").split("\r\n");
+  assert.equal(lines[0], "id,demand,x,y,pressure");
+  assert.match(lines[2], /^У1,12\.5,,,\d+\.\d$/);
+  await page.reload();
+  await page.evaluate(() => window.gaspipe.ready);
+  await page.click("#networkMenuItem");
+  assert.equal(await page.inputValue("#networkDecimalMark"), "point");
+  assert.equal((await tableTexts(page, "nodesTable"))[1][1], "12.5");
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
