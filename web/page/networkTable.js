@@ -87,7 +87,14 @@ function showNetworkTable(grid, state) {
     grid.head.replaceChildren(...captions.map((text, column) => {
       const header = document.createElement("th");
       header.scope = "col";
-      header.textContent = text;
+      // The unit on a line of its own, so a column is as wide as its figures.
+      const unit = text.lastIndexOf(", ");
+      if (unit < 0) {
+        header.textContent = text;
+      } else {
+        header.append(text.slice(0, unit), document.createElement("br"), text.slice(unit + 2));
+        header.title = text;
+      }
       if (column >= grid.inputColumns) header.className = "result";
       return header;
     }));

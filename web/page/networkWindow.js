@@ -25,7 +25,11 @@ function addNetworkMenuItem(page, menu) {
 }
 
 function openNetworkWindow(page) {
-  if (!page.network) page.network = buildNetworkWindow(page);
+  if (!page.network) {
+    page.network = buildNetworkWindow(page);
+    // A window built on a narrow screen is fitted to it as the others were.
+    fitWindowsToWidth(page);
+  }
   const net = page.network;
   net.previousFocus = document.activeElement;
   net.frame.classList.remove("hidden", "minimised");
