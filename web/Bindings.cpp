@@ -33,7 +33,7 @@ EMSCRIPTEN_BINDINGS(gaspipe) {
       .function("fileText", &WebNetwork::fileText)
       .function("draftText", &WebNetwork::draftText)
       .function("takeUpDraft", &WebNetwork::takeUpDraft)
-      .function("tableCsv", &WebNetwork::tableCsv)
+      .function("downloadTableCsv", &WebNetwork::downloadTableCsv)
       .function("downloadReport", &WebNetwork::downloadReport);
   emscripten::class_<WebProgram>("Program")
       .constructor<>()

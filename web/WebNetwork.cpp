@@ -137,7 +137,11 @@ bool WebNetwork::calculate(int mode) {
 
 std::string WebNetwork::fileText() { return m_editor.fileText().value_or(std::string()); }
 
-std::string WebNetwork::tableCsv(int table) const { return m_editor.tableCsv(kindOf(table)); }
+// Written byte for byte, the byte-order mark included: a text handed to the
+// page would lose the mark in the browser's UTF-8 decoding.
+bool WebNetwork::downloadTableCsv(int table) {
+  return m_files.write(table == 0 ? "Участки.csv" : "Узлы.csv", m_editor.tableCsv(kindOf(table)));
+}
 
 bool WebNetwork::downloadReport(bool trail) {
   const auto report = m_editor.reportText(m_clock.today(), trail);

@@ -37,7 +37,8 @@ public:
   // The document as typed, kept in the page's storage as the user works, and taken up again.
   std::string draftText() const { return m_editor.draftText(); }
   bool takeUpDraft(const std::string& text) { return m_editor.takeUpDraft(text); }
-  std::string tableCsv(int table) const;
+  // Downloads a table as CSV (0: «Участки.csv», 1: «Узлы.csv»).
+  bool downloadTableCsv(int table);
   // Downloads «Отчет по сети.doc» of the last calculation; false before one.
   bool downloadReport(bool trail);
 

@@ -175,6 +175,14 @@ function activeCellElement(grid) {
 }
 
 function setActiveCell(grid, row, column, {focus = true} = {}) {
+  placeActiveCell(grid, row, column);
+  drawNetworkRows(grid);
+  if (focus) focusActiveCell(grid);
+  grid.net.selected(grid.table, grid.active.row);
+}
+
+// The active cell moved and scrolled into view; drawn by the caller.
+function placeActiveCell(grid, row, column) {
   const columns = grid.captions.split("|").length;
   grid.active.row = Math.max(0, Math.min(row, grid.rowCount - 1));
   grid.active.column = Math.max(0, Math.min(column, columns - 1));
@@ -186,9 +194,6 @@ function setActiveCell(grid, row, column, {focus = true} = {}) {
   else if (rowTop + networkRowHeight > grid.scroller.scrollTop + view) {
     grid.scroller.scrollTop = rowTop + networkRowHeight - view;
   }
-  drawNetworkRows(grid);
-  if (focus) focusActiveCell(grid);
-  grid.net.selected(grid.table, grid.active.row);
 }
 
 function focusActiveCell(grid) {
@@ -214,8 +219,7 @@ function startEdit(grid, typed) {
     event.stopPropagation();
     if (event.key === "Enter") {
       event.preventDefault();
-      commitEdit(grid, editor);
-      setActiveCell(grid, grid.active.row + 1, grid.active.column);
+      commitEdit(grid, editor, [grid.active.row + 1, grid.active.column]);
     } else if (event.key === "Escape") {
       event.preventDefault();
       grid.editing = null;
@@ -223,8 +227,7 @@ function startEdit(grid, typed) {
       focusActiveCell(grid);
     } else if (event.key === "Tab") {
       event.preventDefault();
-      commitEdit(grid, editor);
-      setActiveCell(grid, grid.active.row, grid.active.column + (event.shiftKey ? -1 : 1));
+      commitEdit(grid, editor, [grid.active.row, grid.active.column + (event.shiftKey ? -1 : 1)]);
     }
   });
   editor.addEventListener("blur", () => {
@@ -232,11 +235,18 @@ function startEdit(grid, typed) {
   });
 }
 
-function commitEdit(grid, editor) {
+// The typed text goes to the cell; with `next`, the active cell moves there
+// before the window is drawn, so the tables are drawn once for both.
+function commitEdit(grid, editor, next) {
   if (grid.editing !== editor) return;
   grid.editing = null;
   const {row, column} = grid.active;
+  if (next) placeActiveCell(grid, ...next);
   grid.net.act((w) => w.setCell(grid.table, row, column, editor.value));
+  if (next) {
+    focusActiveCell(grid);
+    grid.net.selected(grid.table, grid.active.row);
+  }
 }
 
 function tableKey(grid, event) {

@@ -91,8 +91,8 @@ function buildNetworkWindow(page) {
     if (text) downloadBlob("Сеть.gpnet.json", new Blob([text], {type: "application/json"}));
     net.refresh();
   });
-  button("Участки в CSV", () => downloadBlob("Участки.csv", new Blob([net.window.tableCsv(0)], {type: "text/csv"})));
-  button("Узлы в CSV", () => downloadBlob("Узлы.csv", new Blob([net.window.tableCsv(1)], {type: "text/csv"})));
+  button("Участки в CSV", () => net.window.downloadTableCsv(0));
+  button("Узлы в CSV", () => net.window.downloadTableCsv(1));
   net.undoButton = button("Отменить", () => net.act((w) => w.undo()));
   net.redoButton = button("Повторить", () => net.act((w) => w.redo()));
   button("Подобрать диаметры", () => calculateNetwork(net, 0));
