@@ -31,6 +31,7 @@ EMSCRIPTEN_BINDINGS(gaspipe) {
       .function("load", &WebNetwork::load)
       .function("newNetwork", &WebNetwork::newNetwork)
       .function("fileText", &WebNetwork::fileText)
+      .function("hasUnsavedWork", &WebNetwork::hasUnsavedWork)
       .function("draftText", &WebNetwork::draftText)
       .function("takeUpDraft", &WebNetwork::takeUpDraft)
       .function("downloadTableCsv", &WebNetwork::downloadTableCsv)

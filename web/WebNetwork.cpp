@@ -135,7 +135,12 @@ bool WebNetwork::calculate(int mode) {
   return m_editor.calculate(mode == 0 ? network::NetworkMode::Size : network::NetworkMode::Check);
 }
 
-std::string WebNetwork::fileText() { return m_editor.fileText().value_or(std::string()); }
+std::string WebNetwork::fileText() {
+  auto text = m_editor.fileText();
+  if (!text) return {};
+  m_editor.markSaved();
+  return std::move(*text);
+}
 
 // Written byte for byte, the byte-order mark included: a text handed to the
 // page would lose the mark in the browser's UTF-8 decoding.

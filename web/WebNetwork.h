@@ -32,6 +32,7 @@ public:
 
   bool load(const std::string& fileText) { return m_editor.load(fileText); }
   void newNetwork() { m_editor.newNetwork(); }
+  bool hasUnsavedWork() const { return m_editor.hasUnsavedWork(); }
   // The network file, or "" when the document is not a network yet (the status line says why).
   std::string fileText();
   // The document as typed, kept in the page's storage as the user works, and taken up again.

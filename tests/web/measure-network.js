@@ -102,6 +102,8 @@ async function main() {
   for (let i = 0; i < 5; ++i) {
     await page.evaluate(() => [...document.querySelectorAll("#networkWindow button")]
       .find((b) => b.textContent === "Новая сеть").click());
+    // The edits above are not saved: «Нет» to the question.
+    if (await page.locator("#networkSaveQuestion[open]").count()) await page.click("#networkSaveQuestion button:text('Нет')");
     opening.push(await openTimed(page, big, 10000));
   }
   await browser.close();
