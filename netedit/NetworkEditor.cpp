@@ -59,7 +59,7 @@ std::string joinedPath(const std::vector<std::string_view>& nodes) {
 }  // namespace
 
 NetworkEditor::NetworkEditor(const flow::PipeCatalogue& catalogue)
-    : m_catalogue(catalogue), m_document(NetworkDocument::fresh()) {}
+    : m_catalogue(catalogue), m_document(NetworkDocument::fresh()), m_savedDraft(netedit::draftText(m_document)) {}
 
 const std::string& NetworkEditor::cell(TableKind table, int row, int column) const {
   const auto& rows = m_document.rows(table);
@@ -459,6 +459,7 @@ bool NetworkEditor::load(std::string_view fileText) {
   for (std::size_t i = 0; i < opened.nodeRows.size(); ++i) opened.nodeRows[i] = static_cast<int>(i);
   for (std::size_t i = 0; i < opened.sectionRows.size(); ++i) opened.sectionRows[i] = static_cast<int>(i);
   m_reading = std::move(opened);
+  markSaved();
   return true;
 }
 
@@ -482,6 +483,7 @@ bool NetworkEditor::loadTable(TableKind table, std::string_view csv) {
 
 void NetworkEditor::newNetwork() {
   perform(EditCommand{"Новая сеть", {DocumentSwap{m_document, NetworkDocument::fresh()}}});
+  markSaved();
 }
 
 std::optional<std::string> NetworkEditor::fileText(bool nameFault) {

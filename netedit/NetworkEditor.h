@@ -121,6 +121,12 @@ public:
   // history, and is false for a text of another shape.
   std::string draftText() const;
   bool takeUpDraft(std::string_view text);
+  // Whether the document differs from the network last opened or saved (a
+  // new window's empty network counts as saved, a draft taken up does not),
+  // so that «Новая сеть» asks before it drops work. markSaved records the
+  // document as saved.
+  bool hasUnsavedWork() const { return draftText() != m_savedDraft; }
+  void markSaved() { m_savedDraft = draftText(); }
   // A table as CSV with the file's column names: the typed texts, then the
   // result columns once calculated, which reading the table leaves out.
   std::string tableCsv(TableKind table, const CsvFormat& format) const;
@@ -158,6 +164,7 @@ private:
   std::vector<int> m_nodeResultOf;
   std::vector<bool> m_mainSections;
   mutable std::optional<Reading> m_reading;
+  std::string m_savedDraft;
 };
 
 }  // namespace gaspipe::netedit

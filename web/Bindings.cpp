@@ -31,9 +31,10 @@ EMSCRIPTEN_BINDINGS(gaspipe) {
       .function("load", &WebNetwork::load)
       .function("newNetwork", &WebNetwork::newNetwork)
       .function("fileText", &WebNetwork::fileText)
+      .function("hasUnsavedWork", &WebNetwork::hasUnsavedWork)
       .function("draftText", &WebNetwork::draftText)
       .function("takeUpDraft", &WebNetwork::takeUpDraft)
-      .function("tableCsv", &WebNetwork::tableCsv)
+      .function("downloadTableCsv", &WebNetwork::downloadTableCsv)
       .function("setDecimalMark", &WebNetwork::setDecimalMark)
       .function("downloadReport", &WebNetwork::downloadReport);
   emscripten::class_<WebProgram>("Program")

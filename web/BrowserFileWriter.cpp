@@ -8,9 +8,11 @@ namespace {
 
 EM_JS(int, downloadFile, (const char* name, const char* bytes, int length), {
   const content = HEAPU8.slice(bytes, bytes + length);
+  const fileName = UTF8ToString(name);
+  const type = fileName.toLowerCase().endsWith(".csv") ? "text/csv" : "application/msword";
   const link = document.createElement("a");
-  link.href = URL.createObjectURL(new Blob([content], {type: "application/msword"}));
-  link.download = UTF8ToString(name);
+  link.href = URL.createObjectURL(new Blob([content], {type}));
+  link.download = fileName;
   document.body.appendChild(link);
   link.click();
   link.remove();

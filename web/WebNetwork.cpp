@@ -147,9 +147,18 @@ bool WebNetwork::calculate(int mode) {
   return m_editor.calculate(mode == 0 ? network::NetworkMode::Size : network::NetworkMode::Check);
 }
 
-std::string WebNetwork::fileText() { return m_editor.fileText().value_or(std::string()); }
+std::string WebNetwork::fileText() {
+  auto text = m_editor.fileText();
+  if (!text) return {};
+  m_editor.markSaved();
+  return std::move(*text);
+}
 
-std::string WebNetwork::tableCsv(int table) const { return m_editor.tableCsv(kindOf(table)); }
+// Written byte for byte, the byte-order mark included: a text handed to the
+// page would lose the mark in the browser's UTF-8 decoding.
+bool WebNetwork::downloadTableCsv(int table) {
+  return m_files.write(table == 0 ? "Участки.csv" : "Узлы.csv", m_editor.tableCsv(kindOf(table)));
+}
 
 void WebNetwork::setDecimalMark(const std::string& key) {
   if (const auto mark = netedit::decimalMarkOfKey(key)) m_editor.setDecimalMark(*mark);

@@ -32,13 +32,14 @@ public:
 
   bool load(const std::string& fileText) { return m_editor.load(fileText); }
   void newNetwork() { m_editor.newNetwork(); }
+  bool hasUnsavedWork() const { return m_editor.hasUnsavedWork(); }
   // The network file, or "" when the document is not a network yet (the status line says why).
   std::string fileText();
   // The document as typed, kept in the page's storage as the user works, and taken up again.
   std::string draftText() const { return m_editor.draftText(); }
   bool takeUpDraft(const std::string& text) { return m_editor.takeUpDraft(text); }
-  // A table as CSV in the window's decimal mark.
-  std::string tableCsv(int table) const;
+  // Downloads a table as CSV (0: «Участки.csv», 1: «Узлы.csv») in the window's decimal mark.
+  bool downloadTableCsv(int table);
   // "comma" or "point": the mark every number is shown and exported with.
   void setDecimalMark(const std::string& key);
   // Downloads «Отчет по сети.doc» of the last calculation; false before one.

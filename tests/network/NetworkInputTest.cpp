@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "NetworkFixture.h"
@@ -28,9 +29,21 @@ std::string outcome(const std::string& json, NetworkMode mode) {
   return "";
 }
 
+// A file's text shared by the copies the test framework makes of each row, so
+// that the 64 MiB row is made once, not once per test of the suite.
+class SharedText {
+public:
+  SharedText(const char* text) : SharedText(std::string(text)) {}
+  SharedText(std::string text) : m_text(std::make_shared<const std::string>(std::move(text))) {}
+  operator const std::string&() const { return *m_text; }
+
+private:
+  std::shared_ptr<const std::string> m_text;
+};
+
 struct BadInputRow {
   const char* name;
-  std::string json;
+  SharedText json;
   NetworkMode mode;
   std::string error;
 };

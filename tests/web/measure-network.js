@@ -1,13 +1,15 @@
 // Measures the network window in headless Chromium: «Подобрать диаметры» on a
 // 1 000-section network from the click to the tables filled (and painted),
-// opening a 10 000-section file to the schematic drawn, and the page file's
-// size. The native `gaspipe network --size` of the same 1 000 sections, process
+// one cell typed on it from the key to the painted frame, opening a
+// 10 000-section file to the schematic drawn, and the page file's size.
+// With --busy, another process keeps one core busy the whole time, as a
+// build or a second program would. The native `gaspipe network --size` of the same 1 000 sections, process
 // start included, is timed in the same run as the yardstick. Not a test: run
 // it by hand, with GASPIPE_NATIVE naming the native program,
-//   GASPIPE_WEB_DIR=build-web NODE_PATH=build-web/test-packages/node_modules node tests/web/measure-network.js [screenshot.png]
+//   GASPIPE_WEB_DIR=build-web NODE_PATH=build-web/test-packages/node_modules node tests/web/measure-network.js [--busy] [screenshot.png]
 "use strict";
 
-const {spawnSync} = require("child_process");
+const {spawn, spawnSync} = require("child_process");
 const fs = require("fs");
 const {pathToFileURL} = require("url");
 const {launchBrowser, pageFile} = require("./browser.js");
@@ -40,7 +42,10 @@ function openTimed(page, text, sections) {
 }
 
 async function main() {
-  const screenshot = process.argv[2];
+  const options = process.argv.slice(2);
+  const busy = options.includes("--busy")
+    ? spawn(process.execPath, ["-e", "for (;;) {}"], {stdio: "ignore"}) : null;
+  const screenshot = options.find((option) => option !== "--busy");
   const browser = await launchBrowser();
   const context = await browser.newContext({viewport: {width: 1366, height: 768}});
   const page = await context.newPage();
@@ -63,6 +68,25 @@ async function main() {
       return performance.now() - start;
     }));
   }
+  // A length typed into a cell and Enter, pressed as a user does: the
+  // browser's own event timing, from the key to the next frame painted after
+  // its handlers (rounded to 8 ms; under 16 ms it is not reported). The
+  // schematic follows in a later frame.
+  await page.evaluate(() => {
+    window.keyTimes = [];
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) if (entry.name === "keydown") window.keyTimes.push(entry.duration);
+    }).observe({type: "event", durationThreshold: 16});
+  });
+  const editing = [];
+  for (let i = 0; i < runs; ++i) {
+    await page.click("#sectionsTable tr[data-row='3'] td[data-column='3']");
+    await page.keyboard.type(String(50 + i));
+    await page.evaluate(() => { window.keyTimes = []; });
+    await page.keyboard.press("Enter");
+    await page.waitForTimeout(400);
+    editing.push(await page.evaluate(() => Math.max(0, ...window.keyTimes)));
+  }
   const file = networkFile(networks.streets(1000));
   const native = [];
   for (let i = 0; i < runs; ++i) {
@@ -78,14 +102,19 @@ async function main() {
   for (let i = 0; i < 5; ++i) {
     await page.evaluate(() => [...document.querySelectorAll("#networkWindow button")]
       .find((b) => b.textContent === "Новая сеть").click());
+    // The edits above are not saved: «Нет» to the question.
+    if (await page.locator("#networkSaveQuestion[open]").count()) await page.click("#networkSaveQuestion button:text('Нет')");
     opening.push(await openTimed(page, big, 10000));
   }
   await browser.close();
+  if (busy) busy.kill();
 
   const size = fs.statSync(pageFile).size;
   console.log(`gaspipe.html: ${size} bytes (${(size / 1048576).toFixed(2)} MiB)`);
   console.log(`sizing 1 000 sections, click to tables filled: median ${median(sizing).toFixed(1)} ms ` +
               `(slowest ${Math.max(...sizing).toFixed(1)} ms) of ${runs}`);
+  console.log(`one cell typed on the sized 1 000 sections, Enter to painted (event timing, 0 = under 16 ms): median ${median(editing).toFixed(1)} ms ` +
+              `(slowest ${Math.max(...editing).toFixed(1)} ms) of ${runs}`);
   console.log(`native gaspipe network --size of the same file, process included: median ${median(native).toFixed(1)} ms`);
   console.log(`opening 10 000 sections to the schematic drawn: median ${median(opening).toFixed(0)} ms ` +
               `(slowest ${Math.max(...opening).toFixed(0)} ms) of ${opening.length}`);

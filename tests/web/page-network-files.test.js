@@ -11,7 +11,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const {launchBrowser, openPage, runNative} = require("./browser.js");
-const {openNetworkPage, openNetwork, tableTexts, networkFile} = require("./network-page.js");
+const {openNetworkPage, openNetwork, clickCell, pasteText, tableTexts, networkFile} = require("./network-page.js");
 const networks = require("./network-samples.js");
 
 let browser;
@@ -152,5 +152,51 @@ test("the report downloads and renders in LibreOffice with the schematic", {skip
   const images = spawnSync("pdfimages", ["-list", path.join(folder, "report.pdf")]).stdout.toString("utf8");
   assert.match(images, /\n\s*\d+\s+0\s+image\s+640\s+420\s/, "the schematic is one picture of 640 × 420 pixels");
   fs.rmSync(folder, {recursive: true, force: true});
+  await page.context().close();
+});
+
+test("«Новая сеть» asks before it drops unsaved work", async () => {
+  const page = await openNetworkPage(browser);
+  const question = () => page.locator("#networkSaveQuestion[open]").count();
+  const newNetwork = () => page.click("#networkWindow button:text('Новая сеть')");
+  // A length changed in a network just opened.
+  const openAndEdit = async (length) => {
+    await openNetwork(page, networks.tree);
+    await clickCell(page, "sectionsTable", 0, 3);
+    await pasteText(page, length);
+  };
+  // A fresh window, and a network just opened, have nothing to lose.
+  await newNetwork();
+  assert.equal(await question(), 0);
+  await openNetwork(page, networks.tree);
+  await newNetwork();
+  assert.equal(await question(), 0);
+
+  await openAndEdit("321");
+  const typed = await tableTexts(page, "sectionsTable");
+  await newNetwork();
+  assert.equal(await question(), 1);
+  assert.equal(await page.textContent("#networkSaveQuestionText"), "Сохранить изменения в сети?");
+  await page.click("#networkSaveQuestion button:text('Отмена')");
+  assert.deepEqual(await tableTexts(page, "sectionsTable"), typed);
+
+  // «Да» saves the file and then starts afresh.
+  await newNetwork();
+  const [download] = await Promise.all([page.waitForEvent("download"),
+                                        page.click("#networkSaveQuestion button:text('Да')")]);
+  assert.equal(JSON.parse(fs.readFileSync(await download.path(), "utf8")).sections[0].length, 321);
+  assert.deepEqual(await tableTexts(page, "sectionsTable"), []);
+
+  // «Нет» drops the work; a network saved after its edit goes without a question.
+  await openAndEdit("322");
+  await newNetwork();
+  await page.click("#networkSaveQuestion button:text('Нет')");
+  assert.deepEqual(await tableTexts(page, "sectionsTable"), []);
+  await openAndEdit("323");
+  await Promise.all([page.waitForEvent("download"), page.click("#networkWindow button:text('Сохранить')")]);
+  await newNetwork();
+  assert.equal(await question(), 0);
+  assert.deepEqual(await tableTexts(page, "sectionsTable"), []);
+  assert.deepEqual(page.errors, []);
   await page.context().close();
 });

@@ -3,8 +3,9 @@
 // A screen narrower than the desktop (a phone, or a browser zoomed in): the
 // windows are scaled down together until the main window fits the width, each
 // is kept inside it and moved up to the top, so the page scrolls only up and
-// down. A text window too wide even so is narrowed and wraps its text; the
-// splash, a picture, is scaled on its own. On a wide screen nothing changes.
+// down. A text window too wide even so is narrowed and wraps its text, the
+// network window takes the whole width and lays its parts out one below the
+// other; the splash, a picture, is scaled on its own. On a wide screen nothing changes.
 
 const screenMargin = 2;
 const desktopWidth = 940;
@@ -17,7 +18,10 @@ function fitWindowsToWidth(page) {
   const scale = narrow ? Math.min(1, room / mainWidth) : 1;
   // The empty desktop above the main window is not worth a small screen's room.
   const lift = narrow ? mainTop - screenMargin : 0;
-  document.getElementById("desktop").classList.toggle("narrow", narrow);
+  const desktop = document.getElementById("desktop");
+  desktop.classList.toggle("narrow", narrow);
+  // The width a window that fills a narrow screen takes before it is scaled.
+  desktop.style.setProperty("--narrow-window-width", `${room / scale}px`);
   for (const frame of document.querySelectorAll(".window, #splashWindow, .reopenOffer")) {
     const own = frame.id === "splashWindow" ? Math.min(scale, room / widthOf(frame)) : scale;
     frame.style.transform = own < 1 ? `scale(${own})` : "";

@@ -87,12 +87,20 @@ function showNetworkTable(grid, state) {
     grid.head.replaceChildren(...captions.map((text, column) => {
       const header = document.createElement("th");
       header.scope = "col";
-      header.textContent = text;
+      // The unit on a line of its own, so a column is as wide as its figures.
+      const unit = text.lastIndexOf(", ");
+      if (unit < 0) {
+        header.textContent = text;
+      } else {
+        header.append(text.slice(0, unit), document.createElement("br"), text.slice(unit + 2));
+        header.title = text;
+      }
       if (column >= grid.inputColumns) {
         header.className = "result";
         // The pressures' unit and basis explained.
         const note = state.resultNotes[grid.table][column - grid.inputColumns];
-        header.title = note ? `${text}\n${note}` : text;
+        if (note) header.title = `${text}
+${note}`;
       }
       return header;
     }));
@@ -173,6 +181,14 @@ function activeCellElement(grid) {
 }
 
 function setActiveCell(grid, row, column, {focus = true} = {}) {
+  placeActiveCell(grid, row, column);
+  drawNetworkRows(grid);
+  if (focus) focusActiveCell(grid);
+  grid.net.selected(grid.table, grid.active.row);
+}
+
+// The active cell moved and scrolled into view; drawn by the caller.
+function placeActiveCell(grid, row, column) {
   const columns = grid.captions.split("|").length;
   grid.active.row = Math.max(0, Math.min(row, grid.rowCount - 1));
   grid.active.column = Math.max(0, Math.min(column, columns - 1));
@@ -184,9 +200,6 @@ function setActiveCell(grid, row, column, {focus = true} = {}) {
   else if (rowTop + networkRowHeight > grid.scroller.scrollTop + view) {
     grid.scroller.scrollTop = rowTop + networkRowHeight - view;
   }
-  drawNetworkRows(grid);
-  if (focus) focusActiveCell(grid);
-  grid.net.selected(grid.table, grid.active.row);
 }
 
 function focusActiveCell(grid) {
@@ -212,8 +225,7 @@ function startEdit(grid, typed) {
     event.stopPropagation();
     if (event.key === "Enter") {
       event.preventDefault();
-      commitEdit(grid, editor);
-      setActiveCell(grid, grid.active.row + 1, grid.active.column);
+      commitEdit(grid, editor, [grid.active.row + 1, grid.active.column]);
     } else if (event.key === "Escape") {
       event.preventDefault();
       grid.editing = null;
@@ -221,8 +233,7 @@ function startEdit(grid, typed) {
       focusActiveCell(grid);
     } else if (event.key === "Tab") {
       event.preventDefault();
-      commitEdit(grid, editor);
-      setActiveCell(grid, grid.active.row, grid.active.column + (event.shiftKey ? -1 : 1));
+      commitEdit(grid, editor, [grid.active.row, grid.active.column + (event.shiftKey ? -1 : 1)]);
     }
   });
   editor.addEventListener("blur", () => {
@@ -230,11 +241,18 @@ function startEdit(grid, typed) {
   });
 }
 
-function commitEdit(grid, editor) {
+// The typed text goes to the cell; with `next`, the active cell moves there
+// before the window is drawn, so the tables are drawn once for both.
+function commitEdit(grid, editor, next) {
   if (grid.editing !== editor) return;
   grid.editing = null;
   const {row, column} = grid.active;
+  if (next) placeActiveCell(grid, ...next);
   grid.net.act((w) => w.setCell(grid.table, row, column, editor.value));
+  if (next) {
+    focusActiveCell(grid);
+    grid.net.selected(grid.table, grid.active.row);
+  }
 }
 
 function tableKey(grid, event) {

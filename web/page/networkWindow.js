@@ -27,7 +27,11 @@ function addNetworkMenuItem(page, menu) {
 }
 
 function openNetworkWindow(page) {
-  if (!page.network) page.network = buildNetworkWindow(page);
+  if (!page.network) {
+    page.network = buildNetworkWindow(page);
+    // A window built on a narrow screen is fitted to it as the others were.
+    fitWindowsToWidth(page);
+  }
   const net = page.network;
   net.previousFocus = document.activeElement;
   net.frame.classList.remove("hidden", "minimised");
@@ -79,18 +83,26 @@ function buildNetworkWindow(page) {
     net.schematic.fit = null;
     net.act((w) => w.load(text));
   });
-  button("Новая сеть", () => {
+  // The network file downloaded; false when the document is not a network
+  // yet, and the status line says why.
+  const save = () => {
+    const text = net.window.fileText();
+    if (text) downloadBlob("Сеть.gpnet.json", new Blob([text], {type: "application/json"}));
+    net.refresh();
+    return Boolean(text);
+  };
+  button("Новая сеть", async () => {
+    if (net.window.hasUnsavedWork()) {
+      const answer = await askToSaveNetwork(net);
+      if (answer === "cancel" || (answer === "save" && !save())) return;
+    }
     net.schematic.fit = null;
     net.act((w) => w.newNetwork());
   });
   button("Открыть…", () => opener.click());
-  button("Сохранить", () => {
-    const text = net.window.fileText();
-    if (text) downloadBlob("Сеть.gpnet.json", new Blob([text], {type: "application/json"}));
-    net.refresh();
-  });
-  button("Участки в CSV", () => downloadBlob("Участки.csv", new Blob([net.window.tableCsv(0)], {type: "text/csv"})));
-  button("Узлы в CSV", () => downloadBlob("Узлы.csv", new Blob([net.window.tableCsv(1)], {type: "text/csv"})));
+  button("Сохранить", save);
+  button("Участки в CSV", () => net.window.downloadTableCsv(0));
+  button("Узлы в CSV", () => net.window.downloadTableCsv(1));
   net.markChoice = buildDecimalMarkChoice(net, toolbar);
   net.undoButton = button("Отменить", () => net.act((w) => w.undo()));
   net.redoButton = button("Повторить", () => net.act((w) => w.redo()));
@@ -261,6 +273,45 @@ function showNetwork(net) {
   update(net.statusLine, "textContent", state.status);
   net.statusLine.classList.toggle("fault", Boolean(state.status) && !state.hasResults);
   update(net.summaryLine, "textContent", state.summary);
+}
+
+// «Сохранить изменения в сети?» with «Да», «Нет» and «Отмена», as the desktop
+// asks before unsaved work is dropped; resolves to "save", "discard" or
+// "cancel" (Escape too).
+function askToSaveNetwork(net) {
+  if (!net.saveQuestion) {
+    const dialog = createElement("dialog", "messageBox", document.body);
+    dialog.id = "networkSaveQuestion";
+    const caption = createElement("span", "caption", createElement("div", "titleBar", dialog));
+    caption.textContent = "Сеть";
+    caption.id = "networkSaveQuestionCaption";
+    dialog.setAttribute("aria-labelledby", caption.id);
+    const body = createElement("div", "body", dialog);
+    const icon = createElement("span", "icon", body);
+    icon.innerHTML = questionIcon;
+    const text = createElement("span", "text", body);
+    text.id = "networkSaveQuestionText";
+    text.textContent = "Сохранить изменения в сети?";
+    dialog.setAttribute("aria-describedby", text.id);
+    const buttons = createElement("div", "buttons", dialog);
+    for (const [caption, answer] of [["Да", "save"], ["Нет", "discard"], ["Отмена", "cancel"]]) {
+      const answerButton = createElement("button", "", buttons);
+      answerButton.type = "button";
+      answerButton.textContent = caption;
+      answerButton.addEventListener("click", () => dialog.close(answer));
+    }
+    dialog.addEventListener("cancel", (event) => {
+      event.preventDefault();
+      dialog.close("cancel");
+    });
+    net.saveQuestion = dialog;
+  }
+  const dialog = net.saveQuestion;
+  return new Promise((resolve) => {
+    dialog.addEventListener("close", () => resolve(dialog.returnValue), {once: true});
+    dialog.showModal();
+    dialog.querySelector("button").focus();
+  });
 }
 
 function closeNetworkWindow(net) {
