@@ -36,6 +36,10 @@ NetworkSettingsPanel::NetworkSettingsPanel(NetworkEditSession& session, QWidget*
       auto* box = new QComboBox(this);
       const auto captions = field.setting == Setting::Category ? report::categoryCaptions() : report::methodCaptions();
       for (std::string_view caption : captions) box->addItem(textOf(caption));
+      // As narrow as a short entry when room is short, so that the captions
+      // with their units keep one line; the list still shows each in full.
+      box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      box->setMinimumContentsLength(16);
       const Setting setting = field.setting;
       connect(box, &QComboBox::activated, this, [this, setting](int index) {
         const std::string text =
@@ -55,8 +59,6 @@ NetworkSettingsPanel::NetworkSettingsPanel(NetworkEditSession& session, QWidget*
     widget->setObjectName(textOf(field.key));
     auto* caption = new QLabel(QString::fromStdString(m_session.editor().settingCaption(field.setting)), this);
     caption->setBuddy(widget);
-    // A caption with its unit may take two lines rather than widen the window.
-    caption->setWordWrap(true);
     widget->setAccessibleName(caption->text());
     const int row = static_cast<int>(i) % half;
     const int column = static_cast<int>(i) / half * 2;
