@@ -43,6 +43,14 @@ std::string WebNetwork::state() const {
   state["status"] = m_editor.status();
   state["summary"] = m_editor.summary();
   state["hasResults"] = m_editor.hasResults();
+  state["hasSizing"] = m_editor.hasSizing();
+  state["missingNodes"] = m_editor.missingNodes().size();
+  Json& notes = state["notes"] = Json::array();
+  for (const auto& note : m_editor.notes()) {
+    // [text, table, row, column]: table and row -1 for a note at no row.
+    const int table = note.table ? (*note.table == TableKind::Sections ? 0 : 1) : -1;
+    notes.push_back(Json::array({note.text, table, note.table ? note.row : -1, note.column}));
+  }
   state["canUndo"] = m_editor.history().canUndo();
   state["canRedo"] = m_editor.history().canRedo();
   state["undoName"] = m_editor.history().undoName();

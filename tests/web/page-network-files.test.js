@@ -65,7 +65,7 @@ test("a saved network comes back after a reload and when opened", async () => {
   assert.deepEqual({sections: await tableTexts(page, "sectionsTable"), nodes: await tableTexts(page, "nodesTable")},
                    shownDraft);
   assert.equal(await page.getAttribute("#nodesTable tr[data-row='2'] td[data-column='1']", "title"),
-               "must be from 0 to 10000000 nm3/h");
+               "должно быть от 0 до 10000000 нм³/ч");
   await page.click("#nodesTable tr[data-row='2'] td[data-column='1']");
   await page.keyboard.press("Enter");
   await page.keyboard.press("Control+a");

@@ -65,7 +65,7 @@ test("a loop is named when sizing and nothing is calculated", async () => {
   await openNetwork(page, networks.withLoop);
   await page.click("text=Подобрать диаметры");
   const {status, summary} = await statusText(page);
-  assert.match(status, /^sizing needs a tree, but sections '6', .* make a loop$/);
+  assert.match(status, /^Участки, строка 6: подбор диаметров возможен только для тупиковой сети, а участки '6', .* образуют кольцо$/);
   assert.equal(summary, "");
   const pipes = (await tableTexts(page, "sectionsTable")).map((cells) => cells[7]);
   assert.deepEqual(pipes, ["", "", "", "", "", ""]);
@@ -76,12 +76,65 @@ test("a loop is named when sizing and nothing is calculated", async () => {
   await page.keyboard.type("-5");
   await page.keyboard.press("Enter");
   const cell = page.locator("#sectionsTable tr[data-row='2'] td[data-column='3']");
-  assert.equal(await cell.getAttribute("title"), "must be from 0.01 to 100000 m");
+  assert.equal(await cell.getAttribute("title"), "должно быть от 0,01 до 100000 м");
   assert.equal(await cell.getAttribute("aria-invalid"), "true");
   // One undo takes the typed cell back.
   await page.keyboard.press("Control+z");
   assert.equal(await cell.textContent(), "300");
   assert.equal(await cell.getAttribute("aria-invalid"), null);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test("a refused cell gives a Russian status, and its note selects the row", async () => {
+  const page = await openNetworkPage(browser);
+  await openNetwork(page, networks.tree);
+  await clickCell(page, "nodesTable", 2, 1);
+  await page.keyboard.press("Enter");
+  await page.keyboard.press("Control+a");
+  await page.keyboard.type("-3");
+  await page.keyboard.press("Enter");
+  assert.equal(await page.getAttribute("#nodesTable tr[data-row='2'] td[data-column='1']", "title"),
+               "должно быть от 0 до 10000000 нм³/ч");
+  await page.click("text=Подобрать диаметры");
+  const {status, summary} = await statusText(page);
+  assert.equal(status, "Узлы, строка 3, Нагрузка, нм3/ч: должно быть от 0 до 10000000 нм³/ч");
+  assert.equal(summary, "");
+  assert.deepEqual(await page.$$eval("#networkNotes li", (items) => items.map((item) => item.textContent)), [status]);
+  await clickCell(page, "nodesTable", 5, 0);
+  await page.click("#networkNotes li");
+  assert.equal(await page.getAttribute("#nodesTable tr.selected", "data-row"), "2");
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test("accepted diameters are checked without retyping, the acceptance one undo step", async () => {
+  const page = await openNetworkPage(browser);
+  await openNetwork(page, networks.tree);
+  const accept = page.locator("#networkWindow button:text('Принять диаметры')");
+  assert.ok(await accept.isDisabled());
+  await page.click("text=Подобрать диаметры");
+  assert.ok(await accept.isEnabled());
+  const pipes = (await tableTexts(page, "sectionsTable")).map((cells) => cells[7]);
+  await accept.click();
+  const accepted = (await tableTexts(page, "sectionsTable")).map((cells) => cells[6]);
+  assert.ok(accepted.every((diameter) => /^\d+(\.\d+)?$/.test(diameter)), accepted.join(" "));
+  assert.equal(accepted[4], "100");
+  await page.click("text=Отменить");
+  assert.deepEqual((await tableTexts(page, "sectionsTable")).map((cells) => cells[6]), ["", "", "", "", "100"]);
+  await page.click("text=Повторить");
+  assert.deepEqual((await tableTexts(page, "sectionsTable")).map((cells) => cells[6]), accepted);
+  // A section closing a loop, and the check.
+  await clickCell(page, "sectionsTable", 4, 0);
+  await page.click("section[aria-label='Участки'] >> text=Добавить строку");
+  await clickCell(page, "sectionsTable", 5, 0);
+  await pasteText(page, "6\tУ3\tУ5\t100\t0\tсталь\t50");
+  await page.click("text=Проверить сеть");
+  const {status, summary} = await statusText(page);
+  assert.match(status, /^Сеть проверена/);
+  assert.match(summary, /; итераций: \d+; расчет сошелся$/);
+  assert.deepEqual((await tableTexts(page, "sectionsTable")).slice(0, 5).map((cells) => cells[7]), pipes);
+  assert.ok(await accept.isDisabled());
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
