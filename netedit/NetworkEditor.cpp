@@ -284,7 +284,9 @@ bool NetworkEditor::calculate(network::NetworkMode mode) {
 
   // One sentence in the status line: what was done, the main direction and
   // what holds for the network as a whole; what is at a row goes to the notes.
-  m_status = mode == network::NetworkMode::Size ? "Диаметры подобраны" : "Сеть проверена";
+  m_status = mode == network::NetworkMode::Size ? "Диаметры подобраны"
+             : m_result->converged                ? "Сеть проверена"
+                                                  : "Сеть проверена, но расчет не сошелся";
   std::unordered_map<std::string_view, int> rowOf[2];
   std::size_t unlisted = 0;
   for (const auto& message : m_result->messages) {

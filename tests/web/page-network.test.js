@@ -120,9 +120,9 @@ test("accepted diameters are checked without retyping, the acceptance one undo s
   const accepted = (await tableTexts(page, "sectionsTable")).map((cells) => cells[6]);
   assert.ok(accepted.every((diameter) => /^\d+(\.\d+)?$/.test(diameter)), accepted.join(" "));
   assert.equal(accepted[4], "100");
-  await page.click("text=Отменить");
+  await page.click("#networkWindow button:text('Отменить')");
   assert.deepEqual((await tableTexts(page, "sectionsTable")).map((cells) => cells[6]), ["", "", "", "", "100"]);
-  await page.click("text=Повторить");
+  await page.click("#networkWindow button:text('Повторить')");
   assert.deepEqual((await tableTexts(page, "sectionsTable")).map((cells) => cells[6]), accepted);
   // A section closing a loop, and the check.
   await clickCell(page, "sectionsTable", 4, 0);
