@@ -55,7 +55,9 @@ test("a pasted block is sized to the pipes of the native program", async () => {
   const nodes = await tableTexts(page, "nodesTable");
   assert.deepEqual(nodes.map((cells) => cells[4]), native.nodes.map((n) => n.pressure.toFixed(1)));
   const {summary} = await statusText(page);
-  assert.match(summary, /^Наименьшее давление \d+\.\d Па в узле «У\d+»; главное направление ГРП – /);
+  // The demand: the nodes' 60 and the path flows' 167.5, all of it out of the source.
+  assert.match(summary,
+               /^Наименьшее давление \d+\.\d Па в узле «У\d+»; нагрузка сети 227\.50 нм3\/ч, из источника 227\.50 нм3\/ч; главное направление ГРП – /);
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
@@ -230,7 +232,7 @@ test("one pass through the window by keyboard alone", async () => {
   await tabTo(() => document.activeElement.textContent === "Подобрать диаметры");
   await page.keyboard.press("Enter");
   const {summary} = await statusText(page);
-  assert.match(summary, /^Наименьшее давление .* в узле «У1»; главное направление ГРП – У1/);
+  assert.match(summary, /^Наименьшее давление .* в узле «У1»; нагрузка сети 35\.00 нм3\/ч, из источника 35\.00 нм3\/ч; главное направление ГРП – У1/);
   assert.equal(await page.getAttribute("#networkAnnouncement", "aria-live"), "polite");
   await page.keyboard.press("Escape");
   assert.ok(await page.evaluate(() => document.getElementById("networkWindow").classList.contains("hidden")));

@@ -87,8 +87,14 @@ function buildNetworkWindow(page) {
     if (text) downloadBlob("Сеть.gpnet.json", new Blob([text], {type: "application/json"}));
     net.refresh();
   });
-  button("Участки в CSV", () => downloadBlob("Участки.csv", new Blob([net.window.tableCsv(0)], {type: "text/csv"})));
-  button("Узлы в CSV", () => downloadBlob("Узлы.csv", new Blob([net.window.tableCsv(1)], {type: "text/csv"})));
+  // The tables for a Russian spreadsheet start with a byte-order mark, which
+  // the program writes but the browser's UTF-8 decoding of its text drops.
+  const csvBlob = (table) => {
+    const text = net.window.tableCsv(table);
+    return new Blob([text.startsWith("\uFEFF") ? text : "\uFEFF" + text], {type: "text/csv"});
+  };
+  button("Участки в CSV", () => downloadBlob("Участки.csv", csvBlob(0)));
+  button("Узлы в CSV", () => downloadBlob("Узлы.csv", csvBlob(1)));
   net.undoButton = button("Отменить", () => net.act((w) => w.undo()));
   net.redoButton = button("Повторить", () => net.act((w) => w.redo()));
   button("Подобрать диаметры", () => calculateNetwork(net, 0));
