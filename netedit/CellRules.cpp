@@ -6,6 +6,7 @@
 #include "json/JsonStream.h"
 #include "netedit/CsvText.h"
 #include "netedit/MaterialCell.h"
+#include "netedit/WindowMessage.h"
 #include "pipeflow/PlainNumber.h"
 #include "network/NetworkCsvReader.h"
 #include "network/NetworkJsonReader.h"
@@ -49,7 +50,7 @@ std::optional<std::string> CellRules::tableCell(TableKind kind, int column, std:
     error = network::readNodesCsv(csv, "", nodes);
   }
   if (!error) return std::nullopt;
-  return network::renderMessageText(*error, network::Language::English);
+  return windowMessageText(*error);
 }
 
 std::optional<double> CellRules::number(std::string_view text, std::string* problem) {
@@ -57,11 +58,11 @@ std::optional<double> CellRules::number(std::string_view text, std::string* prob
   appendCsvCell(csv, text);
   std::vector<network::NetworkNode> nodes;
   if (trimmedCell(text).empty()) {
-    if (problem) *problem = "missing";
+    if (problem) *problem = windowMessageText(network::NetworkMessage{network::MessageKind::Missing});
     return std::nullopt;
   }
   if (const auto error = network::readNodesCsv(csv, "", nodes)) {
-    if (problem) *problem = network::renderMessageText(*error, network::Language::English);
+    if (problem) *problem = windowMessageText(*error);
     return std::nullopt;
   }
   return nodes.at(0).x;
@@ -81,7 +82,7 @@ std::optional<std::string> CellRules::setting(std::string_view key, std::string_
   if (!isPressure) document[std::string(key)] = *value;
   const auto read = network::readNetworkJson(json::toText(document, flow::appendPlainNumber));
   if (const auto* error = std::get_if<network::NetworkError>(&read)) {
-    return network::renderMessageText(*error, network::Language::English);
+    return windowMessageText(*error);
   }
   return std::nullopt;
 }

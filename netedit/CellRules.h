@@ -10,8 +10,9 @@ namespace gaspipe::netedit {
 
 // Judges one cell or one setting the way the core reads the same value from a
 // network file or its CSV tables, so the window never accepts what the file
-// would refuse; the answer is the core's own message, or nothing for a good
-// value. An empty optional cell is good; an empty required one is "missing".
+// would refuse; the answer is the core's own message in Russian, or nothing
+// for a good value. An empty optional cell is good; an empty required one is
+// refused as not given.
 class CellRules {
 public:
   static std::optional<std::string> tableCell(TableKind kind, int column, std::string_view text);

@@ -6,6 +6,7 @@
 #include "netedit/CellRules.h"
 #include "netedit/CsvText.h"
 #include "netedit/MaterialCell.h"
+#include "netedit/WindowMessage.h"
 #include "pipeflow/PlainNumber.h"
 #include "network/NetworkCsvReader.h"
 #include "network/NetworkJsonReader.h"
@@ -41,7 +42,7 @@ std::string tableCsv(TableKind kind, const std::vector<TableRow>& rows, std::vec
 
 // A CSV record's fault at its table row and column.
 DocumentFault csvFault(TableKind kind, const network::NetworkError& error, const std::vector<int>& rowOf) {
-  DocumentFault fault{kind, -1, -1, std::nullopt, network::renderMessageText(error, network::Language::English)};
+  DocumentFault fault{kind, -1, -1, std::nullopt, windowMessageText(error)};
   const int row = error.place.row;
   if (row >= 0 && row < static_cast<int>(rowOf.size())) fault.row = rowOf[row];
   if (!error.place.column.empty()) fault.column = columnOf(kind, error.place.column);
@@ -51,7 +52,8 @@ DocumentFault csvFault(TableKind kind, const network::NetworkError& error, const
 std::optional<DocumentFault> settingsJson(const NetworkDocument& document, std::string& out) {
   const std::string& category = document.setting(Setting::Category);
   if (category.size() != 1 || category[0] < '0' || category[0] > '3') {
-    return DocumentFault{std::nullopt, -1, -1, Setting::Category, "must be 0, 1, 2 (low pressure) or 3 (medium/high)"};
+    return DocumentFault{std::nullopt, -1, -1, Setting::Category,
+                         windowMessageText(network::NetworkMessage{network::MessageKind::BadCategory})};
   }
   json::Json settings = {{"format", "gaspipe-network"},
                          {"version", 1},
@@ -144,9 +146,18 @@ std::string DocumentFault::text() const {
 }
 
 DocumentFault DocumentReading::faultOf(const network::NetworkError& error) const {
+  using network::MessageKind;
   const std::string& pointer = error.place.pointer;
-  DocumentFault fault{std::nullopt, -1, -1, settingOfPointer(pointer),
-                      network::renderMessageText(error, network::Language::English)};
+  // A repeated id names the row that has it first as the table counts rows,
+  // from 1, blank rows included.
+  network::NetworkMessage message = error;
+  if ((message.kind == MessageKind::DuplicateNodeId || message.kind == MessageKind::DuplicateSectionId) &&
+      !message.numbers.empty()) {
+    const auto& rows = message.kind == MessageKind::DuplicateNodeId ? nodeRows : sectionRows;
+    const double index = message.numbers.front().value;
+    if (index >= 0 && index < static_cast<double>(rows.size())) message.numbers.front().value = rows[static_cast<std::size_t>(index)];
+  }
+  DocumentFault fault{std::nullopt, -1, -1, settingOfPointer(pointer), windowMessageText(message)};
   for (const TableKind kind : {TableKind::Sections, TableKind::Nodes}) {
     const std::string prefix = kind == TableKind::Sections ? "/sections/" : "/nodes/";
     if (pointer.rfind(prefix, 0) != 0) continue;
@@ -159,7 +170,32 @@ DocumentFault DocumentReading::faultOf(const network::NetworkError& error) const
     if (index >= 0 && index < static_cast<int>(rows.size())) fault.row = rows[index];
     if (parsed.ptr < end && *parsed.ptr == '/') fault.column = columnOf(kind, std::string_view(parsed.ptr + 1, static_cast<std::size_t>(end - parsed.ptr - 1)));
   }
+  // A fault of the network as a whole that names sections or nodes (a loop
+  // when sizing, nodes cut off from the source) is at the row of the first.
+  if (!fault.table && !fault.setting && !error.ids.empty()) {
+    if (error.kind == MessageKind::LoopRefused) {
+      fault.row = sectionRowOf(error.ids.front());
+      if (fault.row >= 0) fault.table = TableKind::Sections;
+    } else if (error.kind == MessageKind::NoPathFromSource) {
+      fault.row = nodeRowOf(error.ids.front());
+      if (fault.row >= 0) fault.table = TableKind::Nodes;
+    }
+  }
   return fault;
+}
+
+int DocumentReading::sectionRowOf(std::string_view id) const {
+  for (std::size_t i = 0; i < network.sections.size() && i < sectionRows.size(); ++i) {
+    if (network.sections[i].id == id) return sectionRows[i];
+  }
+  return -1;
+}
+
+int DocumentReading::nodeRowOf(std::string_view id) const {
+  for (std::size_t i = 0; i < network.nodes.size() && i < nodeRows.size(); ++i) {
+    if (network.nodes[i].id == id) return nodeRows[i];
+  }
+  return -1;
 }
 
 std::variant<DocumentReading, DocumentFault> readDocument(const NetworkDocument& document) {

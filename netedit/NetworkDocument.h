@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -62,8 +63,11 @@ struct DocumentReading {
   std::vector<int> nodeRows;
 
   // A fault the core found in the network (a JSON pointer such as
-  // "/sections/3/from"), placed at its row and column.
+  // "/sections/3/from"), placed at its row and column, its message in Russian.
   DocumentFault faultOf(const network::NetworkError& error) const;
+  // The table row of the section or node with this id; -1 for none.
+  int sectionRowOf(std::string_view id) const;
+  int nodeRowOf(std::string_view id) const;
 };
 
 std::variant<DocumentReading, DocumentFault> readDocument(const NetworkDocument& document);

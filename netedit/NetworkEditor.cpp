@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "netedit/CellRules.h"
 #include "netedit/CsvText.h"
@@ -9,6 +11,7 @@
 #include "netedit/MaterialCell.h"
 #include "netedit/NetworkReportOf.h"
 #include "netedit/SizedDiameters.h"
+#include "netedit/WindowMessage.h"
 #include "pipeflow/PlainNumber.h"
 #include "report/NetworkFigures.h"
 #include "network/NetworkCsvReader.h"
@@ -23,6 +26,40 @@ namespace gaspipe::netedit {
 namespace {
 
 const std::string kEmpty;
+// The notes listed at most, and the ids a status line names at most.
+constexpr std::size_t kNotesListed = 200;
+constexpr std::size_t kIdsNamed = 20;
+
+// Ids in quotes, separated by commas, the first kIdsNamed of them and how many others.
+std::string namedIds(const std::vector<std::string>& ids) {
+  std::string text;
+  for (std::size_t i = 0; i < ids.size() && i < kIdsNamed; ++i) text += (i > 0 ? ", " : "") + network::quotedId(ids[i]);
+  if (ids.size() > kIdsNamed) text += " и ещё " + std::to_string(ids.size() - kIdsNamed);
+  return text;
+}
+
+std::string rowPlace(TableKind table, int row) {
+  return std::string(tableCaption(table)) + ", строка " + std::to_string(row + 1);
+}
+
+// The table whose rows a run's message names by its ids.
+std::optional<TableKind> tableNamedBy(network::MessageKind kind) {
+  using network::MessageKind;
+  switch (kind) {
+    case MessageKind::NoPipePasses:
+    case MessageKind::VelocityOverLimit:
+    case MessageKind::FormulaFailed:
+    case MessageKind::VelocityFormulaFailed:
+    case MessageKind::FormulaHeld:
+    case MessageKind::RegimeKeepsChanging:
+      return TableKind::Sections;
+    case MessageKind::NodeBelowLowest:
+    case MessageKind::PressureGivesOut:
+      return TableKind::Nodes;
+    default:
+      return std::nullopt;
+  }
+}
 
 TableRow emptyRow(TableKind table) { return TableRow{std::vector<std::string>(inputColumns(table).size()), {}}; }
 
@@ -56,6 +93,33 @@ std::string joinedPath(const std::vector<std::string_view>& nodes) {
   return text;
 }
 
+// Everything the network takes: the nodes' demands and the path flows.
+double totalDemand(const network::Network& network) {
+  double total = 0.0;
+  for (const auto& node : network.nodes) total += node.demand;
+  for (const auto& section : network.sections) total += section.pathFlow;
+  return total;
+}
+
+// The gas that leaves the source through its sections, as the run found it:
+// each section's flow at the source's end. A sizing carries a section's path
+// flow less its share α at the far end into it; a check takes the shares of
+// the path flow at the section's "from" (1 − α) and "to" (α) nodes.
+double sourceOutflow(const network::Network& network, const network::NetworkResult& result) {
+  double out = 0.0;
+  for (std::size_t s = 0; s < network.sections.size() && s < result.sections.size(); ++s) {
+    const auto& section = network.sections[s];
+    const double flow = result.sections[s].flow;
+    const double rest = (1.0 - network.alpha) * section.pathFlow;
+    if (section.from == network.sourceNode) {
+      out += flow + rest;
+    } else if (section.to == network.sourceNode) {
+      out += -flow + (result.mode == network::NetworkMode::Size ? rest : network.alpha * section.pathFlow);
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 NetworkEditor::NetworkEditor(const flow::PipeCatalogue& catalogue)
@@ -82,7 +146,7 @@ std::optional<std::string> NetworkEditor::settingHint(Setting setting) const {
     case Setting::Method:
       break;
     case Setting::SourceNode:
-      if (trimmedCell(text).empty()) return "missing";
+      if (trimmedCell(text).empty()) return windowMessageText(network::NetworkMessage{network::MessageKind::Missing});
       break;
     case Setting::PermissibleLoss:
       if (trimmedCell(text).empty()) break;
@@ -189,6 +253,7 @@ void NetworkEditor::perform(EditCommand command) {
 
 void NetworkEditor::documentChanged() {
   m_reading.reset();
+  m_missingNodes.reset();
   changed();
 }
 
@@ -202,6 +267,7 @@ void NetworkEditor::changed() {
   m_result.reset();
   m_fault.reset();
   m_status.clear();
+  m_notes.clear();
   m_sectionResultOf.clear();
   m_nodeResultOf.clear();
   m_mainSections.clear();
@@ -266,6 +332,7 @@ void NetworkEditor::paste(TableKind table, int row, int column, std::string_view
     ++target;
   }
   perform(std::move(command));
+  if (table == TableKind::Sections) nameMissingNodes();
 }
 
 bool NetworkEditor::undo() {
@@ -285,14 +352,14 @@ bool NetworkEditor::calculate(network::NetworkMode mode) {
   const Reading& read = reading();
   if (const auto* fault = std::get_if<DocumentFault>(&read)) {
     m_fault = *fault;
-    m_status = m_fault->text();
+    noteFault();
     return false;
   }
   const auto& reading = std::get<DocumentReading>(read);
   auto run = network::runNetwork(reading.network, mode, m_catalogue, false);
   if (auto* error = std::get_if<network::NetworkError>(&run)) {
     m_fault = reading.faultOf(*error);
-    m_status = m_fault->text();
+    noteFault();
     return false;
   }
   m_result = std::move(std::get<network::NetworkResult>(run));
@@ -303,11 +370,46 @@ bool NetworkEditor::calculate(network::NetworkMode mode) {
   for (std::size_t i = 0; i < reading.sectionRows.size(); ++i) m_sectionResultOf[reading.sectionRows[i]] = static_cast<int>(i);
   for (std::size_t i = 0; i < reading.nodeRows.size(); ++i) m_nodeResultOf[reading.nodeRows[i]] = static_cast<int>(i);
   for (int section : m_result->mainDirection) m_mainSections[reading.sectionRows[section]] = true;
+
+  // One sentence in the status line: what was done, the main direction and
+  // what holds for the network as a whole; what is at a row goes to the notes.
+  m_status = mode == network::NetworkMode::Size ? "Диаметры подобраны"
+             : m_result->converged                ? "Сеть проверена"
+                                                  : "Сеть проверена, но расчет не сошелся";
+  std::unordered_map<std::string_view, int> rowOf[2];
+  std::size_t unlisted = 0;
   for (const auto& message : m_result->messages) {
-    m_status += (m_status.empty() ? "" : "; ") + network::renderMessage(message, network::Language::English);
+    const auto table = tableNamedBy(message.kind);
+    if (!table || message.ids.empty()) {
+      m_status += "; " + windowMessageText(message);
+      continue;
+    }
+    if (m_notes.size() >= kNotesListed) {
+      ++unlisted;
+      continue;
+    }
+    auto& rows = rowOf[*table == TableKind::Sections ? 0 : 1];
+    if (rows.empty()) {
+      if (*table == TableKind::Sections) {
+        for (std::size_t i = 0; i < m_calculated.sections.size(); ++i) rows.emplace(m_calculated.sections[i].id, reading.sectionRows[i]);
+      } else {
+        for (std::size_t i = 0; i < m_calculated.nodes.size(); ++i) rows.emplace(m_calculated.nodes[i].id, reading.nodeRows[i]);
+      }
+    }
+    const auto at = rows.find(message.ids.front());
+    const int row = at == rows.end() ? -1 : at->second;
+    const std::string text = windowMessageText(message);
+    m_notes.push_back(EditorNote{row < 0 ? text : rowPlace(*table, row) + ": " + text, table, row, -1});
   }
-  if (m_status.empty()) m_status = mode == network::NetworkMode::Size ? "Диаметры подобраны." : "Сеть проверена.";
+  if (!m_notes.empty()) m_status += "; замечаний: " + std::to_string(m_notes.size() + unlisted) + ", они перечислены ниже";
+  m_status += ".";
+  if (unlisted > 0) m_notes.push_back(EditorNote{"… и ещё " + std::to_string(unlisted), std::nullopt, -1, -1});
   return true;
+}
+
+void NetworkEditor::noteFault() {
+  m_status = m_fault->text();
+  m_notes.push_back(EditorNote{m_status, m_fault->table, m_fault->row, m_fault->column, m_fault->setting});
 }
 
 int NetworkEditor::acceptDiameters() {
@@ -384,8 +486,11 @@ std::string NetworkEditor::summary() const {
   }
   if (lowest >= 0) {
     text = "Наименьшее давление " + markedFigure(report::pressureText(m_result->nodes[lowest].pressure, mode), m_mark) + " " +
-           std::string(report::pressureUnit(mode)) + " в узле «" + m_calculated.nodes[lowest].id + "»";
+           std::string(report::pressureUnit(mode)) + " в узле «" + m_calculated.nodes[lowest].id + "»; ";
   }
+  text += "нагрузка сети " + markedFigure(report::fixedText(totalDemand(m_calculated), 2), m_mark) +
+          " нм3/ч, из источника " + markedFigure(report::fixedText(sourceOutflow(m_calculated, *m_result), 2), m_mark) +
+          " нм3/ч";
   if (!m_result->mainDirection.empty()) {
     std::vector<std::string_view> path{m_calculated.sourceNode};
     for (int section : m_result->mainDirection) {
@@ -403,6 +508,62 @@ std::string NetworkEditor::summary() const {
     text += m_result->converged ? "; расчет сошелся" : "; расчет не сошелся";
   }
   return text;
+}
+
+const std::vector<std::string>& NetworkEditor::missingNodes() const {
+  if (m_missingNodes) return *m_missingNodes;
+  // The ids as the core reads the cells: blanks about them dropped.
+  std::unordered_set<std::string_view> listed;
+  for (const TableRow& row : m_document.nodes) {
+    if (!row.blank()) listed.insert(trimmedCell(row.cells[static_cast<int>(NodeColumn::Id)]));
+  }
+  std::vector<std::string> missing;
+  std::unordered_set<std::string_view> named;
+  auto consider = [&](std::string_view id) {
+    if (!id.empty() && !listed.contains(id) && named.insert(id).second) missing.emplace_back(id);
+  };
+  consider(trimmedCell(m_document.setting(Setting::SourceNode)));
+  for (const TableRow& row : m_document.sections) {
+    if (row.blank()) continue;
+    consider(trimmedCell(row.cells[static_cast<int>(SectionColumn::From)]));
+    consider(trimmedCell(row.cells[static_cast<int>(SectionColumn::To)]));
+  }
+  m_missingNodes = std::move(missing);
+  return *m_missingNodes;
+}
+
+int NetworkEditor::addMissingNodes() {
+  const std::vector<std::string> missing = missingNodes();
+  if (missing.empty()) return 0;
+  EditCommand command{"Добавление узлов", {}};
+  int row = rowCount(TableKind::Nodes);
+  for (const std::string& id : missing) {
+    TableRow added = emptyRow(TableKind::Nodes);
+    added.cells[static_cast<int>(NodeColumn::Id)] = id;
+    added.cells[static_cast<int>(NodeColumn::Demand)] = "0";
+    command.steps.push_back(RowInsert{TableKind::Nodes, row++, std::move(added)});
+  }
+  const int first = rowCount(TableKind::Nodes);
+  perform(std::move(command));
+  // Each added node is named, so that a mistyped id is seen and found.
+  m_status = "Добавлены узлы с нагрузкой 0: " + namedIds(missing) + ".";
+  for (std::size_t i = 0; i < missing.size() && i < kNotesListed; ++i) {
+    const int at = first + static_cast<int>(i);
+    m_notes.push_back(EditorNote{rowPlace(TableKind::Nodes, at) + ": добавлен узел " + network::quotedId(missing[i]),
+                                 TableKind::Nodes, at, static_cast<int>(NodeColumn::Id)});
+  }
+  if (missing.size() > kNotesListed) {
+    m_notes.push_back(EditorNote{"… и ещё " + std::to_string(missing.size() - kNotesListed), std::nullopt, -1, -1});
+  }
+  return static_cast<int>(missing.size());
+}
+
+void NetworkEditor::nameMissingNodes() {
+  const auto& missing = missingNodes();
+  if (missing.empty()) return;
+  if (!m_status.empty()) m_status += ". ";
+  m_status += "В таблице узлов нет " + namedIds(missing) + " (всего " + std::to_string(missing.size()) +
+              "); «Добавить узлы» добавит их с нагрузкой 0.";
 }
 
 Schematic NetworkEditor::schematic() const {
@@ -442,13 +603,13 @@ bool NetworkEditor::load(std::string_view fileText) {
   auto read = network::readNetworkJson(fileText);
   if (auto* error = std::get_if<network::NetworkError>(&read)) {
     changed();
-    m_status = "Файл сети не прочитан: " + network::renderMessage(*error, network::Language::English);
+    m_status = "Файл сети не прочитан: " + network::renderMessage(*error, network::Language::Russian);
     return false;
   }
   const auto& network = std::get<network::Network>(read);
   if (!network.nodesFile.empty() || !network.sectionsFile.empty()) {
     changed();
-    m_status = "Файл сети не прочитан: its tables are in the CSV files it names; open a file that lists them";
+    m_status = "Файл сети не прочитан: его таблицы лежат в файлах CSV, которые он называет; откройте файл, в котором они перечислены";
     return false;
   }
   perform(EditCommand{"Открытие сети", {DocumentSwap{m_document, NetworkDocument::of(network)}}});
@@ -470,7 +631,7 @@ bool NetworkEditor::loadTable(TableKind table, std::string_view csv) {
                                                   : network::readNodesCsv(csv, name, read.nodes);
   if (error) {
     changed();
-    m_status = "Таблица не прочитана: " + error->text();
+    m_status = "Таблица не прочитана: " + network::renderMessage(*error, network::Language::Russian);
     return false;
   }
   NetworkDocument document = m_document;
@@ -478,6 +639,7 @@ bool NetworkEditor::loadTable(TableKind table, std::string_view csv) {
   const std::size_t rows = document.rows(table).size();
   perform(EditCommand{"Открытие таблицы", {DocumentSwap{m_document, std::move(document)}}});
   m_status = "Таблица «" + name + "» прочитана, строк: " + std::to_string(rows);
+  if (table == TableKind::Sections) nameMissingNodes();
   return true;
 }
 
@@ -491,7 +653,9 @@ std::optional<std::string> NetworkEditor::fileText(bool nameFault) {
   if (const auto* fault = std::get_if<DocumentFault>(&read)) {
     if (!nameFault) return std::nullopt;
     m_fault = *fault;
-    m_status = "Сеть не сохранена: " + m_fault->text();
+    m_notes.clear();
+    noteFault();
+    m_status = "Сеть не сохранена: " + m_status;
     ++m_revision;
     return std::nullopt;
   }

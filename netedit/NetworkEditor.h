@@ -17,6 +17,19 @@
 
 namespace gaspipe::netedit {
 
+// A line of the list under the status line: the refusal of the last action,
+// a violation or remark of the last run, or a node just added, in Russian
+// with the table row it is at, counted from 1 as the table shows it.
+// Choosing it selects that row (and column, where there is one), or the
+// setting it is about.
+struct EditorNote {
+  std::string text;
+  std::optional<TableKind> table;
+  int row = -1;
+  int column = -1;
+  std::optional<Setting> setting = std::nullopt;
+};
+
 // The network window without its face: the settings and the two tables as
 // texts, each cell judged as the core reads it, every edit undoable, the
 // sizing and the check filling the result columns, the summary and status
@@ -88,15 +101,25 @@ public:
   // Whether the results shown are a sizing's, with pipes to accept.
   bool hasSizing() const { return m_result && m_result->mode == network::NetworkMode::Size; }
   const std::string& status() const { return m_status; }
+  // What the status line counts, one line each, each at its row.
+  const std::vector<EditorNote>& notes() const { return m_notes; }
   // The cell or setting the status line's fault is at, if any.
   const std::optional<DocumentFault>& fault() const { return m_fault; }
   bool hasResults() const { return m_result.has_value(); }
   const std::optional<network::NetworkResult>& result() const { return m_result; }
   // The network the results were calculated for.
   const network::Network& calculatedNetwork() const { return m_calculated; }
-  // Lowest node pressure, the main direction with its R once sized, the
-  // iterations and the convergence once checked.
+  // The total demand, the flow out of the source, the lowest node pressure
+  // with its node, the main direction with its R once sized, the iterations
+  // and the convergence once checked.
   std::string summary() const;
+  // The nodes the sections (and the source) name that the nodes table does
+  // not list, each once, in the order they are first named.
+  const std::vector<std::string>& missingNodes() const;
+  // «Добавить узлы»: every missing node added at the end of the nodes table
+  // with demand 0, as one edit; the status line lists them, and the notes
+  // lead to their rows. Returns how many were added.
+  int addMissingNodes();
 
   // The result of a table row, or nullptr before a calculation or for a blank
   // row; its figures as texts in the window's decimal mark.
@@ -150,6 +173,9 @@ private:
   // The source pressure outside its category's range, or the permissible
   // loss not below it, as the core's check of the pressures names them.
   std::optional<std::string> pressureProblem(Setting setting) const;
+  // The status line told which nodes the sections name but the nodes table lacks.
+  void nameMissingNodes();
+  void noteFault();
 
   const flow::PipeCatalogue& m_catalogue;
   NetworkDocument m_document;
@@ -158,6 +184,7 @@ private:
   DecimalMark m_mark = DecimalMark::Comma;
   std::string m_status;
   std::optional<DocumentFault> m_fault;
+  std::vector<EditorNote> m_notes;
   std::optional<network::NetworkResult> m_result;
   network::Network m_calculated;
   std::vector<int> m_sectionResultOf;  // per table row, -1 for none
@@ -165,6 +192,7 @@ private:
   std::vector<bool> m_mainSections;
   mutable std::optional<Reading> m_reading;
   std::string m_savedDraft;
+  mutable std::optional<std::vector<std::string>> m_missingNodes;
 };
 
 }  // namespace gaspipe::netedit

@@ -28,6 +28,8 @@ EMSCRIPTEN_BINDINGS(gaspipe) {
       .function("undo", &WebNetwork::undo)
       .function("redo", &WebNetwork::redo)
       .function("calculate", &WebNetwork::calculate)
+      .function("acceptDiameters", &WebNetwork::acceptDiameters)
+      .function("addMissingNodes", &WebNetwork::addMissingNodes)
       .function("load", &WebNetwork::load)
       .function("newNetwork", &WebNetwork::newNetwork)
       .function("fileText", &WebNetwork::fileText)

@@ -46,6 +46,14 @@ std::string WebNetwork::state() const {
   state["status"] = m_editor.status();
   state["summary"] = m_editor.summary();
   state["hasResults"] = m_editor.hasResults();
+  state["hasSizing"] = m_editor.hasSizing();
+  state["missingNodes"] = m_editor.missingNodes().size();
+  Json& notes = state["notes"] = Json::array();
+  for (const auto& note : m_editor.notes()) {
+    // [text, table, row, column]: table and row -1 for a note at no row.
+    const int table = note.table ? (*note.table == TableKind::Sections ? 0 : 1) : -1;
+    notes.push_back(Json::array({note.text, table, note.table ? note.row : -1, note.column}));
+  }
   state["canUndo"] = m_editor.history().canUndo();
   state["canRedo"] = m_editor.history().canRedo();
   state["undoName"] = m_editor.history().undoName();
@@ -61,14 +69,14 @@ std::string WebNetwork::state() const {
   nodes.push_back(report::nodePressureCaption(mode));
   state["columns"] = Json::array({std::move(sections), std::move(nodes)});
   // The pressures' unit and basis, for the result columns' headers.
-  Json notes = Json::array();
+  Json columnNotes = Json::array();
   for (const TableKind kind : {TableKind::Sections, TableKind::Nodes}) {
     Json table = Json::array();
     const int results = kind == TableKind::Sections ? report::kSectionFigureCount : 1;
     for (int r = 0; r < results; ++r) table.push_back(m_editor.resultColumnNote(kind, r));
-    notes.push_back(std::move(table));
+    columnNotes.push_back(std::move(table));
   }
-  state["resultNotes"] = std::move(notes);
+  state["resultNotes"] = std::move(columnNotes);
   state["inputColumns"] = Json::array({netedit::inputColumns(TableKind::Sections).size(),
                                        netedit::inputColumns(TableKind::Nodes).size()});
   if (const auto& fault = m_editor.fault(); fault && fault->table && fault->row >= 0) {

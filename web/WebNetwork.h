@@ -13,7 +13,8 @@ namespace gaspipe::web {
 // user's edits forwarded to it. Tables are 0 (sections) and 1 (nodes).
 class WebNetwork {
 public:
-  // Settings, status, summary, history, row counts and column captions.
+  // Settings, status, summary, the notes at their rows, history, row counts
+  // and column captions, and which of the sizing's and nodes' actions apply.
   std::string state() const;
   // count rows from first: texts, the core's hints, results and the facts the view colours.
   std::string rows(int table, int first, int count) const;
@@ -29,6 +30,10 @@ public:
   bool redo() { return m_editor.redo(); }
   // 0 sizes, 1 checks.
   bool calculate(int mode);
+  // «Принять диаметры»: the sized pipes into «Диаметр, мм»; how many cells changed.
+  int acceptDiameters() { return m_editor.acceptDiameters(); }
+  // «Добавить узлы»: the nodes the sections name that the nodes table lacks; how many were added.
+  int addMissingNodes() { return m_editor.addMissingNodes(); }
 
   bool load(const std::string& fileText) { return m_editor.load(fileText); }
   void newNetwork() { m_editor.newNetwork(); }

@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -73,11 +74,14 @@ NetworkWindow::NetworkWindow(const PlatformServices& services, RecentNetworks re
   m_accept = new QPushButton(QStringLiteral("Принять диаметры"), central);
   m_accept->setObjectName(QStringLiteral("acceptButton"));
   m_accept->setToolTip(QStringLiteral("Записать внутренние диаметры подобранных труб в столбец «Диаметр, мм»"));
+  m_addNodes = new QPushButton(QStringLiteral("Добавить узлы"), central);
+  m_addNodes->setObjectName(QStringLiteral("addNodesButton"));
+  m_addNodes->setToolTip(QStringLiteral("Добавить в таблицу узлов с нагрузкой 0 все узлы, которые названы в участках, но не перечислены"));
   m_check = new QPushButton(QStringLiteral("Проверить сеть"), central);
   m_check->setObjectName(QStringLiteral("checkButton"));
   m_print = new QPushButton(QStringLiteral("Вывод на печать"), central);
   m_print->setObjectName(QStringLiteral("printButton"));
-  for (QPushButton* button : {m_size, m_accept, m_check, m_print}) buttons->addWidget(button);
+  for (QPushButton* button : {m_size, m_accept, m_addNodes, m_check, m_print}) buttons->addWidget(button);
   buttons->addStretch();
   column->addLayout(buttons);
 
@@ -89,8 +93,16 @@ NetworkWindow::NetworkWindow(const PlatformServices& services, RecentNetworks re
   m_status->setObjectName(QStringLiteral("status"));
   m_status->setWordWrap(true);
   m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // The refusal, the violations and the added nodes, each at its row: a
+  // click selects the row.
+  m_notes = new QListWidget(central);
+  m_notes->setObjectName(QStringLiteral("notes"));
+  m_notes->setAccessibleName(QStringLiteral("Замечания"));
+  m_notes->setMaximumHeight(5 * m_notes->fontMetrics().height() + 4 * m_notes->frameWidth() + 8);
+  m_notes->setVisible(false);
   column->addWidget(m_summary);
   column->addWidget(m_status);
+  column->addWidget(m_notes);
 
   // The tables side by side over the schematic, across the whole width; the
   // handle between them gives either more room.
@@ -113,6 +125,9 @@ NetworkWindow::NetworkWindow(const PlatformServices& services, RecentNetworks re
   buildMenus();
   connect(m_size, &QPushButton::clicked, this, [this] { calculate(network::NetworkMode::Size); });
   connect(m_accept, &QPushButton::clicked, this, [this] { acceptDiameters(); });
+  connect(m_addNodes, &QPushButton::clicked, this, [this] { addMissingNodes(); });
+  connect(m_notes, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { chooseNote(m_notes->row(item)); });
+  connect(m_notes, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { chooseNote(m_notes->row(item)); });
   connect(m_check, &QPushButton::clicked, this, [this] { calculate(network::NetworkMode::Check); });
   connect(m_print, &QPushButton::clicked, this, [this] { printReport(); });
   connect(m_session, &NetworkEditSession::changed, this, &NetworkWindow::refresh);
@@ -243,6 +258,7 @@ void NetworkWindow::buildMenus() {
   QMenu* run = menuBar()->addMenu(QStringLiteral("&Расчет"));
   run->addAction(m_size->text(), QKeySequence(Qt::Key_F9), m_size, &QPushButton::click);
   m_acceptAction = run->addAction(m_accept->text(), m_accept, &QPushButton::click);
+  m_addNodesAction = run->addAction(m_addNodes->text(), m_addNodes, &QPushButton::click);
   run->addAction(m_check->text(), QKeySequence(Qt::SHIFT | Qt::Key_F9), m_check, &QPushButton::click);
   m_printAction = run->addAction(m_print->text(), QKeySequence::Print, m_print, &QPushButton::click);
 
@@ -295,6 +311,9 @@ void NetworkWindow::refresh() {
   m_settings->refresh();
   m_summary->setText(QString::fromStdString(m_editor.summary()));
   m_status->setText(QString::fromStdString(m_editor.status()));
+  m_notes->clear();
+  for (const EditorNote& note : m_editor.notes()) m_notes->addItem(QString::fromStdString(note.text));
+  m_notes->setVisible(m_notes->count() > 0);
   // Result columns are fitted to their first figures when these come.
   if (m_editor.hasResults() && !m_fittedToResults) {
     for (TableKind kind : {TableKind::Sections, TableKind::Nodes}) table(kind).resizeColumnsToContents();
@@ -303,6 +322,9 @@ void NetworkWindow::refresh() {
   m_print->setEnabled(m_editor.hasResults());
   m_accept->setEnabled(m_editor.hasSizing());
   m_acceptAction->setEnabled(m_editor.hasSizing());
+  const bool missing = !m_editor.missingNodes().empty();
+  m_addNodes->setEnabled(missing);
+  m_addNodesAction->setEnabled(missing);
   m_printAction->setEnabled(m_editor.hasResults());
   m_schematic->draw(m_editor.schematic());
   updateTitle();
@@ -458,6 +480,25 @@ void NetworkWindow::setDecimalMark(DecimalMark mark) {
 
 void NetworkWindow::acceptDiameters() {
   m_session->edit([](NetworkEditor& editor) { editor.acceptDiameters(); });
+}
+
+void NetworkWindow::addMissingNodes() {
+  m_session->edit([](NetworkEditor& editor) { editor.addMissingNodes(); });
+}
+
+void NetworkWindow::chooseNote(int index) {
+  const auto& notes = m_editor.notes();
+  if (index < 0 || index >= static_cast<int>(notes.size())) return;
+  const EditorNote& note = notes[static_cast<std::size_t>(index)];
+  if (note.table && note.row >= 0 && note.row < model(*note.table).rowCount()) {
+    QTableView& view = table(*note.table);
+    m_active = *note.table;
+    view.setCurrentIndex(model(*note.table).index(note.row, std::max(note.column, 0)));
+    view.selectRow(note.row);
+    view.scrollTo(view.currentIndex());
+  } else if (note.setting) {
+    m_settings->field(*note.setting)->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void NetworkWindow::newNetwork() {

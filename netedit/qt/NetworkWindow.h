@@ -13,6 +13,7 @@
 
 class QAction;
 class QLabel;
+class QListWidget;
 class QMenu;
 class QPushButton;
 class QSplitter;
@@ -56,6 +57,11 @@ public:
   void calculate(network::NetworkMode mode);
   // «Принять диаметры»: the sized pipes into «Диаметр, мм», one undo step.
   void acceptDiameters();
+  // «Добавить узлы»: the nodes the sections name but the nodes table lacks
+  // added with demand 0, one undo step.
+  void addMissingNodes();
+  // A line of the list under the status line chosen: its row selected.
+  void chooseNote(int index);
   // «Отчет по сети.doc» beside the network file; for a network not saved
   // yet, where the user picks. The status line tells where it went.
   bool printReport();
@@ -111,8 +117,10 @@ private:
   SchematicView* m_schematic;
   QLabel* m_summary;
   QLabel* m_status;
+  QListWidget* m_notes;
   QPushButton* m_size;
   QPushButton* m_accept;
+  QPushButton* m_addNodes;
   QPushButton* m_check;
   QPushButton* m_print;
   QAction* m_undo = nullptr;
@@ -120,6 +128,7 @@ private:
   QAction* m_printAction = nullptr;
   QAction* m_acceptAction = nullptr;
   QAction* m_markActions[2]{};  // comma, point
+  QAction* m_addNodesAction = nullptr;
   QMenu* m_recentMenu = nullptr;
   TableKind m_active = TableKind::Sections;
   QString m_file;

@@ -103,7 +103,7 @@ TEST(NetworkEditing, takesUpADraftWithTheCellsTheCoreRefuses) {
   NetworkEditor later;
   ASSERT_TRUE(later.takeUpDraft(editor.draftText()));
   EXPECT_EQ(snapshot(later), snapshot(editor));
-  EXPECT_EQ(later.cellHint(TableKind::Sections, 1, 3), "must be from 0.01 to 100000 m");
+  EXPECT_EQ(later.cellHint(TableKind::Sections, 1, 3), "должно быть от 0,01 до 100000 м");
   EXPECT_FALSE(later.history().canUndo());
   // A text of another shape is refused and the document kept.
   for (const char* text : {"", "{}", "[1]", R"({"settings": ["0"], "sections": [], "nodes": []})"}) {

@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -602,10 +603,59 @@ private slots:
     const QModelIndex demand = world.window->model(TableKind::Nodes).index(1, 1);
     QVERIFY(!demand.data(Qt::ToolTipRole).toString().isEmpty());
     QCOMPARE(demand.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(0xFF, 0xD0, 0xD0));
+    QCOMPARE(demand.data(Qt::ToolTipRole).toString(), QStringLiteral("должно быть от 0 до 10000000 нм³/ч"));
     world.click("sizeButton");
     QVERIFY(!world.window->editor().hasResults());
-    QVERIFY(!world.window->findChild<QLabel*>("status")->text().isEmpty());
+    QCOMPARE(world.window->findChild<QLabel*>("status")->text(),
+             QStringLiteral("Узлы, строка 2, Нагрузка, нм3/ч: должно быть от 0 до 10000000 нм³/ч"));
     QVERIFY(!world.window->findChild<QPushButton*>("printButton")->isEnabled());
+  }
+
+  // Sections pasted without their nodes: «Добавить узлы» adds every one as
+  // one undo step; the notes under the status line name the rows, and a
+  // click on one selects its row, for the added nodes as for the violations.
+  void notesLeadToTheirRowsAndMissingNodesComeInOneStep() {
+    World world;
+    auto* addNodes = world.window->findChild<QPushButton*>(QStringLiteral("addNodesButton"));
+    auto* notes = world.window->findChild<QListWidget*>(QStringLiteral("notes"));
+    QVERIFY(addNodes != nullptr && notes != nullptr);
+    QVERIFY(!addNodes->isEnabled());
+    QVERIFY(notes->isHidden());
+    world.paste(TableKind::Sections, 0, 0, kStreetSections);
+    QVERIFY(addNodes->isEnabled());
+    QVERIFY2(world.window->findChild<QLabel*>("status")->text().startsWith(QStringLiteral("В таблице узлов нет 'У1', 'У2', 'У3'")),
+             qPrintable(world.window->findChild<QLabel*>("status")->text()));
+    const auto clickNote = [&](int index) {
+      QListWidgetItem* item = notes->item(index);
+      QTest::mouseClick(notes->viewport(), Qt::LeftButton, {}, notes->visualItemRect(item).center());
+    };
+    const int steps = world.window->session().undoStack().count();
+    world.click("addNodesButton");
+    QCOMPARE(world.window->session().undoStack().count(), steps + 1);
+    QVERIFY(!addNodes->isEnabled());
+    QCOMPARE(world.window->model(TableKind::Nodes).rowCount(), 11);
+    QVERIFY(world.window->findChild<QLabel*>("status")->text().startsWith(
+        QStringLiteral("Добавлены узлы с нагрузкой 0: 'У1', 'У2', 'У3', 'У4', 'У5', 'У6', 'У7', 'У8', 'У9', 'У10'.")));
+    QVERIFY(notes->isVisible());
+    QCOMPARE(notes->count(), 10);
+    clickNote(6);
+    QCOMPARE(notes->item(6)->text(), QStringLiteral("Узлы, строка 8: добавлен узел 'У7'"));
+    QCOMPARE(world.table(TableKind::Nodes).currentIndex().row(), 7);
+
+    // The demands over the added nodes, and too little loss allowed: the far
+    // nodes fall below their lowest pressure.
+    world.paste(TableKind::Nodes, 1, 0, kStreetNodes);
+    world.setSetting(Setting::PermissibleLoss, QStringLiteral("20"));
+    world.click("sizeButton");
+    QVERIFY2(world.window->editor().hasResults(), world.window->editor().status().c_str());
+    const auto& found = world.window->editor().notes();
+    QVERIFY2(!found.empty(), world.window->editor().status().c_str());
+    QCOMPARE(notes->count(), static_cast<int>(found.size()));
+    const int last = notes->count() - 1;
+    clickNote(last);
+    QCOMPARE(found[last].table, std::optional<TableKind>(TableKind::Nodes));
+    QCOMPARE(world.table(TableKind::Nodes).currentIndex().row(), found[last].row);
+    QVERIFY(world.window->findChild<QLabel*>("status")->text().contains(QStringLiteral("замечаний: ")));
   }
 
   // Qt's own texts, once its translations are loaded as the program's entry

@@ -122,7 +122,7 @@ TEST(TableExport, aTableTheCoreRefusesLeavesTheNetworkAsItWas) {
   const std::string before = editor.draftText();
   EXPECT_FALSE(editor.load("\xEF\xBB\xBFid;from;to;length\r\n1;ГРП;У1;150\r\n2;У1;У2;-5\r\n"));
   // The core's reason follows the table, line and column it found.
-  EXPECT_EQ(editor.status().rfind("Таблица не прочитана: Участки line 3, column length: ", 0), 0u) << editor.status();
+  EXPECT_EQ(editor.status().rfind("Таблица не прочитана: Участки, строка 2, столбец length: должно быть от 0,01 до 100000 м", 0), 0u) << editor.status();
   EXPECT_EQ(editor.draftText(), before);
   // One table opened is one step back.
   ASSERT_TRUE(editor.load("id,from,to,length\r\n1,ГРП,У1,150\r\n"));

@@ -65,7 +65,7 @@ test("a saved network comes back after a reload and when opened", async () => {
   assert.deepEqual({sections: await tableTexts(page, "sectionsTable"), nodes: await tableTexts(page, "nodesTable")},
                    shownDraft);
   assert.equal(await page.getAttribute("#nodesTable tr[data-row='2'] td[data-column='1']", "title"),
-               "must be from 0 to 10000000 nm3/h");
+               "должно быть от 0 до 10000000 нм³/ч");
   await page.click("#nodesTable tr[data-row='2'] td[data-column='1']");
   await page.keyboard.press("Enter");
   await page.keyboard.press("Control+a");
@@ -86,8 +86,10 @@ test("a saved network comes back after a reload and when opened", async () => {
   assert.deepEqual({sections: await tableTexts(page, "sectionsTable"), nodes: await tableTexts(page, "nodesTable")}, shown);
   assert.equal(await page.inputValue("#networkSetting_density"), "0,8");
 
-  // «Новая сеть», then the saved file opened through the file picker.
+  // «Новая сеть», then the saved file opened through the file picker. The
+  // work taken up after the reload may never have been saved: «Нет» drops it.
   await page.click("text=Новая сеть");
+  await page.click("#networkSaveQuestion button:text('Нет')");
   assert.equal((await tableTexts(page, "sectionsTable")).length, 0);
   const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.click("text=Открыть…")]);
   await chooser.setFiles(await download.path());

@@ -52,12 +52,14 @@ test("a pasted block is sized to the pipes of the native program", async () => {
   const sections = await tableTexts(page, "sectionsTable");
   assert.equal(sections.length, 10);
   // The window's decimal comma throughout.
-  assert.deepEqual(sections.map((cells) => cells[7]), native.sections.map((s) => comma(s.pipe)));
+  assert.deepEqual(sections.map((cells) => cells[7]), native.sections.map((s) => s.pipe.replaceAll(".", ",")));
   assert.deepEqual(sections.map((cells) => cells[3]), rows.map((r) => comma(r.length)));
   const nodes = await tableTexts(page, "nodesTable");
   assert.deepEqual(nodes.map((cells) => cells[4]), native.nodes.map((n) => comma(n.pressure.toFixed(1))));
   const {summary} = await statusText(page);
-  assert.match(summary, /^Наименьшее давление \d+,\d Па в узле «У\d+»; главное направление ГРП – /);
+  // The demand: the nodes' 60 and the path flows' 167.5, all of it out of the source.
+  assert.match(summary,
+               /^Наименьшее давление \d+,\d Па в узле «У\d+»; нагрузка сети 227,50 нм3\/ч, из источника 227,50 нм3\/ч; главное направление ГРП – /);
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
@@ -67,7 +69,7 @@ test("a loop is named when sizing and nothing is calculated", async () => {
   await openNetwork(page, networks.withLoop);
   await page.click("text=Подобрать диаметры");
   const {status, summary} = await statusText(page);
-  assert.match(status, /^sizing needs a tree, but sections '6', .* make a loop$/);
+  assert.match(status, /^Участки, строка 6: подбор диаметров возможен только для тупиковой сети, а участки '6', .* образуют кольцо$/);
   assert.equal(summary, "");
   const pipes = (await tableTexts(page, "sectionsTable")).map((cells) => cells[7]);
   assert.deepEqual(pipes, ["", "", "", "", "", ""]);
@@ -78,12 +80,65 @@ test("a loop is named when sizing and nothing is calculated", async () => {
   await page.keyboard.type("-5");
   await page.keyboard.press("Enter");
   const cell = page.locator("#sectionsTable tr[data-row='2'] td[data-column='3']");
-  assert.equal(await cell.getAttribute("title"), "must be from 0.01 to 100000 m");
+  assert.equal(await cell.getAttribute("title"), "должно быть от 0,01 до 100000 м");
   assert.equal(await cell.getAttribute("aria-invalid"), "true");
   // One undo takes the typed cell back.
   await page.keyboard.press("Control+z");
   assert.equal(await cell.textContent(), "300");
   assert.equal(await cell.getAttribute("aria-invalid"), null);
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test("a refused cell gives a Russian status, and its note selects the row", async () => {
+  const page = await openNetworkPage(browser);
+  await openNetwork(page, networks.tree);
+  await clickCell(page, "nodesTable", 2, 1);
+  await page.keyboard.press("Enter");
+  await page.keyboard.press("Control+a");
+  await page.keyboard.type("-3");
+  await page.keyboard.press("Enter");
+  assert.equal(await page.getAttribute("#nodesTable tr[data-row='2'] td[data-column='1']", "title"),
+               "должно быть от 0 до 10000000 нм³/ч");
+  await page.click("text=Подобрать диаметры");
+  const {status, summary} = await statusText(page);
+  assert.equal(status, "Узлы, строка 3, Нагрузка, нм3/ч: должно быть от 0 до 10000000 нм³/ч");
+  assert.equal(summary, "");
+  assert.deepEqual(await page.$$eval("#networkNotes li", (items) => items.map((item) => item.textContent)), [status]);
+  await clickCell(page, "nodesTable", 5, 0);
+  await page.click("#networkNotes li");
+  assert.equal(await page.getAttribute("#nodesTable tr.selected", "data-row"), "2");
+  assert.deepEqual(page.errors, []);
+  await page.context().close();
+});
+
+test("accepted diameters are checked without retyping, the acceptance one undo step", async () => {
+  const page = await openNetworkPage(browser);
+  await openNetwork(page, networks.tree);
+  const accept = page.locator("#networkWindow button:text('Принять диаметры')");
+  assert.ok(await accept.isDisabled());
+  await page.click("text=Подобрать диаметры");
+  assert.ok(await accept.isEnabled());
+  const pipes = (await tableTexts(page, "sectionsTable")).map((cells) => cells[7]);
+  await accept.click();
+  const accepted = (await tableTexts(page, "sectionsTable")).map((cells) => cells[6]);
+  assert.ok(accepted.every((diameter) => /^\d+(,\d+)?$/.test(diameter)), accepted.join(" "));
+  assert.equal(accepted[4], "100");
+  await page.click("#networkWindow button:text('Отменить')");
+  assert.deepEqual((await tableTexts(page, "sectionsTable")).map((cells) => cells[6]), ["", "", "", "", "100"]);
+  await page.click("#networkWindow button:text('Повторить')");
+  assert.deepEqual((await tableTexts(page, "sectionsTable")).map((cells) => cells[6]), accepted);
+  // A section closing a loop, and the check.
+  await clickCell(page, "sectionsTable", 4, 0);
+  await page.click("section[aria-label='Участки'] >> text=Добавить строку");
+  await clickCell(page, "sectionsTable", 5, 0);
+  await pasteText(page, "6\tУ3\tУ5\t100\t0\tсталь\t50");
+  await page.click("text=Проверить сеть");
+  const {status, summary} = await statusText(page);
+  assert.match(status, /^Сеть проверена/);
+  assert.match(summary, /; итераций: \d+; расчет сошелся$/);
+  assert.deepEqual((await tableTexts(page, "sectionsTable")).slice(0, 5).map((cells) => cells[7]), pipes);
+  assert.ok(await accept.isDisabled());
   assert.deepEqual(page.errors, []);
   await page.context().close();
 });
@@ -179,7 +234,7 @@ test("one pass through the window by keyboard alone", async () => {
   await tabTo(() => document.activeElement.textContent === "Подобрать диаметры");
   await page.keyboard.press("Enter");
   const {summary} = await statusText(page);
-  assert.match(summary, /^Наименьшее давление .* в узле «У1»; главное направление ГРП – У1/);
+  assert.match(summary, /^Наименьшее давление .* в узле «У1»; нагрузка сети 35,00 нм3\/ч, из источника 35,00 нм3\/ч; главное направление ГРП – У1/);
   assert.equal(await page.getAttribute("#networkAnnouncement", "aria-live"), "polite");
   await page.keyboard.press("Escape");
   assert.ok(await page.evaluate(() => document.getElementById("networkWindow").classList.contains("hidden")));

@@ -107,6 +107,10 @@ function buildNetworkWindow(page) {
   net.undoButton = button("Отменить", () => net.act((w) => w.undo()));
   net.redoButton = button("Повторить", () => net.act((w) => w.redo()));
   button("Подобрать диаметры", () => calculateNetwork(net, 0));
+  net.acceptButton = button("Принять диаметры", () => net.act((w) => w.acceptDiameters()));
+  net.acceptButton.title = "Записать внутренние диаметры подобранных труб в столбец «Диаметр, мм»";
+  net.addNodesButton = button("Добавить узлы", () => net.act((w) => w.addMissingNodes()));
+  net.addNodesButton.title = "Добавить в таблицу узлов с нагрузкой 0 все узлы, которые названы в участках, но не перечислены";
   button("Проверить сеть", () => calculateNetwork(net, 1));
   net.reportButton = button("Отчет по сети", () => {
     net.window.downloadReport(Boolean(page.state && page.state.settings.reportTrail));
@@ -125,6 +129,17 @@ function buildNetworkWindow(page) {
   net.statusLine.id = "networkStatusLine";
   net.summaryLine = createElement("div", "summaryLine", lines);
   net.summaryLine.id = "networkSummary";
+  // The refusal, the violations and the added nodes, each at its row: a
+  // click selects the row.
+  net.notesList = createElement("ul", "networkNotes", client);
+  net.notesList.id = "networkNotes";
+  net.notesList.setAttribute("aria-label", "Замечания");
+  net.notesList.addEventListener("click", (event) => {
+    const item = event.target.closest("li[data-table]");
+    if (!item) return;
+    const table = Number(item.dataset.table);
+    if (table >= 0) setActiveCell(net.tables[table], Number(item.dataset.row), Math.max(0, Number(item.dataset.column)));
+  });
 
   net.act = (action) => {
     action(net.window);
@@ -262,6 +277,8 @@ function showNetwork(net) {
   update(net.undoButton, "title", state.undoName);
   update(net.redoButton, "title", state.redoName);
   update(net.reportButton, "disabled", !state.hasResults);
+  update(net.acceptButton, "disabled", !state.hasSizing);
+  update(net.addNodesButton, "disabled", state.missingNodes === 0);
   for (const grid of net.tables) showNetworkTable(grid, state);
   // The schematic follows once the tables are on the screen.
   if (changed) {
@@ -273,6 +290,32 @@ function showNetwork(net) {
   update(net.statusLine, "textContent", state.status);
   net.statusLine.classList.toggle("fault", Boolean(state.status) && !state.hasResults);
   update(net.summaryLine, "textContent", state.summary);
+  showNetworkNotes(net, state.notes);
+}
+
+function showNetworkNotes(net, notes) {
+  const key = JSON.stringify(notes);
+  if (net.notesShown === key) return;
+  net.notesShown = key;
+  net.notesList.replaceChildren(...notes.map(([text, table, row, column]) => {
+    const item = document.createElement("li");
+    item.textContent = text;
+    item.dataset.table = table;
+    item.dataset.row = row;
+    item.dataset.column = column;
+    if (table >= 0 && row >= 0) {
+      item.classList.add("atRow");
+      item.tabIndex = 0;
+      item.addEventListener("keydown", (event) => {
+        if (event.key === "Enter" || event.key === " ") {
+          event.preventDefault();
+          item.click();
+        }
+      });
+    }
+    return item;
+  }));
+  net.notesList.hidden = notes.length === 0;
 }
 
 // «Сохранить изменения в сети?» with «Да», «Нет» and «Отмена», as the desktop
