@@ -71,6 +71,7 @@ private:
   std::vector<const char*> m_formulas;
   double m_smallFlow = 0.0;
   int m_failedSection = -1;  // the section the steps stopped at, if one did
+  bool m_stopped = false;    // the steps stopped on a failure: the pressures are no answer
 
   // Newton's steps from the flows q until the balance holds, a formula fails
   // or the steps run out; the result says which. Each step solves for the
@@ -98,13 +99,14 @@ private:
       m_matrix.clear();
       for (int s = 0; s < sections; ++s) {
         const SectionLoss loss = lossOf(s, q[s]);
+        if (!loss.chain.evaluated) return stop(result, s, failedStepMessage(loss.chain, m_network.sections[s].id));
         // A drop that underflows to zero leaves the law without a slope and
         // the section without a conductance: no step can be taken from it.
-        if (!loss.chain.evaluated || !(loss.slope > 0.0) || !std::isfinite(1.0 / loss.slope)) {
-          m_failedSection = s;
-          result.converged = false;
-          result.messages.push_back(NetworkMessage{MessageKind::FormulaFailed}.withId(m_network.sections[s].id));
-          return;
+        if (!(loss.slope > 0.0) || !std::isfinite(1.0 / loss.slope)) {
+          return stop(result, s,
+                      NetworkMessage{MessageKind::DropVanishes}
+                          .withId(m_network.sections[s].id)
+                          .withNumber(std::max(std::fabs(q[s]), m_smallFlow), Unit::Nm3PerHour));
         }
         const std::uint8_t formula = formulaNumber(loss.chain.frictionFormula);
         if (formula != lastFormula[s]) {
@@ -126,27 +128,21 @@ private:
         const double drop = unknownAt(m_graph.from(s), unknowns, sourceUnknown) -
                             unknownAt(m_graph.to(s), unknowns, sourceUnknown);
         carried[s] = q[s] + conductance[s] * (drop - loss.loss);
+        if (!std::isfinite(carried[s])) return stop(result, s, flowNotFinite(s, iteration));
       }
       // The corrections of the unknowns that balance every node: what each
       // node lacks of those flows, less its take (the source's unknown is given).
       imbalanceOf(carried, demand, step);
-      if (!m_matrix.factorise()) {
-        result.converged = false;
-        result.messages.push_back({MessageKind::EquationsUnsolvable});
-        return;
-      }
+      if (!m_matrix.factorise()) return stop(result, -1, {MessageKind::EquationsUnsolvable});
       m_matrix.solveInPlace(step);
       // A step that is not finite anywhere is no answer, whatever the tests below would say of it.
-      if (!step.allFinite()) {
-        result.converged = false;
-        result.messages.push_back({MessageKind::EquationsUnsolvable});
-        return;
-      }
+      if (!step.allFinite()) return stop(result, -1, {MessageKind::EquationsUnsolvable});
       double largestChange = 0.0;
       for (int s = 0; s < sections; ++s) {
         const int a = m_matrix.rowOf(m_graph.from(s));
         const int b = m_matrix.rowOf(m_graph.to(s));
         const double next = carried[s] + conductance[s] * ((a >= 0 ? step[a] : 0.0) - (b >= 0 ? step[b] : 0.0));
+        if (!std::isfinite(next)) return stop(result, s, flowNotFinite(s, iteration));
         largestChange = std::max(largestChange, std::fabs(next - q[s]));
         q[s] = next;
       }
@@ -169,6 +165,19 @@ private:
     }
     const MessageKind kind = result.oscillating.empty() ? MessageKind::NoConvergence : MessageKind::RegimeKeepsChanging;
     result.messages.push_back(namesOf(result.oscillating, NetworkMessage{kind}.withNumber(kMaxCheckIterations)));
+  }
+
+  // A value that is not finite ends the steps: the check has no answer, and
+  // the message names the section (-1: none, the node equations) and the step.
+  void stop(NetworkResult& result, int section, NetworkMessage message) {
+    m_failedSection = section;
+    m_stopped = true;
+    result.converged = false;
+    result.messages.push_back(std::move(message));
+  }
+
+  NetworkMessage flowNotFinite(int section, int iteration) const {
+    return NetworkMessage{MessageKind::FlowNotFinite}.withId(m_network.sections[section].id).withNumber(iteration);
   }
 
   // A small number for each friction formula met, 0 standing for none yet:
@@ -295,7 +304,15 @@ private:
       if (!loss.chain.evaluated) section.reynolds = section.friction = section.velocity = kNoValue;
       residual[s] = loss.loss - (head[m_graph.from(s)] - head[m_graph.to(s)]);
       if (trail) result.trails.push_back(m_evaluator.trace(s, q[s], section.diameter, pFrom, pTo));
-      if (!section.velocityOk) {
+      if (!std::isfinite(section.velocity)) {
+        // Between pressures that are known, a velocity without a value is
+        // the formula's failure; past a pressure that gave out, the node's
+        // own message says why.
+        if (std::isfinite(pFrom) && std::isfinite(pTo) && loss.chain.evaluated && !m_stopped) {
+          result.messages.push_back(NetworkMessage{MessageKind::VelocityFormulaFailed}.withId(given.id));
+          result.converged = false;
+        }
+      } else if (!section.velocityOk) {
         result.messages.push_back(NetworkMessage{MessageKind::VelocityOverLimit}
                                       .withId(given.id)
                                       .withNumber(section.velocity, Unit::MetrePerSecond)
@@ -304,6 +321,14 @@ private:
     }
     loopsOf(result, residual);
     markNodes(m_network, result);
+    for (int n = 0; n < m_graph.nodeCount(); ++n) {
+      NodeResult& node = result.nodes[n];
+      // A square of the absolute pressure below zero is no pressure: the
+      // flows that led to it are no answer either.
+      if (!std::isfinite(node.pressure)) result.converged = false;
+      // The pressures of steps that stopped on a failure are no answer.
+      if (m_stopped && n != m_graph.source()) node.ok = false;
+    }
     return result;
   }
 

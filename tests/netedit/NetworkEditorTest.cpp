@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, SettingHint,
     testing::Values(SettingCase{"alphaAboveOne", Setting::Alpha, "1,2", "must be from 0 to 1"},
                     SettingCase{"alphaDecimalComma", Setting::Alpha, "0,5", nullptr},
-                    SettingCase{"densityZero", Setting::Density, "0", "must be above 0 and at most 10 kg/nm3"},
+                    SettingCase{"densityZero", Setting::Density, "0", "must be from 0.01 to 10 kg/nm3"},
                     SettingCase{"localLossesNegative", Setting::LocalLosses, "-5", "must be from 0 to 100 %"},
                     SettingCase{"pressureText", Setting::SourcePressure, "много", "'много' is not a finite number"},
                     SettingCase{"permissibleLossEmpty", Setting::PermissibleLoss, "", nullptr},
