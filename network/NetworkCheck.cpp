@@ -94,15 +94,23 @@ private:
 
     Eigen::VectorXd step(m_matrix.rows());
     std::vector<double> carried(sections);
+    double previousChange = kBalanceTolerance * scale * 2.0;
     for (int iteration = 1; iteration <= kMaxCheckIterations; ++iteration) {
       result.iterations = iteration;
-      m_matrix.clear();
+      // Near the answer a step moves the flows, and so the conductances, by
+      // a few parts in a million at most: the last factor then serves once
+      // more, with the conductances it was made of (a chord step). Every
+      // node still balances exactly, and the step's error is its own size
+      // times that change, far below the tolerance; a step that misses it
+      // sends the next one back to a new factor.
+      const bool reuse = iteration > 1 && previousChange <= kChordStepBelow * scale;
+      if (!reuse) m_matrix.clear();
       for (int s = 0; s < sections; ++s) {
         const SectionLoss loss = lossOf(s, q[s]);
         if (!loss.chain.evaluated) return stop(result, s, failedStepMessage(loss.chain, m_network.sections[s].id));
         // A drop that underflows to zero leaves the law without a slope and
         // the section without a conductance: no step can be taken from it.
-        if (!(loss.slope > 0.0) || !std::isfinite(1.0 / loss.slope)) {
+        if (!reuse && (!(loss.slope > 0.0) || !std::isfinite(1.0 / loss.slope))) {
           return stop(result, s,
                       NetworkMessage{MessageKind::DropVanishes}
                           .withId(m_network.sections[s].id)
@@ -121,8 +129,10 @@ private:
           m_evaluator.hold(s, loss.chain.frictionFormula);
           ++held;
         }
-        conductance[s] = 1.0 / loss.slope;
-        m_matrix.add(s, conductance[s]);
+        if (!reuse) {
+          conductance[s] = 1.0 / loss.slope;
+          m_matrix.add(s, conductance[s]);
+        }
         // The flow the section's linearised law gives for the present
         // pressures at its ends.
         const double drop = unknownAt(m_graph.from(s), unknowns, sourceUnknown) -
@@ -133,7 +143,10 @@ private:
       // The corrections of the unknowns that balance every node: what each
       // node lacks of those flows, less its take (the source's unknown is given).
       imbalanceOf(carried, demand, step);
-      if (!m_matrix.factorise()) return stop(result, -1, {MessageKind::EquationsUnsolvable});
+      if (!reuse) {
+        if (!m_matrix.factorise()) return stop(result, -1, {MessageKind::EquationsUnsolvable});
+        ++result.factorisations;
+      }
       m_matrix.solveInPlace(step);
       // A step that is not finite anywhere is no answer, whatever the tests below would say of it.
       if (!step.allFinite()) return stop(result, -1, {MessageKind::EquationsUnsolvable});
@@ -147,6 +160,7 @@ private:
         q[s] = next;
       }
       unknowns += step;
+      previousChange = largestChange;
       result.balance = largestImbalance(q, demand) / scale;
       if (largestChange <= kBalanceTolerance * scale && result.balance <= kBalanceTolerance) {
         result.converged = true;
