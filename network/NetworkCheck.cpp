@@ -94,16 +94,19 @@ private:
 
     Eigen::VectorXd step(m_matrix.rows());
     std::vector<double> carried(sections);
-    double previousChange = kBalanceTolerance * scale * 2.0;
+    double previousChange = 0.0;  // the largest change of a flow in the last step, and in the one before
+    double changeBefore = 0.0;
+    bool lastReused = false;
     for (int iteration = 1; iteration <= kMaxCheckIterations; ++iteration) {
       result.iterations = iteration;
-      // Near the answer a step moves the flows, and so the conductances, by
-      // a few parts in a million at most: the last factor then serves once
-      // more, with the conductances it was made of (a chord step). Every
-      // node still balances exactly, and the step's error is its own size
-      // times that change, far below the tolerance; a step that misses it
-      // sends the next one back to a new factor.
-      const bool reuse = iteration > 1 && previousChange <= kChordStepBelow * scale;
+      // Near the answer a step changes the conductances little: the last
+      // factor then serves again, with the conductances it was made of (a
+      // chord step). Every node still balances exactly, as the matrix and
+      // the flows' correction share those conductances, and the flows close
+      // in on the same answer, only by a smaller factor each step than
+      // Newton's; one that does not halve the change goes back to a new factor.
+      const bool reuse = iteration > 1 && previousChange <= kChordStepBelow * scale &&
+                         !(lastReused && previousChange > 0.5 * changeBefore);
       if (!reuse) m_matrix.clear();
       for (int s = 0; s < sections; ++s) {
         const SectionLoss loss = lossOf(s, q[s]);
@@ -160,7 +163,9 @@ private:
         q[s] = next;
       }
       unknowns += step;
+      changeBefore = previousChange;
       previousChange = largestChange;
+      lastReused = reuse;
       result.balance = largestImbalance(q, demand) / scale;
       if (largestChange <= kBalanceTolerance * scale && result.balance <= kBalanceTolerance) {
         result.converged = true;
