@@ -104,6 +104,7 @@ protected:
 // The whole run of `gaspipe network FILE --json` on a file already in memory.
 void runWhole(benchmark::State& state, const std::string& text, network::NetworkMode mode) {
   int iterations = 0;
+  int factorisations = 0;
   std::size_t bytes = 0;
   for (auto _ : state) {
     auto read = network::readNetworkJson(text);
@@ -114,10 +115,12 @@ void runWhole(benchmark::State& state, const std::string& text, network::Network
     std::ostream out(&counter);
     cli::writeNetworkJson(out, net, result, false, network::Language::English);
     iterations = result.iterations;
+    factorisations = result.factorisations;
     bytes = counter.bytes;
     if (!result.converged) state.SkipWithError("the check did not converge");
   }
   state.counters["newton_iterations"] = iterations;
+  state.counters["factorisations"] = factorisations;
   state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
   state.counters["output_MB"] = static_cast<double>(bytes) / 1e6;
 }

@@ -23,8 +23,10 @@ void drain(std::string& text, std::ostream& out, bool always = false) {
   text.clear();
 }
 
-// A number as %g writes it, with a decimal comma in Russian.
+// A number as %g writes it, with a decimal comma in Russian; "-" for a
+// number that is not known (not finite), as for a section without a pipe.
 std::string decimal(double value, int digits, bool russian) {
+  if (!std::isfinite(value)) return "-";
   char text[48];
   std::snprintf(text, sizeof text, "%.*g", digits, value);
   std::string out = text;
@@ -67,7 +69,12 @@ void writeNetworkJson(std::ostream& stream, const network::Network& network, con
     out.integer("iterations", result.iterations);
     out.number("balance", result.balance);
   } else {
-    out.null("converged");
+    // A sizing has no iterations to converge; one that a formula stopped is said false.
+    if (result.converged) {
+      out.null("converged");
+    } else {
+      out.boolean("converged", false);
+    }
     out.null("iterations");
   }
   out.openArray("nodes");
@@ -182,7 +189,11 @@ void writeNetworkText(std::ostream& stream, const network::Network& network, con
     }
     out += line;
   } else {
-    out += ru ? "Подбор диаметров\n" : "Sizing\n";
+    if (result.converged) {
+      out += ru ? "Подбор диаметров\n" : "Sizing\n";
+    } else {
+      out += ru ? "Подбор диаметров: НЕ выполнен, формула не дала значения\n" : "Sizing: NOT done, a formula gave no value\n";
+    }
   }
   for (const network::NetworkMessage& message : result.messages) {
     out += "  " + network::renderMessage(message, language) + "\n";
@@ -199,9 +210,11 @@ void writeNetworkText(std::ostream& stream, const network::Network& network, con
                     decimal(section.reynolds, 6, ru).c_str(), decimal(section.friction, 6, ru).c_str(),
                     decimal(section.loss, 6, ru).c_str(), section.ok ? "" : "  НЕ ПРОХОДИТ");
     } else {
-      std::snprintf(line, sizeof line, ": Q = %.6g, d = %.6g (%s), v = %.4g, Re = %.6g, lambda = %.6g, loss = %.6g%s\n",
-                    section.flow, section.diameter, section.pipe ? section.pipe->label.c_str() : "-", section.velocity,
-                    section.reynolds, section.friction, section.loss, section.ok ? "" : "  FAILS");
+      std::snprintf(line, sizeof line, ": Q = %s, d = %s (%s), v = %s, Re = %s, lambda = %s, loss = %s%s\n",
+                    decimal(section.flow, 6, ru).c_str(), decimal(section.diameter, 6, ru).c_str(),
+                    section.pipe ? section.pipe->label.c_str() : "-", decimal(section.velocity, 4, ru).c_str(),
+                    decimal(section.reynolds, 6, ru).c_str(), decimal(section.friction, 6, ru).c_str(),
+                    decimal(section.loss, 6, ru).c_str(), section.ok ? "" : "  FAILS");
     }
     out += "  " + network.sections[s].id + line;
     if (trail && s < result.trails.size()) {
@@ -217,7 +230,8 @@ void writeNetworkText(std::ostream& stream, const network::Network& network, con
       std::snprintf(line, sizeof line, ": %s%s\n", decimal(result.nodes[n].pressure, 6, ru).c_str(),
                     result.nodes[n].ok ? "" : "  НИЖЕ НАИМЕНЬШЕГО ДОПУСТИМОГО");
     } else {
-      std::snprintf(line, sizeof line, ": %.6g%s\n", result.nodes[n].pressure, result.nodes[n].ok ? "" : "  BELOW THE LOWEST ALLOWED");
+      std::snprintf(line, sizeof line, ": %s%s\n", decimal(result.nodes[n].pressure, 6, ru).c_str(),
+                    result.nodes[n].ok ? "" : "  BELOW THE LOWEST ALLOWED");
     }
     out += "  " + network.nodes[n].id + line;
     drain(out, stream);

@@ -48,8 +48,12 @@ std::optional<TableKind> tableNamedBy(network::MessageKind kind) {
   switch (kind) {
     case MessageKind::NoPipePasses:
     case MessageKind::VelocityOverLimit:
-    case MessageKind::FormulaFailed:
+    case MessageKind::ReynoldsFailed:
+    case MessageKind::FrictionFailed:
+    case MessageKind::DropFailed:
+    case MessageKind::DropVanishes:
     case MessageKind::VelocityFormulaFailed:
+    case MessageKind::FlowNotFinite:
     case MessageKind::FormulaHeld:
     case MessageKind::RegimeKeepsChanging:
       return TableKind::Sections;

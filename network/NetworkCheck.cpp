@@ -71,6 +71,7 @@ private:
   std::vector<const char*> m_formulas;
   double m_smallFlow = 0.0;
   int m_failedSection = -1;  // the section the steps stopped at, if one did
+  bool m_stopped = false;    // the steps stopped on a failure: the pressures are no answer
 
   // Newton's steps from the flows q until the balance holds, a formula fails
   // or the steps run out; the result says which. Each step solves for the
@@ -93,18 +94,30 @@ private:
 
     Eigen::VectorXd step(m_matrix.rows());
     std::vector<double> carried(sections);
+    double previousChange = 0.0;  // the largest change of a flow in the last step, and in the one before
+    double changeBefore = 0.0;
+    bool lastReused = false;
     for (int iteration = 1; iteration <= kMaxCheckIterations; ++iteration) {
       result.iterations = iteration;
-      m_matrix.clear();
+      // Near the answer a step changes the conductances little: the last
+      // factor then serves again, with the conductances it was made of (a
+      // chord step). Every node still balances exactly, as the matrix and
+      // the flows' correction share those conductances, and the flows close
+      // in on the same answer, only by a smaller factor each step than
+      // Newton's; one that does not halve the change goes back to a new factor.
+      const bool reuse = iteration > 1 && previousChange <= kChordStepBelow * scale &&
+                         !(lastReused && previousChange > 0.5 * changeBefore);
+      if (!reuse) m_matrix.clear();
       for (int s = 0; s < sections; ++s) {
         const SectionLoss loss = lossOf(s, q[s]);
+        if (!loss.chain.evaluated) return stop(result, s, failedStepMessage(loss.chain, m_network.sections[s].id));
         // A drop that underflows to zero leaves the law without a slope and
         // the section without a conductance: no step can be taken from it.
-        if (!loss.chain.evaluated || !(loss.slope > 0.0) || !std::isfinite(1.0 / loss.slope)) {
-          m_failedSection = s;
-          result.converged = false;
-          result.messages.push_back(NetworkMessage{MessageKind::FormulaFailed}.withId(m_network.sections[s].id));
-          return;
+        if (!reuse && (!(loss.slope > 0.0) || !std::isfinite(1.0 / loss.slope))) {
+          return stop(result, s,
+                      NetworkMessage{MessageKind::DropVanishes}
+                          .withId(m_network.sections[s].id)
+                          .withNumber(std::max(std::fabs(q[s]), m_smallFlow), Unit::Nm3PerHour));
         }
         const std::uint8_t formula = formulaNumber(loss.chain.frictionFormula);
         if (formula != lastFormula[s]) {
@@ -119,38 +132,40 @@ private:
           m_evaluator.hold(s, loss.chain.frictionFormula);
           ++held;
         }
-        conductance[s] = 1.0 / loss.slope;
-        m_matrix.add(s, conductance[s]);
+        if (!reuse) {
+          conductance[s] = 1.0 / loss.slope;
+          m_matrix.add(s, conductance[s]);
+        }
         // The flow the section's linearised law gives for the present
         // pressures at its ends.
         const double drop = unknownAt(m_graph.from(s), unknowns, sourceUnknown) -
                             unknownAt(m_graph.to(s), unknowns, sourceUnknown);
         carried[s] = q[s] + conductance[s] * (drop - loss.loss);
+        if (!std::isfinite(carried[s])) return stop(result, s, flowNotFinite(s, iteration));
       }
       // The corrections of the unknowns that balance every node: what each
       // node lacks of those flows, less its take (the source's unknown is given).
       imbalanceOf(carried, demand, step);
-      if (!m_matrix.factorise()) {
-        result.converged = false;
-        result.messages.push_back({MessageKind::EquationsUnsolvable});
-        return;
+      if (!reuse) {
+        if (!m_matrix.factorise()) return stop(result, -1, {MessageKind::EquationsUnsolvable});
+        ++result.factorisations;
       }
       m_matrix.solveInPlace(step);
       // A step that is not finite anywhere is no answer, whatever the tests below would say of it.
-      if (!step.allFinite()) {
-        result.converged = false;
-        result.messages.push_back({MessageKind::EquationsUnsolvable});
-        return;
-      }
+      if (!step.allFinite()) return stop(result, -1, {MessageKind::EquationsUnsolvable});
       double largestChange = 0.0;
       for (int s = 0; s < sections; ++s) {
         const int a = m_matrix.rowOf(m_graph.from(s));
         const int b = m_matrix.rowOf(m_graph.to(s));
         const double next = carried[s] + conductance[s] * ((a >= 0 ? step[a] : 0.0) - (b >= 0 ? step[b] : 0.0));
+        if (!std::isfinite(next)) return stop(result, s, flowNotFinite(s, iteration));
         largestChange = std::max(largestChange, std::fabs(next - q[s]));
         q[s] = next;
       }
       unknowns += step;
+      changeBefore = previousChange;
+      previousChange = largestChange;
+      lastReused = reuse;
       result.balance = largestImbalance(q, demand) / scale;
       if (largestChange <= kBalanceTolerance * scale && result.balance <= kBalanceTolerance) {
         result.converged = true;
@@ -169,6 +184,19 @@ private:
     }
     const MessageKind kind = result.oscillating.empty() ? MessageKind::NoConvergence : MessageKind::RegimeKeepsChanging;
     result.messages.push_back(namesOf(result.oscillating, NetworkMessage{kind}.withNumber(kMaxCheckIterations)));
+  }
+
+  // A value that is not finite ends the steps: the check has no answer, and
+  // the message names the section (-1: none, the node equations) and the step.
+  void stop(NetworkResult& result, int section, NetworkMessage message) {
+    m_failedSection = section;
+    m_stopped = true;
+    result.converged = false;
+    result.messages.push_back(std::move(message));
+  }
+
+  NetworkMessage flowNotFinite(int section, int iteration) const {
+    return NetworkMessage{MessageKind::FlowNotFinite}.withId(m_network.sections[section].id).withNumber(iteration);
   }
 
   // A small number for each friction formula met, 0 standing for none yet:
@@ -295,7 +323,15 @@ private:
       if (!loss.chain.evaluated) section.reynolds = section.friction = section.velocity = kNoValue;
       residual[s] = loss.loss - (head[m_graph.from(s)] - head[m_graph.to(s)]);
       if (trail) result.trails.push_back(m_evaluator.trace(s, q[s], section.diameter, pFrom, pTo));
-      if (!section.velocityOk) {
+      if (!std::isfinite(section.velocity)) {
+        // Between pressures that are known, a velocity without a value is
+        // the formula's failure; past a pressure that gave out, the node's
+        // own message says why.
+        if (std::isfinite(pFrom) && std::isfinite(pTo) && loss.chain.evaluated && !m_stopped) {
+          result.messages.push_back(NetworkMessage{MessageKind::VelocityFormulaFailed}.withId(given.id));
+          result.converged = false;
+        }
+      } else if (!section.velocityOk) {
         result.messages.push_back(NetworkMessage{MessageKind::VelocityOverLimit}
                                       .withId(given.id)
                                       .withNumber(section.velocity, Unit::MetrePerSecond)
@@ -304,6 +340,14 @@ private:
     }
     loopsOf(result, residual);
     markNodes(m_network, result);
+    for (int n = 0; n < m_graph.nodeCount(); ++n) {
+      NodeResult& node = result.nodes[n];
+      // A square of the absolute pressure below zero is no pressure: the
+      // flows that led to it are no answer either.
+      if (!std::isfinite(node.pressure)) result.converged = false;
+      // The pressures of steps that stopped on a failure are no answer.
+      if (m_stopped && n != m_graph.source()) node.ok = false;
+    }
     return result;
   }
 

@@ -18,6 +18,9 @@ inline constexpr int kHoldAfterChanges = 2;
 // Converged when no section's flow moves by more than this share of the total
 // demand and every node balances within it.
 inline constexpr double kBalanceTolerance = 1e-9;
+// A step after one that moved no flow by more than this share of the total
+// demand solves with the factor already made.
+inline constexpr double kChordStepBelow = 1e-3;
 
 // Checks a network of given pipes, loops included: flows and node pressures
 // by Newton's method on the sections' loss equations and the nodes' balances

@@ -1,5 +1,6 @@
 #include "network/NetworkMessage.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "pipeflow/PlainNumber.h"
@@ -9,9 +10,14 @@ namespace {
 
 bool russian(Language language) { return language == Language::Russian; }
 
+// A number that is not finite is said in words: printf would write "nan" or
+// "inf", which no engineer should have to read.
+std::string notFinite(Language language) { return russian(language) ? "не число" : "not a finite number"; }
+
 // A number with up to `digits` significant digits, as printf's %g writes it;
 // a decimal comma in Russian.
 std::string figure(double value, int digits, Language language) {
+  if (!std::isfinite(value)) return notFinite(language);
   char text[48];
   std::snprintf(text, sizeof text, "%.*g", digits, value);
   std::string out = text;
@@ -21,7 +27,8 @@ std::string figure(double value, int digits, Language language) {
   return out;
 }
 
-std::string whole(double value) {
+std::string whole(double value, Language language = Language::English) {
+  if (!std::isfinite(value)) return notFinite(language);
   char text[32];
   std::snprintf(text, sizeof text, "%.0f", value);
   return text;
@@ -49,6 +56,7 @@ std::string_view unitName(Unit unit, Language language) {
 // A number as the file would write it (no exponent, the digits that
 // matter), with a decimal comma in Russian, and its unit.
 std::string plain(const MessageNumber& q, Language language, bool withUnit = true) {
+  if (!std::isfinite(q.value)) return notFinite(language);
   std::string out = flow::formatPlainNumber(q.value);
   if (russian(language)) {
     for (char& c : out) c = c == '.' ? ',' : c;
@@ -60,6 +68,7 @@ std::string plain(const MessageNumber& q, Language language, bool withUnit = tru
 
 // A quantity with its unit after a space.
 std::string quantity(const MessageNumber& q, int digits, Language language) {
+  if (!std::isfinite(q.value)) return notFinite(language);
   std::string out = figure(q.value, digits, language);
   const std::string_view unit = unitName(q.unit, language);
   if (!unit.empty()) out.append(" ").append(unit);
@@ -196,8 +205,15 @@ std::string english(const NetworkMessage& m) {
       return "node " + firstId(m) + ": pressure " + quantity(numberWithUnit(m, 0), 6, en) + ", below the lowest allowed " +
              quantity(numberWithUnit(m, 1), 6, en);
     case MessageKind::PressureGivesOut: return "node " + firstId(m) + ": the pressure gives out before it";
-    case MessageKind::FormulaFailed: return "section " + firstId(m) + ": a flow formula failed";
-    case MessageKind::VelocityFormulaFailed: return "section " + firstId(m) + ": the velocity formula failed";
+    case MessageKind::ReynoldsFailed: return "section " + firstId(m) + ": the Reynolds number is not a finite number";
+    case MessageKind::FrictionFailed: return "section " + firstId(m) + ": the friction factor is not a finite number";
+    case MessageKind::DropFailed: return "section " + firstId(m) + ": the pressure drop is not a finite number";
+    case MessageKind::DropVanishes:
+      return "section " + firstId(m) + ": the pressure drop at " + quantity(numberWithUnit(m, 0), 6, en) +
+             " is too small for a number and taken as 0, so the loss does not grow with the flow";
+    case MessageKind::VelocityFormulaFailed: return "section " + firstId(m) + ": the velocity is not a finite number";
+    case MessageKind::FlowNotFinite:
+      return "section " + firstId(m) + ": the corrected flow is not a finite number at iteration " + whole(number(m, 0));
     case MessageKind::EquationsUnsolvable: return "the node equations could not be solved";
     case MessageKind::FormulaHeld:
       return "the flow settles where the friction regime changes, its formula held, in " + idList(m, en);
@@ -223,14 +239,14 @@ std::string noPipesRu(std::string_view material) {
 std::string russianText(const NetworkMessage& m) {
   constexpr Language ru = Language::Russian;
   switch (m.kind) {
-    case MessageKind::FileTooLarge: return "файл больше " + whole(number(m, 0)) + " МиБ";
+    case MessageKind::FileTooLarge: return "файл больше " + whole(number(m, 0), ru) + " МиБ";
     case MessageKind::NotNetworkDocument: return "файл не является документом сети";
     case MessageKind::NotJsonObject: return "документ должен быть объектом JSON";
     case MessageKind::SyntaxError:
       if (m.numbers.size() < 2) return "ошибка синтаксиса JSON: " + m.detail;
-      return "ошибка синтаксиса JSON в строке " + whole(number(m, 0)) + ", столбце " + whole(number(m, 1)) + ": " + m.detail;
+      return "ошибка синтаксиса JSON в строке " + whole(number(m, 0), ru) + ", столбце " + whole(number(m, 1), ru) + ": " + m.detail;
     case MessageKind::BinaryValue: return "двоичные значения не являются текстом JSON";
-    case MessageKind::TooDeep: return "вложенность JSON глубже " + whole(number(m, 0)) + " уровней";
+    case MessageKind::TooDeep: return "вложенность JSON глубже " + whole(number(m, 0), ru) + " уровней";
     case MessageKind::Missing: return "не задано";
     case MessageKind::MustBeObject: return "должно быть объектом";
     case MessageKind::MustBeSourceObject: return "должно быть объектом {\"node\", \"pressure\"}";
@@ -266,12 +282,12 @@ std::string russianText(const NetworkMessage& m) {
              (m.value == ";" ? "«;»" : "«,»");
     case MessageKind::QuoteNotClosed: return "открытая здесь кавычка не закрыта";
     case MessageKind::TooManyCells:
-      return "ячеек: " + whole(number(m, 0)) + ", а столбцов в заголовке: " + whole(number(m, 1));
+      return "ячеек: " + whole(number(m, 0), ru) + ", а столбцов в заголовке: " + whole(number(m, 1), ru);
     case MessageKind::NotANumber: return quotedId(echoedValue(m.value)) + " не является конечным числом";
     case MessageKind::DuplicateNodeId:
-      return "id " + firstId(m) + " повторяется: он уже есть у узла в строке " + whole(number(m, 0) + 1);
+      return "id " + firstId(m) + " повторяется: он уже есть у узла в строке " + whole(number(m, 0) + 1, ru);
     case MessageKind::DuplicateSectionId:
-      return "id " + firstId(m) + " повторяется: он уже есть у участка в строке " + whole(number(m, 0) + 1);
+      return "id " + firstId(m) + " повторяется: он уже есть у участка в строке " + whole(number(m, 0) + 1, ru);
     case MessageKind::UnknownNode:
       return (m.ids.size() + m.more > 1 ? "неизвестные узлы " : "неизвестный узел ") + idList(m, ru);
     case MessageKind::SectionOnOneNode: return "участок начинается и кончается в узле " + firstId(m);
@@ -291,19 +307,27 @@ std::string russianText(const NetworkMessage& m) {
       return "узел " + firstId(m) + ": давление " + quantity(numberWithUnit(m, 0), 6, ru) + " ниже наименьшего допустимого " +
              quantity(numberWithUnit(m, 1), 6, ru);
     case MessageKind::PressureGivesOut: return "узел " + firstId(m) + ": давление исчерпано раньше, чем газ дошёл до узла";
-    case MessageKind::FormulaFailed: return "участок " + firstId(m) + ": формула расчёта потока не дала значения";
-    case MessageKind::VelocityFormulaFailed: return "участок " + firstId(m) + ": формула скорости не дала значения";
+    case MessageKind::ReynoldsFailed: return "участок " + firstId(m) + ": число Рейнольдса не является конечным числом";
+    case MessageKind::FrictionFailed:
+      return "участок " + firstId(m) + ": коэффициент гидравлического трения не является конечным числом";
+    case MessageKind::DropFailed: return "участок " + firstId(m) + ": падение давления не является конечным числом";
+    case MessageKind::DropVanishes:
+      return "участок " + firstId(m) + ": падение давления при расходе " + quantity(numberWithUnit(m, 0), 6, ru) +
+             " слишком мало для числа и принято равным 0, так что потеря не растёт с расходом";
+    case MessageKind::VelocityFormulaFailed: return "участок " + firstId(m) + ": скорость газа не является конечным числом";
+    case MessageKind::FlowNotFinite:
+      return "участок " + firstId(m) + ": поправленный расход не является конечным числом на итерации " + whole(number(m, 0), ru);
     case MessageKind::EquationsUnsolvable: return "уравнения узлов не решаются";
     case MessageKind::FormulaHeld:
       return "расход установился на границе режимов трения, формула сохранена на участках " + idList(m, ru);
-    case MessageKind::NoConvergence: return "нет сходимости за " + whole(number(m, 0)) + " итераций";
+    case MessageKind::NoConvergence: return "нет сходимости за " + whole(number(m, 0), ru) + " итераций";
     case MessageKind::RegimeKeepsChanging:
-      return "нет сходимости за " + whole(number(m, 0)) + " итераций; режим трения продолжает меняться на участках " +
+      return "нет сходимости за " + whole(number(m, 0), ru) + " итераций; режим трения продолжает меняться на участках " +
              idList(m, ru);
     case MessageKind::CannotRead: return "не удаётся прочитать: " + m.detail;
-    case MessageKind::InputTooLarge: return "не удаётся прочитать: больше " + whole(number(m, 0)) + " МиБ";
+    case MessageKind::InputTooLarge: return "не удаётся прочитать: больше " + whole(number(m, 0), ru) + " МиБ";
     case MessageKind::CatalogueCannotBeRead: return "не удаётся прочитать каталог: " + m.detail;
-    case MessageKind::CatalogueTooLarge: return "не удаётся прочитать каталог: больше " + whole(number(m, 0)) + " МиБ";
+    case MessageKind::CatalogueTooLarge: return "не удаётся прочитать каталог: больше " + whole(number(m, 0), ru) + " МиБ";
     case MessageKind::BadCatalogue: return "ошибка в каталоге: " + m.detail;
   }
   return m.detail;

@@ -61,8 +61,13 @@ enum class MessageKind {
   VelocityOverLimit,     // ids: the section; numbers: velocity, limit (m/s)
   NodeBelowLowest,       // ids: the node; numbers: pressure, lowest allowed (Pa or MPa)
   PressureGivesOut,      // ids: the node
-  FormulaFailed,         // ids: the section
+  // A step of a section's formulas whose value is not finite.
+  ReynoldsFailed,        // ids: the section
+  FrictionFailed,        // ids: the section
+  DropFailed,            // ids: the section
+  DropVanishes,          // ids: the section; numbers: the flow (nm3/h) whose drop underflows to 0
   VelocityFormulaFailed, // ids: the section
+  FlowNotFinite,         // ids: the section; numbers: the iteration
   EquationsUnsolvable,
   FormulaHeld,           // ids: the sections named; more: how many others
   NoConvergence,         // numbers: iterations

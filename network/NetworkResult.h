@@ -48,6 +48,7 @@ struct NetworkResult {
   NetworkMode mode = NetworkMode::Size;
   bool converged = true;
   int iterations = 0;
+  int factorisations = 0;  // checking: the node matrices factorised, at most one per iteration
   double balance = kNoValue;  // checking: the largest node imbalance, a share of the total demand
   std::vector<NodeResult> nodes;
   std::vector<SectionResult> sections;

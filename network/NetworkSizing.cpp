@@ -207,23 +207,28 @@ private:
       result.pipe = &pipes[found ? low : pipes.size() - 1];
       if (!found) chosen = tryDiameter(result.pipe->innerMm(), true);
       result.diameter = result.pipe->innerMm();
-      // Past a node whose pressure gave out there is no allowance to meet: that node is named instead.
-      if (!found && std::isfinite(start)) {
+      // Past a node whose pressure gave out there is no allowance to meet:
+      // that node is named instead; a pipe whose formulas fail is named for that.
+      if (!found && std::isfinite(start) && chosen.chain.evaluated) {
         m_result.messages.push_back(NetworkMessage{MessageKind::NoPipePasses}.withId(s.id));
       }
     }
+    // A formula without a finite value makes the sizing no answer: the run
+    // names the section and the step and does not end as a success.
     if (!chosen.chain.evaluated) {
       // Nothing is known past a pipe whose formulas failed: its far node
       // gives out, and so does every node beyond it.
-      m_result.messages.push_back(NetworkMessage{MessageKind::FormulaFailed}.withId(s.id));
+      m_result.messages.push_back(failedStepMessage(chosen.chain, s.id));
+      m_result.converged = false;
       chosen.end = kNoValue;
       chosen.passes = false;
     } else if (!std::isfinite(chosen.velocity) && std::isfinite(start) && std::isfinite(chosen.end)) {
       m_result.messages.push_back(NetworkMessage{MessageKind::VelocityFormulaFailed}.withId(s.id));
+      m_result.converged = false;
       chosen.passes = false;
     }
-    result.reynolds = chosen.chain.reynolds;
-    result.friction = chosen.chain.friction;
+    result.reynolds = chosen.chain.evaluated ? chosen.chain.reynolds : kNoValue;
+    result.friction = chosen.chain.evaluated ? chosen.chain.friction : kNoValue;
     result.velocity = chosen.velocity;
     result.velocityOk = chosen.velocity <= scale.velocityLimit();
     result.ok = chosen.passes;

@@ -35,6 +35,13 @@ TrailCalculation SectionEvaluator::trace(int section, double flow, double diamet
   return m_flow.trace(inputOf(section, flow, diameter), m_scale.meanAbsolute(gaugeStart, gaugeEnd));
 }
 
+NetworkMessage failedStepMessage(const flow::SectionFlowResult& chain, std::string_view section) {
+  MessageKind kind = MessageKind::FrictionFailed;  // a held formula the law does not know fails at the friction
+  if (chain.failedStep == flow::FailedStep::Reynolds) kind = MessageKind::ReynoldsFailed;
+  if (chain.failedStep == flow::FailedStep::Drop) kind = MessageKind::DropFailed;
+  return NetworkMessage{kind}.withId(section);
+}
+
 const flow::CataloguePipe* cataloguePipeOf(const flow::PipeCatalogue& catalogue, flow::PipeMaterial material,
                                            double innerMm) {
   const flow::CataloguePipe* pipe = catalogue.smallestWithInnerAtLeast(material, innerMm - 1e-9);

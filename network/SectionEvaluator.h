@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "network/NetworkMessage.h"
 #include "network/NetworkModel.h"
 #include "network/PressureScale.h"
 #include "pipeflow/SectionFlow.h"
@@ -37,6 +38,9 @@ private:
   flow::SectionLaw m_law;
   flow::SectionFlow m_flow;
 };
+
+// What a section's message says of a chain that failed: the step whose value was not finite.
+NetworkMessage failedStepMessage(const flow::SectionFlowResult& chain, std::string_view section);
 
 // The catalogue's pipe of the material with this inner diameter, if any.
 const flow::CataloguePipe* cataloguePipeOf(const flow::PipeCatalogue& catalogue, flow::PipeMaterial material,

@@ -30,7 +30,7 @@ ValueRange rangeOf(Quantity quantity) {
   switch (quantity) {
     case Quantity::Length: return {0.01, true, 100000.0, Unit::Metre};
     case Quantity::Diameter: return {1.0, true, 3000.0, Unit::Millimetre};
-    case Quantity::Density: return {0.0, false, 10.0, Unit::KgPerNm3};
+    case Quantity::Density: return {0.01, true, 10.0, Unit::KgPerNm3};
     case Quantity::Flow: return {0.0, true, 1e7, Unit::Nm3PerHour};
     case Quantity::Alpha: return {0.0, true, 1.0, Unit::None};
     case Quantity::LocalLosses: return {0.0, true, 100.0, Unit::Percent};

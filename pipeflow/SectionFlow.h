@@ -31,11 +31,15 @@ struct SectionFlowInput {
   std::string_view heldFriction = {};
 };
 
+// The step of a section's chain whose value was not finite.
+enum class FailedStep { None, Reynolds, Friction, Drop };
+
 // The chain of a section: Reynolds number, friction factor by the method, and
 // the pressure drop (Pa at low pressure, MPa^2 of absolute pressures at
 // medium/high). A section without flow loses nothing and runs no formula.
 struct SectionFlowResult {
   bool evaluated = true;  // false when a formula failed (the values are then 0)
+  FailedStep failedStep = FailedStep::None;
   double reynolds = 0.0;
   double friction = 0.0;
   double drop = 0.0;

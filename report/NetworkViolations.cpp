@@ -24,6 +24,8 @@ std::vector<std::string> networkViolations(const network::Network& network, cons
   if (result.mode == network::NetworkMode::Check && !result.converged) {
     lines.push_back("Расчет не сошелся за " + std::to_string(result.iterations) +
                     " итераций: расходы и давления приближенные.");
+  } else if (!result.converged) {
+    lines.push_back("Подбор диаметров не выполнен: формула расчета не дала значения.");
   }
   const double velocityLimit = network::PressureScale(mode).velocityLimit();
   for (std::size_t s = 0; s < result.sections.size() && s < network.sections.size(); ++s) {

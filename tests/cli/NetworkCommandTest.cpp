@@ -45,9 +45,16 @@ const std::string kTree = R"({"format": "gaspipe-network", "version": 1, "catego
 // A gas so thin (above 0, as the density may be), a flow so small and a
 // pipe so wide and short that the pressure drop underflows to 0 and the
 // check's slope of the loss law fails.
-const std::string kNoSolution = R"({"format": "gaspipe-network", "version": 1, "category": 0, "density": 1e-300,
-  "source": {"node": "S", "pressure": 3000}, "nodes": [{"id": "S"}, {"id": "A", "demand": 1e-5}],
-  "sections": [{"id": "1", "from": "S", "to": "A", "length": 0.01, "diameter": 3000}]})";
+// More gas than the pipe carries at medium pressure: the square of the
+// absolute pressure at A falls below zero, which no pressure gives.
+const std::string kNoSolution = R"({"format": "gaspipe-network", "version": 1, "category": 3,
+  "source": {"node": "S", "pressure": 0.3}, "nodes": [{"id": "S"}, {"id": "A", "demand": 100000}],
+  "sections": [{"id": "1", "from": "S", "to": "A", "length": 1000, "diameter": 50}]})";
+
+// A demand of the smallest double: the sizing's friction factor has no value.
+const std::string kSizingFails = R"({"format": "gaspipe-network", "version": 1, "category": 0, "method": "code",
+  "source": {"node": "S", "pressure": 3000}, "nodes": [{"id": "S"}, {"id": "A", "demand": 5e-324}],
+  "sections": [{"id": "1", "from": "S", "to": "A", "length": 100}]})";
 
 // A file with a piece replaced.
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
@@ -102,7 +109,28 @@ TEST(NetworkCommand, exitsWithOneWhenTheCheckDoesNotConverge) {
   EXPECT_EQ(json["mode"], "check");
   EXPECT_EQ(json["converged"], false);
   EXPECT_EQ(json["sections"][0]["ok"], false);
-  EXPECT_EQ(json["messages"][0].get<std::string>().rfind("section '1': a flow formula failed", 0), 0u) << json["messages"];
+  EXPECT_EQ(json["messages"][0], "node 'A': the pressure gives out before it") << json["messages"];
+  EXPECT_TRUE(json["nodes"][1]["pressure"].is_null());
+  EXPECT_TRUE(json["sections"][0]["velocity"].is_null());
+}
+
+TEST(NetworkCommand, exitsWithOneWhenASizingFormulaHasNoValue) {
+  const CommandRun json = network({"-", "--json", "--lang", "en"}, kSizingFails);
+  EXPECT_EQ(json.status, 1);
+  const auto result = nlohmann::json::parse(json.out);
+  EXPECT_EQ(result["mode"], "size");
+  EXPECT_EQ(result["converged"], false);
+  EXPECT_EQ(result["sections"][0]["ok"], false);
+  EXPECT_EQ(result["nodes"][1]["ok"], false);
+  EXPECT_EQ(result["messages"][1], "section '1': the friction factor is not a finite number") << result["messages"];
+  // The readable output says it too, with no number printed as "nan".
+  const CommandRun text = network({"-", "--lang", "en"}, kSizingFails);
+  EXPECT_EQ(text.status, 1);
+  EXPECT_EQ(text.out.rfind("Sizing: NOT done, a formula gave no value\n", 0), 0u) << text.out;
+  EXPECT_NE(text.out.find("  1: Q = 4.94066e-324, d = 1192 (1220×14), v = 0, Re = -, lambda = -, loss = -  FAILS\n"),
+            std::string::npos)
+      << text.out;
+  EXPECT_EQ(text.out.find("nan"), std::string::npos) << text.out;
 }
 
 // The tables named by the network file are read from beside it.
@@ -241,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadRunRow{"UnreadableCatalogue", {"-", "--catalogue", "/nonexistent/pipes.csv"}, kTree,
                   "gaspipe network: /nonexistent/pipes.csv: cannot read the catalogue: No such file or directory\n"},
         BadRunRow{"BadValue", {"-"}, R"({"format": "gaspipe-network", "version": 1, "category": 0, "density": -1})",
-                  "gaspipe network: standard input: /density: must be above 0 and at most 10 kg/nm3\n"},
+                  "gaspipe network: standard input: /density: must be from 0.01 to 10 kg/nm3\n"},
         BadRunRow{"DenormalLength", {"-"}, replaced(kTree, R"("length": 150)", R"("length": 5e-324)"),
                   "gaspipe network: standard input: /sections/0/length: must be from 0.01 to 100000 m\n"},
         BadRunRow{"LowPressureAtCategoryThree", {"-", "--size"},

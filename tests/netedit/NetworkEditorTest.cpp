@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
     Settings, SettingHint,
     testing::Values(SettingCase{"alphaAboveOne", Setting::Alpha, "1,2", "должно быть от 0 до 1"},
                     SettingCase{"alphaDecimalComma", Setting::Alpha, "0,5", nullptr},
-                    SettingCase{"densityZero", Setting::Density, "0", "должно быть больше 0 и не больше 10 кг/нм³"},
+                    SettingCase{"densityZero", Setting::Density, "0", "должно быть от 0,01 до 10 кг/нм³"},
                     SettingCase{"localLossesNegative", Setting::LocalLosses, "-5", "должно быть от 0 до 100 %"},
                     SettingCase{"pressureText", Setting::SourcePressure, "много", "'много' не является конечным числом"},
                     SettingCase{"permissibleLossEmpty", Setting::PermissibleLoss, "", nullptr},

@@ -227,6 +227,35 @@ TEST(NetworkCheck, balancesALoopAndClosesIt) {
   EXPECT_NEAR(around, 0.0, 1e-9);
 }
 
+// A street grid, plain and overloaded: near the answer a step solves with the
+// factor it already has, and the answer still balances every node and closes
+// every loop.
+TEST(NetworkCheck, aStepNearTheAnswerSolvesWithTheFactorItHas) {
+  for (const double demand : {2.0, 200.0}) {
+    constexpr int n = 12;
+    NetworkBuilder b;
+    auto id = [](int i, int j) { return i + j == 0 ? std::string("S") : std::to_string(i) + "_" + std::to_string(j); };
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) {
+        if (i + j > 0) b.node(id(i, j), demand);
+      }
+    }
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j < n; ++j) {
+        if (j + 1 < n) b.section("h" + id(i, j), id(i, j), id(i, j + 1), 100, 0, 100.0);
+        if (i + 1 < n) b.section("v" + id(i, j), id(i, j), id(i + 1, j), 100, 0, 100.0);
+      }
+    }
+    const NetworkResult result = run(b.network, NetworkMode::Check);
+    ASSERT_TRUE(result.converged) << demand;
+    EXPECT_LT(result.factorisations, result.iterations) << demand;
+    EXPECT_LE(result.balance, kBalanceTolerance) << demand;
+    const double total = demand * (n * n - 1);
+    EXPECT_NEAR(result.sections[0].flow + result.sections[1].flow, total, 1e-9 * total) << demand;
+    for (const LoopResult& loop : result.loops) EXPECT_NEAR(loop.misclosure, 0.0, 1e-9 * 3000) << demand;
+  }
+}
+
 // Two parallel pipes whose balance falls into the step of the friction factor
 // at Re = 100000 (0.01779 by Blasius, 0.01797 above): no flow of the wide pipe
 // satisfies both loss equations, so Newton's method flips it between the two

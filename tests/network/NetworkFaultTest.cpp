@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ TEST_P(FaultyNetwork, isRefusedAtItsPlace) {
 constexpr const char* kLengthRule = "must be from 0.01 to 100000 m";
 constexpr const char* kDiameterRule = "must be from 1 to 3000 mm";
 constexpr const char* kFlowRule = "must be from 0 to 10000000 nm3/h";
+constexpr const char* kDensityRule = "/density: must be from 0.01 to 10 kg/nm3";
 const std::string kLowPressureRule = "/source/pressure: must be above 0 and at most 5000 Pa at low pressure (categories 0-2)";
 const std::string kMediumPressureRule =
     "/source/pressure: must be above 0.005 and at most 1.2 MPa at medium/high pressure (category 3)";
@@ -114,10 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string("/sections/0/diameter: ") + kDiameterRule},
         FaultRow{"ThinnerThanAMillimetre", with(&Parts::sections, oneSection(R"("length": 10, "diameter": 0.9)")),
                  NetworkMode::Check, std::string("/sections/0/diameter: ") + kDiameterRule},
-        FaultRow{"NoDensity", with(&Parts::head, R"("category": 0, "density": 0)"), NetworkMode::Size,
-                 "/density: must be above 0 and at most 10 kg/nm3"},
-        FaultRow{"DenseAsALiquid", with(&Parts::head, R"("category": 0, "density": 10.5)"), NetworkMode::Size,
-                 "/density: must be above 0 and at most 10 kg/nm3"},
+        FaultRow{"NoDensity", with(&Parts::head, R"("category": 0, "density": 0)"), NetworkMode::Size, kDensityRule},
+        // A gas thinner than any makes drops that underflow to nothing.
+        FaultRow{"ThinnerThanAnyGas", with(&Parts::head, R"("category": 0, "density": 1e-300)"), NetworkMode::Check,
+                 kDensityRule},
+        FaultRow{"LightestGas", with(&Parts::head, R"("category": 0, "density": 0.01)"), NetworkMode::Check, ""},
+        FaultRow{"DenseAsALiquid", with(&Parts::head, R"("category": 0, "density": 10.5)"), NetworkMode::Size, kDensityRule},
         FaultRow{"HugeDemand", with(&Parts::nodes, R"([{"id": "S"}, {"id": "A", "demand": 1e8}, {"id": "B"}])"),
                  NetworkMode::Size, std::string("/nodes/1/demand: ") + kFlowRule},
         FaultRow{"NegativePathFlow", with(&Parts::sections, oneSection(R"("length": 10, "path_flow": -1)")), NetworkMode::Size,
@@ -143,6 +147,113 @@ INSTANTIATE_TEST_SUITE_P(
                  "/permissible_loss: must be below the source pressure, 0.2 MPa"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Networks whose every number is in its range, yet at the edges of them:
+// what each gives. A run whose formula or pressure has no finite value
+// names the section or node and the step and is no success (converged
+// false: exit status 1); whatever else is said has finite numbers.
+struct EdgeRow {
+  const char* name;
+  Parts parts;
+  NetworkMode mode;
+  bool converged;
+  std::vector<std::string> messages;  // English, the main direction left out
+  std::vector<bool> sectionsOk;
+  std::vector<bool> nodesOk;
+};
+
+void PrintTo(const EdgeRow& row, std::ostream* out) { *out << row.name; }
+
+class NetworkAtTheEdges : public ::testing::TestWithParam<EdgeRow> {};
+
+// "nan", "inf" or "-nan" standing as a word, as printf writes them.
+bool printsNotFinite(const std::string& text) {
+  return std::regex_search(text, std::regex("(^|[^A-Za-z])(nan|inf)([^A-Za-z]|$)", std::regex::icase));
+}
+
+TEST_P(NetworkAtTheEdges, saysWhatFailedAndNeverPrintsNan) {
+  const EdgeRow& row = GetParam();
+  auto read = readNetworkJson(row.parts.json());
+  ASSERT_TRUE(std::holds_alternative<Network>(read)) << std::get<NetworkError>(read).text();
+  auto ran = runNetwork(std::get<Network>(read), row.mode, flow::PipeCatalogue::standard(), false);
+  ASSERT_TRUE(std::holds_alternative<NetworkResult>(ran)) << std::get<NetworkError>(ran).text();
+  const NetworkResult& result = std::get<NetworkResult>(ran);
+  EXPECT_EQ(result.converged, row.converged);
+  std::vector<std::string> messages;
+  for (const NetworkMessage& message : result.messages) {
+    for (Language language : {Language::English, Language::Russian}) {
+      EXPECT_FALSE(printsNotFinite(renderMessage(message, language))) << renderMessage(message, language);
+    }
+    if (message.kind != MessageKind::MainDirection) messages.push_back(message.text());
+  }
+  EXPECT_EQ(messages, row.messages);
+  std::vector<bool> sectionsOk, nodesOk;
+  for (const SectionResult& section : result.sections) sectionsOk.push_back(section.ok);
+  for (const NodeResult& node : result.nodes) nodesOk.push_back(node.ok);
+  EXPECT_EQ(sectionsOk, row.sectionsOk);
+  EXPECT_EQ(nodesOk, row.nodesOk);
+}
+
+// Two pipes S - A - B, each with these keys.
+std::string twoSections(const std::string& first, const std::string& second) {
+  return R"([{"id": "1", "from": "S", "to": "A", )" + first + R"(}, {"id": "2", "from": "A", "to": "B", )" + second + "}]";
+}
+
+Parts edge(std::string head, std::string source, std::string nodes, std::string sections) {
+  return Parts{std::move(head), std::move(source), std::move(nodes), std::move(sections)};
+}
+
+const std::string kMediumSource = R"({"node": "S", "pressure": 0.3})";
+const std::string kLowSource = R"({"node": "S", "pressure": 3000})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, NetworkAtTheEdges,
+    ::testing::Values(
+        // More gas than the pipes can carry at medium pressure: the square of
+        // the absolute pressure falls below zero, which no pressure gives.
+        EdgeRow{"PressureGivesOutInTheCheck",
+                edge(R"("category": 3)", kMediumSource, R"([{"id": "S"}, {"id": "A", "demand": 100000}, {"id": "B", "demand": 5}])",
+                     twoSections(R"("length": 1000, "diameter": 50)", R"("length": 80, "diameter": 50)")),
+                NetworkMode::Check, false, {"node 'A': the pressure gives out before it", "node 'B': the pressure gives out before it"}, {false, false}, {true, false, false}},
+        EdgeRow{"TenMillionThroughAMillimetreInTheCheck",
+                edge(R"("category": 3)", R"({"node": "S", "pressure": 1.2})",
+                     R"([{"id": "S"}, {"id": "A", "demand": 1e7}, {"id": "B", "demand": 1}])",
+                     twoSections(R"("length": 100000, "diameter": 1)", R"("length": 10, "diameter": 50)")),
+                NetworkMode::Check, false, {"the node equations could not be solved", "node 'A': the pressure gives out before it", "node 'B': the pressure gives out before it"}, {false, false},
+                {true, false, false}},
+        // At low pressure the same flood loses a finite, absurd pressure; the
+        // idle pipe beyond is 10^21 times as conductive, and the node
+        // equations lose the millimetre pipe in the rounding.
+        EdgeRow{"TenMillionThroughAMillimetreAtLowPressure",
+                edge(R"("category": 0)", kLowSource, R"([{"id": "S"}, {"id": "A", "demand": 1e7}, {"id": "B"}])",
+                     twoSections(R"("length": 100000, "diameter": 1)", R"("length": 10, "diameter": 50)")),
+                NetworkMode::Check, false,
+                {"the node equations could not be solved", "section '1': velocity 3.537e+09 m/s over the limit of 7 m/s",
+                 "node 'A': pressure -1.25518e+18 Pa, below the lowest allowed 1200 Pa",
+                 "node 'B': pressure -1.25518e+18 Pa, below the lowest allowed 1200 Pa"},
+                {false, true}, {true, false, false}},
+        // A demand of the smallest double: its Reynolds number rounds to 0,
+        // and the code's laminar 64/Re has no value.
+        EdgeRow{"SmallestDemandAtSizing",
+                edge(R"("category": 0, "method": "code")", kLowSource, R"([{"id": "S"}, {"id": "A", "demand": 5e-324}, {"id": "B"}])",
+                     twoSections(R"("length": 100)", R"("length": 80)")),
+                NetworkMode::Size, false, {"section '1': the friction factor is not a finite number", "node 'A': the pressure gives out before it", "node 'B': the pressure gives out before it"},
+                {false, false}, {true, false, false}},
+        // The check takes flows that small as linear: no flow, no loss.
+        EdgeRow{"SmallestDemandInTheCheck",
+                edge(R"("category": 0, "method": "code")", kLowSource, R"([{"id": "S"}, {"id": "A", "demand": 5e-324}, {"id": "B"}])",
+                     twoSections(R"("length": 100, "diameter": 50)", R"("length": 80, "diameter": 50)")),
+                NetworkMode::Check, true, {}, {true, true}, {true, true, true}},
+        EdgeRow{"ShortWideIdlePipe",
+                edge(R"("category": 3, "density": 0.01)", kMediumSource, R"([{"id": "S"}, {"id": "A"}, {"id": "B"}])",
+                     twoSections(R"("length": 0.01, "diameter": 3000)", R"("length": 0.01, "diameter": 1)")),
+                NetworkMode::Check, true, {}, {true, true}, {true, true, true}},
+        EdgeRow{"DensestGasLongestPipes",
+                edge(R"("category": 3, "density": 10, "local_losses": 100)", R"({"node": "S", "pressure": 1.2})",
+                     R"([{"id": "S"}, {"id": "A", "demand": 1e7}, {"id": "B", "demand": 1e7}])",
+                     twoSections(R"("length": 100000, "diameter": 3000)", R"("length": 100000, "diameter": 3000)")),
+                NetworkMode::Check, false, {"node 'A': the pressure gives out before it", "node 'B': the pressure gives out before it"}, {false, false}, {true, false, false}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A laid pipe whose formulas fail (a network made in code, past the
 // reader's ranges) is named at sizing, and no node past it is ok.
 TEST(FaultyNetwork, failingLaidPipeIsNamedAtSizingAndTheNodesPastItAreNotOk) {
@@ -156,7 +267,7 @@ TEST(FaultyNetwork, failingLaidPipeIsNamedAtSizingAndTheNodesPastItAreNotOk) {
   EXPECT_FALSE(result.nodes[3].ok);
   EXPECT_TRUE(std::isnan(result.nodes[2].pressure));
   EXPECT_FALSE(result.sections[1].ok);
-  const std::vector<std::string> expected{"section '2': a flow formula failed",
+  const std::vector<std::string> expected{"section '2': the pressure drop is not a finite number",
                                           "node 'B': the pressure gives out before it",
                                           "node 'C': the pressure gives out before it"};
   std::vector<std::string> found;
@@ -177,7 +288,9 @@ TEST(FaultyNetwork, notFiniteInTheCheckIsNamedAndNotConverged) {
   EXPECT_FALSE(result.converged);
   ASSERT_FALSE(result.messages.empty());
   const std::vector<std::string> english = englishMessages(result);
-  EXPECT_EQ(english[0], "section '1': a flow formula failed");
+  EXPECT_EQ(english[0],
+            "section '1': the pressure drop at 25446.9 nm3/h is too small for a number and taken as 0, so the loss does "
+            "not grow with the flow");
   for (const auto& message : english) {
     EXPECT_EQ(message.find("nan"), std::string::npos) << message;
     EXPECT_EQ(message.find("inf"), std::string::npos) << message;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "network/NetworkMessage.h"
@@ -203,10 +204,38 @@ INSTANTIATE_TEST_SUITE_P(
                   "узел 'A': давление 0,123457 МПа ниже наименьшего допустимого 0,15 МПа"},
         RenderRow{"PressureGivesOut", named(MessageKind::PressureGivesOut, {"B"}), "node 'B': the pressure gives out before it",
                   "узел 'B': давление исчерпано раньше, чем газ дошёл до узла"},
-        RenderRow{"FormulaFailed", named(MessageKind::FormulaFailed, {"1"}), "section '1': a flow formula failed",
-                  "участок '1': формула расчёта потока не дала значения"},
-        RenderRow{"VelocityFormulaFailed", named(MessageKind::VelocityFormulaFailed, {"1"}), "section '1': the velocity formula failed",
-                  "участок '1': формула скорости не дала значения"},
+        RenderRow{"ReynoldsFailed", named(MessageKind::ReynoldsFailed, {"1"}),
+                  "section '1': the Reynolds number is not a finite number",
+                  "участок '1': число Рейнольдса не является конечным числом"},
+        RenderRow{"FrictionFailed", named(MessageKind::FrictionFailed, {"1"}),
+                  "section '1': the friction factor is not a finite number",
+                  "участок '1': коэффициент гидравлического трения не является конечным числом"},
+        RenderRow{"DropFailed", named(MessageKind::DropFailed, {"1"}), "section '1': the pressure drop is not a finite number",
+                  "участок '1': падение давления не является конечным числом"},
+        RenderRow{"DropVanishes", NetworkMessage{MessageKind::DropVanishes}.withId("1").withNumber(1e-6, Unit::Nm3PerHour),
+                  "section '1': the pressure drop at 1e-06 nm3/h is too small for a number and taken as 0, so the loss "
+                  "does not grow with the flow",
+                  "участок '1': падение давления при расходе 1e-06 нм³/ч слишком мало для числа и принято равным 0, так "
+                  "что потеря не растёт с расходом"},
+        RenderRow{"VelocityFormulaFailed", named(MessageKind::VelocityFormulaFailed, {"1"}),
+                  "section '1': the velocity is not a finite number", "участок '1': скорость газа не является конечным числом"},
+        RenderRow{"FlowNotFinite", NetworkMessage{MessageKind::FlowNotFinite}.withId("1").withNumber(3),
+                  "section '1': the corrected flow is not a finite number at iteration 3",
+                  "участок '1': поправленный расход не является конечным числом на итерации 3"},
+        // A number without a value is said in words, in either language and whatever the message.
+        RenderRow{"VelocityNotANumber",
+                  NetworkMessage{MessageKind::VelocityOverLimit}.withId("3").withNumber(std::nan(""), Unit::MetrePerSecond).withNumber(7, Unit::MetrePerSecond),
+                  "section '3': velocity not a finite number over the limit of 7 m/s",
+                  "участок '3': скорость не число выше предельной 7 м/с"},
+        RenderRow{"PressureBelowAtInfinity",
+                  NetworkMessage{MessageKind::NodeBelowLowest}.withId("A").withNumber(-HUGE_VAL, Unit::Pa).withNumber(0, Unit::Pa),
+                  "node 'A': pressure not a finite number, below the lowest allowed 0 Pa",
+                  "узел 'A': давление не число ниже наименьшего допустимого 0 Па"},
+        RenderRow{"RangeOfNotANumber", NetworkMessage{MessageKind::MustBeFromTo}.withNumber(std::nan(""), Unit::Metre).withNumber(HUGE_VAL, Unit::Metre),
+                  "must be from not a finite number to not a finite number",
+                  "должно быть от не число до не число"},
+        RenderRow{"IterationsNotANumber", NetworkMessage{MessageKind::NoConvergence}.withNumber(std::nan("")),
+                  "no convergence in not a finite number iterations", "нет сходимости за не число итераций"},
         RenderRow{"EquationsUnsolvable", {MessageKind::EquationsUnsolvable}, "the node equations could not be solved",
                   "уравнения узлов не решаются"},
         RenderRow{"FormulaHeld", named(MessageKind::FormulaHeld, {"wide"}),

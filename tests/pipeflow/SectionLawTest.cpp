@@ -84,6 +84,7 @@ TEST_P(SectionLawSameness, givesTheChainsBitsOnRandomSections) {
     const SectionFlowResult got = law.run(input);
     const std::string where = "case " + std::to_string(i);
     ASSERT_EQ(expected.evaluated, got.evaluated) << where;
+    ASSERT_EQ(expected.failedStep, got.failedStep) << where;
     ASSERT_TRUE(sameBits(expected.reynolds, got.reynolds)) << where;
     ASSERT_TRUE(sameBits(expected.friction, got.friction)) << where;
     ASSERT_TRUE(sameBits(expected.drop, got.drop)) << where;
@@ -95,6 +96,8 @@ TEST_P(SectionLawSameness, givesTheChainsBitsOnRandomSections) {
       ASSERT_TRUE(sameBits(expected.codeRegime->diameter, got.codeRegime->diameter)) << where;
       ASSERT_TRUE(sameBits(expected.codeRegime->roughnessNumber, got.codeRegime->roughnessNumber)) << where;
     }
+    if (!expected.evaluated) ++met[std::array{"no failed step", "failed at Re", "failed at lambda", "failed at the drop"}
+                                       [static_cast<int>(expected.failedStep)]];
     ++met[!expected.evaluated ? "failed" : expected.frictionFormula.empty() ? "no flow" : std::string(expected.frictionFormula)];
 
     // The velocity at a mean absolute pressure (read at medium/high pressure only).
@@ -113,6 +116,15 @@ TEST_P(SectionLawSameness, givesTheChainsBitsOnRandomSections) {
     EXPECT_GT(met[std::string(formula)], code ? 200 : 100) << formula;
   }
   EXPECT_GT(met["failed"], 100);
+  // The steps of the chain fail among the extremes, and say which: the
+  // Reynolds number and the drop under either method, the friction factor
+  // where the code's laminar 64/Re meets a Reynolds number rounded to 0.
+  EXPECT_EQ(met["no failed step"], 0);
+  EXPECT_GT(met["failed at Re"], 10);
+  EXPECT_GT(met["failed at the drop"], 10);
+  if (code) {
+    EXPECT_GT(met["failed at lambda"], 10);
+  }
   EXPECT_GT(met["no flow"], 50);
   EXPECT_GT(met["velocity"], kCases / 2);
   if (row.mode == PressureMode::MediumHigh) {
