@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/PortableExtended.h"
 
@@ -25,7 +26,8 @@
 // and comparisons; toDouble; nearbyint (ties to even); trunc; sqrt; log2;
 // exp; sin; cos; tan; atan; atan2; pow10; and the 64-bit constants kTenth
 // (0.1), kLog2E and kLog2Ten. Arithmetic, sqrt, the roundings and pow10 give
-// identical bits in both; the transcendental functions may differ in the
+// identical bits in both, and so do log2 and exp (the x87 one takes them
+// from the portable code); sin, cos, tan, atan and atan2 may differ in the
 // last of the 64 bits, which shows in a double rarely and by one unit.
 #if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
 #define GASPIPE_HAS_X87_EXTENDED 1
@@ -42,8 +44,32 @@ constexpr double toDouble(Extended x) { return static_cast<double>(x); }
 inline Extended nearbyint(Extended x) { return std::nearbyint(x); }
 inline Extended trunc(Extended x) { return std::trunc(x); }
 inline Extended sqrt(Extended x) { return std::sqrt(x); }
-inline Extended log2(Extended x) { return std::log2(x); }
-inline Extended exp(Extended x) { return std::exp(x); }
+// The logarithm and the exponential are the portable ones, worked out on the
+// same 64-bit significand: the library's 80-bit log2l and expl differ from
+// them in the last bit now and then, which moved a network check's last digit
+// between this build and the others. Values they cannot take (zero, negative,
+// infinite, not a number) go to the library, whose answers are exact there.
+inline portable::Extended toPortable(Extended x) {
+  int exponent = 0;
+  const Extended fraction = std::frexp(std::fabs(x), &exponent);  // [0.5, 1)
+  return portable::Extended::fromParts(std::signbit(x), static_cast<std::uint64_t>(std::ldexp(fraction, 64)),
+                                       exponent - 1);
+}
+inline Extended fromPortable(const portable::Extended& p) {
+  if (p.isNaN()) return std::numeric_limits<Extended>::quiet_NaN();
+  if (p.isInfinite()) return p.isNegative() ? -HUGE_VALL : HUGE_VALL;
+  if (p.isZero()) return p.isNegative() ? -0.0L : 0.0L;
+  const Extended magnitude = std::ldexp(static_cast<Extended>(p.significand()), p.exponent() - 63);
+  return p.isNegative() ? -magnitude : magnitude;
+}
+inline Extended log2(Extended x) {
+  if (!(x > 0.0L) || !std::isfinite(x)) return std::log2(x);
+  return fromPortable(portable::log2(toPortable(x)));
+}
+inline Extended exp(Extended x) {
+  if (!std::isfinite(x) || std::fabs(x) > 20000.0L) return std::exp(x);
+  return fromPortable(portable::exp(toPortable(x)));
+}
 inline Extended sin(Extended x) { return std::sin(x); }
 inline Extended cos(Extended x) { return std::cos(x); }
 inline Extended tan(Extended x) { return std::tan(x); }
