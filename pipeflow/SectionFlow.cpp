@@ -64,15 +64,9 @@ void SectionFlow::bind(const SectionFlowInput& input, double meanAbsolutePressur
 SectionFlowResult SectionFlow::run(const SectionFlowInput& input) {
   bind(input, m_meanPressure);
   SectionFlowResult result;
-  auto failed = [](FailedStep step) {
-    SectionFlowResult out;
-    out.evaluated = false;
-    out.failedStep = step;
-    return out;
-  };
   if (input.flow == 0.0) return result;
   m_reynolds.calculate();
-  if (m_reynolds.errorKind() != Formula::NoError) return failed(FailedStep::Reynolds);
+  if (m_reynolds.errorKind() != Formula::NoError) return SectionFlowResult::failedAt(FailedStep::Reynolds);
   const Value reynolds = Value::real(m_reynolds.result());
   // The network reads the friction rule off the unrounded number under either method.
   FrictionChoice choice{method(), input.heldFriction, false, reynolds, std::nullopt};
@@ -82,9 +76,9 @@ SectionFlowResult SectionFlow::run(const SectionFlowInput& input) {
     m_friction.element().setFormula(Value::text(Text(input.heldFriction)));
   }
   m_friction.element().calculate();
-  if (m_friction.element().errorKind() != Formula::NoError) return failed(FailedStep::Friction);
+  if (m_friction.element().errorKind() != Formula::NoError) return SectionFlowResult::failedAt(FailedStep::Friction);
   m_drop.calculate();
-  if (m_drop.errorKind() != Formula::NoError) return failed(FailedStep::Drop);
+  if (m_drop.errorKind() != Formula::NoError) return SectionFlowResult::failedAt(FailedStep::Drop);
   result.reynolds = m_reynolds.result();
   result.friction = m_friction.element().result();
   result.drop = m_drop.result();

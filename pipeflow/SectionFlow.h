@@ -45,6 +45,14 @@ struct SectionFlowResult {
   double drop = 0.0;
   std::string_view frictionFormula;    // the formula the method chose
   std::optional<CodeRegime> codeRegime;  // under the code method
+
+  // The result of formulas that stopped at `step`: nothing evaluated.
+  static SectionFlowResult failedAt(FailedStep step) {
+    SectionFlowResult out;
+    out.evaluated = false;
+    out.failedStep = step;
+    return out;
+  }
 };
 
 // Evaluates the flow formulas of both pages for one section after another,

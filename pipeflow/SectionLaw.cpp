@@ -112,12 +112,6 @@ SectionLaw::SectionLaw(PressureMode mode, FrictionMethod method) : m_mode(mode),
 SectionFlowResult SectionLaw::run(const SectionFlowInput& input) const {
   const Numbers& k = numbers();
   SectionFlowResult result;
-  auto failed = [](FailedStep step) {
-    SectionFlowResult out;
-    out.evaluated = false;
-    out.failedStep = step;
-    return out;
-  };
   if (input.flow == 0.0) return result;
   Steps step;
   // Each argument is read by the first formula that uses it.
@@ -126,7 +120,7 @@ SectionFlowResult SectionLaw::run(const SectionFlowInput& input) const {
 
   // "(0.0354 * %1) / (%2/10) / %3"
   const double re = step(step(step(k.reynoldsFactor * q) / step(d / k.ten)) / k.viscosity);
-  if (!step.ok()) return failed(FailedStep::Reynolds);
+  if (!step.ok()) return SectionFlowResult::failedAt(FailedStep::Reynolds);
 
   // The friction rule on the unrounded number, as chooseFriction reads it.
   Friction friction = Friction::Unknown;
@@ -135,7 +129,7 @@ SectionFlowResult SectionLaw::run(const SectionFlowInput& input) const {
       input.material == PipeMaterial::Polyethylene ? k.polyethyleneRoughness : k.steelRoughness;
   if (!input.heldFriction.empty()) {
     friction = frictionOf(input.heldFriction);
-    if (friction == Friction::Unknown) return failed(FailedStep::Friction);
+    if (friction == Friction::Unknown) return SectionFlowResult::failedAt(FailedStep::Friction);
   } else if (m_method == FrictionMethod::Program) {
     friction = re > k.regimeThreshold ? Friction::Turbulent : Friction::Blasius;
   } else {
@@ -176,7 +170,7 @@ SectionFlowResult SectionLaw::run(const SectionFlowInput& input) const {
       break;
     case Friction::Unknown: break;
   }
-  if (!step.ok()) return failed(FailedStep::Friction);
+  if (!step.ok()) return SectionFlowResult::failedAt(FailedStep::Friction);
 
   const double flowSquared = step(power(q, 2.0));
   const double density = step(input.density);
@@ -191,7 +185,7 @@ SectionFlowResult SectionLaw::run(const SectionFlowInput& input) const {
     const double numerator = step(step(step(step(k.atmospheric * lambda) * flowSquared) * density) * length);
     drop = step(step(step(step(numerator / k.mediumHighDivisor) / k.pi) / k.pi) / step(power(step(d * k.tenth), 5.0)));
   }
-  if (!step.ok()) return failed(FailedStep::Drop);
+  if (!step.ok()) return SectionFlowResult::failedAt(FailedStep::Drop);
 
   result.reynolds = re;
   result.friction = lambda;
